@@ -1,0 +1,1 @@
+// A target needs a source file before it can own a precompiled header.
