@@ -1,0 +1,162 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/rx/observer.h"
+#include "core/rx/subscription.h"
+
+namespace px::rx::detail {
+
+// The observers of one source, called in subscription order, synchronously.
+//
+// Re-entrancy: during an emission an observer may subscribe (the newcomer misses that emission), unsubscribe
+// any observer (it is skipped from then on, and its handler is destroyed only after the emission, so it may be
+// the one running), emit again, or destroy the emitter's owner (the emission holds the emitter alive). Entries are
+// boxed so that a subscription made during an emission never moves the handler that is running. Emitting
+// allocates nothing.
+//
+// Subscriptions hold the emitter weakly: disposing one after the emitter died does nothing.
+template <typename T>
+class Emitter : public std::enable_shared_from_this<Emitter<T>> {
+public:
+    Emitter() = default;
+    Emitter(const Emitter&) = delete;
+    Emitter& operator=(const Emitter&) = delete;
+
+    bool HasObservers() const {
+        return std::ranges::any_of(entries_, [](const auto& entry) { return entry->live; });
+    }
+    bool IsTerminated() const { return terminated_; }
+
+    // Adds an observer at the end. deliverFirst, when given, is called with the observer inside this call, before
+    // the subscription exists; if it throws, the observer is removed and the error passed on. A terminated
+    // emitter sends the terminal notification at once instead and returns an inactive subscription.
+    // keepAlive, when given, is held by the subscription: what the subscriber keeps alive by subscribing.
+    template <typename DeliverFirst>
+    Subscription Add(Observer<T> observer, DeliverFirst&& deliverFirst, std::shared_ptr<const void> keepAlive = {}) {
+        if (terminated_) {
+            if (terminalError_) {
+                observer.OnError(terminalError_);
+            } else {
+                observer.OnCompleted();
+            }
+            return {};
+        }
+        auto self = this->shared_from_this();
+        entries_.push_back(std::make_unique<Entry>(std::move(observer)));
+        Entry* entry = entries_.back().get();
+        {
+            EmissionScope scope(*this);
+            try {
+                deliverFirst(entry->observer);
+            } catch (...) {
+                Remove(entry);
+                throw;
+            }
+        }
+        if (!entry->live) return {};
+        return Subscription([weak = this->weak_from_this(), entry, keepAlive = std::move(keepAlive)] {
+            if (auto self = weak.lock()) self->Remove(entry);
+        });
+    }
+    Subscription Add(Observer<T> observer) {
+        return Add(std::move(observer), [](const Observer<T>&) {});
+    }
+
+    // Calls every observer subscribed before the call. Stops early, after an observer returns, when
+    // stop() answers true. An observer's exception stops the emission and reaches the caller.
+    template <typename Stop>
+    void Emit(const T& value, Stop&& stop) {
+        if (terminated_) return;
+        auto keepAlive = this->shared_from_this();
+        EmissionScope scope(*this);
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = *entries_[i];
+            if (!entry.live) continue;
+            entry.observer.OnNext(value);
+            if (stop() || terminated_) break;
+        }
+    }
+    void Emit(const T& value) {
+        Emit(value, [] { return false; });
+    }
+
+    // Ends the stream: every observer hears the error, or completion, once, and is then dropped.
+    void Complete() { Terminate(nullptr); }
+    void Error(std::exception_ptr error) { Terminate(std::move(error)); }
+
+private:
+    struct Entry {
+        explicit Entry(Observer<T> observer) : observer(std::move(observer)) {}
+        Observer<T> observer;
+        bool live = true;
+    };
+
+    class EmissionScope {
+    public:
+        explicit EmissionScope(Emitter& emitter) : emitter_(emitter) { ++emitter_.depth_; }
+        ~EmissionScope() {
+            if (--emitter_.depth_ == 0) emitter_.DropDead();
+        }
+        EmissionScope(const EmissionScope&) = delete;
+        EmissionScope& operator=(const EmissionScope&) = delete;
+
+    private:
+        Emitter& emitter_;
+    };
+
+    void Terminate(std::exception_ptr error) {
+        if (terminated_) return;
+        terminated_ = true;
+        terminalError_ = error;
+        auto keepAlive = this->shared_from_this();
+        EmissionScope scope(*this);
+        // An observer without an error handler rethrows; the rest are dropped unheard, as after any throw.
+        struct DropAll {
+            Emitter& emitter;
+            ~DropAll() {
+                for (auto& entry : emitter.entries_) entry->live = false;
+            }
+        } dropAll{*this};
+        const size_t count = entries_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = *entries_[i];
+            if (!entry.live) continue;
+            entry.live = false;
+            if (error) {
+                entry.observer.OnError(error);
+            } else {
+                entry.observer.OnCompleted();
+            }
+        }
+    }
+
+    void Remove(Entry* entry) {
+        entry->live = false;
+        if (depth_ == 0) DropDead();
+    }
+
+    // Takes each dead entry out before destroying it: a handler's destructor may release other subscriptions
+    // of this emitter, which then find it consistent.
+    void DropDead() {
+        for (;;) {
+            auto dead = std::ranges::find_if(entries_, [](const auto& entry) { return !entry->live; });
+            if (dead == entries_.end()) return;
+            std::unique_ptr<Entry> owned = std::move(*dead);
+            entries_.erase(dead);
+        }
+    }
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    int depth_ = 0;
+    bool terminated_ = false;
+    std::exception_ptr terminalError_;
+};
+
+}  // namespace px::rx::detail
