@@ -48,20 +48,21 @@ public:
             return {};
         }
         auto self = this->shared_from_this();
-        entries_.push_back(std::make_unique<Entry>(std::move(observer)));
+        entries_.push_back(std::make_unique<Entry>(std::move(observer), ++lastId_));
         Entry* entry = entries_.back().get();
         {
             EmissionScope scope(*this);
             try {
                 deliverFirst(entry->observer);
             } catch (...) {
-                Remove(entry);
+                Remove(entry->id);
                 throw;
             }
         }
         if (!entry->live) return {};
-        return Subscription([weak = this->weak_from_this(), entry, keepAlive = std::move(keepAlive)] {
-            if (auto self = weak.lock()) self->Remove(entry);
+        // By id, not by pointer: the entry may be gone, and its memory reused, by the time this runs.
+        return Subscription([weak = this->weak_from_this(), id = entry->id, keepAlive = std::move(keepAlive)] {
+            if (auto self = weak.lock()) self->Remove(id);
         });
     }
     Subscription Add(Observer<T> observer) {
@@ -93,8 +94,9 @@ public:
 
 private:
     struct Entry {
-        explicit Entry(Observer<T> observer) : observer(std::move(observer)) {}
+        Entry(Observer<T> observer, uint64_t id) : observer(std::move(observer)), id(id) {}
         Observer<T> observer;
+        uint64_t id;
         bool live = true;
     };
 
@@ -137,8 +139,10 @@ private:
         }
     }
 
-    void Remove(Entry* entry) {
-        entry->live = false;
+    void Remove(uint64_t id) {
+        auto found = std::ranges::find_if(entries_, [id](const auto& entry) { return entry->id == id; });
+        if (found == entries_.end()) return;
+        (*found)->live = false;
         if (depth_ == 0) DropDead();
     }
 
@@ -154,6 +158,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t lastId_ = 0;
     int depth_ = 0;
     bool terminated_ = false;
     std::exception_ptr terminalError_;
