@@ -34,10 +34,10 @@ public:
     }
     ~Subject() { End(); }
 
-    void OnNext(const T& value) const {
+    void OnNext(const T& value) {
         if (emitter_) emitter_->Emit(value);
     }
-    void OnNext() const
+    void OnNext()
         requires std::same_as<T, Unit>
     {
         OnNext(Unit{});

@@ -20,7 +20,8 @@ namespace px::rx::detail {
 // boxed so that a subscription made during an emission never moves the handler that is running. Emitting
 // allocates nothing.
 //
-// Subscriptions hold the emitter weakly: disposing one after the emitter died does nothing.
+// Subscriptions hold the emitter weakly: disposing one after the emitter died does nothing. Main thread only;
+// nothing is locked.
 template <typename T>
 class Emitter : public std::enable_shared_from_this<Emitter<T>> {
 public:
