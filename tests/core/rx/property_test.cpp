@@ -127,6 +127,14 @@ TEST(Property, HandlerMayDestroyThePropertyItNotifies) {
     a.Dispose();
 }
 
+TEST(Property, FirstDeliveryMayDestroyTheProperty) {
+    auto level = std::make_unique<Property<int>>(0);
+    bool completed = false;
+    Subscription s = level->Subscribe([&](int) { level.reset(); }, {}, [&] { completed = true; });
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(s.IsActive());
+}
+
 TEST(Property, SetInsideAHandlerSupersedesTheOuterNotification) {
     Property<int> hp(10);
     Journal journal;

@@ -50,19 +50,23 @@ public:
         }
         auto self = this->shared_from_this();
         entries_.push_back(std::make_unique<Entry>(std::move(observer), ++lastId_));
-        Entry* entry = entries_.back().get();
+        const uint64_t id = lastId_;
+        bool live = false;
         {
             EmissionScope scope(*this);
+            Entry& entry = *entries_.back();
             try {
-                deliverFirst(entry->observer);
+                deliverFirst(entry.observer);
             } catch (...) {
-                Remove(entry->id);
+                Remove(id);
                 throw;
             }
+            // Read before the scope ends: an entry that died meanwhile is destroyed then.
+            live = entry.live;
         }
-        if (!entry->live) return {};
+        if (!live) return {};
         // By id, not by pointer: the entry may be gone, and its memory reused, by the time this runs.
-        return Subscription([weak = this->weak_from_this(), id = entry->id, keepAlive = std::move(keepAlive)] {
+        return Subscription([weak = this->weak_from_this(), id, keepAlive = std::move(keepAlive)] {
             if (auto self = weak.lock()) self->Remove(id);
         });
     }
