@@ -1,0 +1,124 @@
+#include "engine/animation/sequence.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace px::animation {
+
+namespace detail {
+
+namespace {
+
+class SequenceNode final : public TweenNode {
+public:
+    struct Child {
+        double start;
+        std::unique_ptr<TweenNode> node;
+    };
+
+    SequenceNode(SequenceSettings settings, double duration, std::vector<Child> children)
+        : TweenNode(duration, settings.delay, settings.cycles,
+                    settings.loop == LoopKind::Yoyo ? LoopKind::Yoyo : LoopKind::Restart, std::move(settings.callbacks),
+                    std::move(settings.lifetime)),
+          children_(std::move(children)) {}
+
+    void SetRoot(TweenNode* root) override {
+        TweenNode::SetRoot(root);
+        for (auto& child : children_) child.node->SetRoot(root);
+    }
+
+    void Rewind() override {
+        TweenNode::Rewind();
+        RewindChildren();
+    }
+
+    void RunKillCallbacks() override {
+        for (auto& child : children_) child.node->RunKillCallbacks();
+        TweenNode::RunKillCallbacks();
+    }
+
+private:
+    void RewindChildren() {
+        for (auto& child : std::views::reverse(children_)) child.node->Rewind();
+        local_ = 0;
+        cycle_ = 0;
+    }
+
+    void Render(int64_t cycle, double timeInCycle) override {
+        const bool backward = Loop() == LoopKind::Yoyo && cycle % 2 == 1;
+        const double local = backward ? CycleDuration() - timeInCycle : timeInCycle;
+        if (cycle != cycle_) {
+            if (Loop() != LoopKind::Yoyo) RewindChildren();
+            cycle_ = cycle;
+        }
+        if (local >= local_) {
+            local_ = local;
+            for (auto& child : children_) {
+                if (child.start > local) break;
+                child.node->MoveTo(local - child.start);
+                if (Halted()) return;
+            }
+        } else {
+            local_ = local;
+            // Earlier children write last, so that they win on a shared property.
+            for (auto& child : std::views::reverse(children_)) {
+                if (child.node->Started()) child.node->MoveTo(std::max(0.0, local - child.start));
+                if (Halted()) return;
+            }
+        }
+    }
+
+    void FinishEndlessCycle() override {
+        for (auto& child : children_) {
+            if (std::isinf(child.start)) break;
+            child.node->Finish();
+            if (Halted()) return;
+        }
+    }
+
+    std::vector<Child> children_;
+    double local_ = 0;
+    int64_t cycle_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TweenNode> MakeNode(Sequence sequence) {
+    std::vector<SequenceNode::Child> children;
+    children.reserve(sequence.items_.size());
+    // By start time, equal starts in the order they were added.
+    for (auto& item : sequence.items_) {
+        const auto at = std::ranges::upper_bound(children, item.start, {}, &SequenceNode::Child::start);
+        children.insert(at, {item.start, std::move(item.node)});
+    }
+    return std::make_unique<SequenceNode>(std::move(sequence.settings_), sequence.end_, std::move(children));
+}
+
+}  // namespace detail
+
+Sequence& Sequence::AppendNode(std::unique_ptr<detail::TweenNode> node) {
+    lastAppendStart_ = end_;
+    return InsertNode(end_, std::move(node));
+}
+
+Sequence& Sequence::InsertNode(double time, std::unique_ptr<detail::TweenNode> node) {
+    const double start = std::max(0.0, time);
+    end_ = std::max(end_, start + node->FullDuration());
+    items_.push_back({start, std::move(node)});
+    return *this;
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+    end_ += std::max(0.0f, seconds);
+    return *this;
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    return AppendNode(std::make_unique<detail::CallbackNode>(std::move(callback)));
+}
+
+Sequence& Sequence::InsertCallback(float time, std::function<void()> callback) {
+    return InsertNode(time, std::make_unique<detail::CallbackNode>(std::move(callback)));
+}
+
+}  // namespace px::animation
