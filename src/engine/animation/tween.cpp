@@ -9,15 +9,15 @@ bool Tween::IsPlaying() const {
     return pool && pool->IsPlaying(index_, generation_);
 }
 
-void Tween::Stop() {
+void Tween::Stop() const {
     if (const auto pool = pool_.lock()) pool->Stop(index_, generation_);
 }
 
-void Tween::Complete() {
+void Tween::Complete() const {
     if (const auto pool = pool_.lock()) pool->Complete(index_, generation_);
 }
 
-void Tween::Kill() {
+void Tween::Kill() const {
     if (const auto pool = pool_.lock()) pool->Kill(index_, generation_);
 }
 

@@ -26,12 +26,12 @@ public:
     // True from its creation, through its delay, until it ends.
     bool IsPlaying() const;
     // Ends it where it stands (values stay), running onKill.
-    void Stop();
+    void Stop() const;
     // Writes its end values and runs the callbacks that remain, in order, then onKill. An endless tween ends with
     // its current cycle. Called from its own callback, it completes when that callback has returned.
-    void Complete();
+    void Complete() const;
     // Ends it where it stands without any callback, as when its target dies.
-    void Kill();
+    void Kill() const;
 
     // Called once when it ends, with how; for whoever waits on it. Nothing is called for a tween that has already
     // ended: check IsPlaying first.
