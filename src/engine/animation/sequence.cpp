@@ -1,6 +1,8 @@
 #include "engine/animation/sequence.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace px::animation {
@@ -52,12 +54,16 @@ private:
             cycle_ = cycle;
         }
         if (local >= local_) {
-            local_ = local;
-            for (auto& child : children_) {
-                if (child.start > local) break;
-                child.node->MoveTo(local - child.start);
-                if (Halted()) return;
-            }
+            // Through every start and end on the way, so that callbacks run in time order however long the frame.
+            do {
+                const double next = std::min(local, NextBoundaryAfter(local_));
+                local_ = next;
+                for (auto& child : children_) {
+                    if (child.start > next) break;
+                    child.node->MoveTo(next - child.start);
+                    if (Halted()) return;
+                }
+            } while (local_ < local);
         } else {
             local_ = local;
             // Earlier children write last, so that they win on a shared property.
@@ -66,6 +72,16 @@ private:
                 if (Halted()) return;
             }
         }
+    }
+
+    double NextBoundaryAfter(double time) const {
+        double next = std::numeric_limits<double>::infinity();
+        for (const auto& child : children_) {
+            if (child.start > time) return std::min(next, child.start);
+            const double end = child.start + child.node->FullDuration();
+            if (end > time) next = std::min(next, end);
+        }
+        return next;
     }
 
     void FinishEndlessCycle() override {
