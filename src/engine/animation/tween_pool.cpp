@@ -1,6 +1,7 @@
 #include "engine/animation/tween_pool.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/log/log.h"
 
@@ -61,6 +62,9 @@ bool TweenPool::IsPlaying(uint32_t index, uint32_t generation) const {
 }
 
 void TweenPool::Update(double scaledDelta, double unscaledDelta) {
+    const auto usable = [](double delta) { return std::isfinite(delta) ? std::max(0.0, delta) : 0.0; };
+    scaledDelta = usable(scaledDelta);
+    unscaledDelta = usable(unscaledDelta);
     const Running running(*this);
     // Tweens started by callbacks during this update play from the next one.
     const size_t count = active_.size();
@@ -81,7 +85,7 @@ void TweenPool::Advance(uint32_t index, double delta) {
     }
     slots_[index].busy = true;
     try {
-        node->MoveTo(node->Position() + std::max(0.0, delta));
+        node->MoveTo(node->Position() + delta);
     } catch (...) {
         log::CurrentException("Playing a tween");
         if (Live(index, generation)) End(index, TweenEnd::Cancelled, false);

@@ -44,7 +44,7 @@ public:
     }
     Tween Play(Sequence sequence);
 
-    // The frame's time, and the same unscaled by the global time scale; negative deltas count as 0.
+    // The frame's time, and the same unscaled by the global time scale; a negative or non-finite delta counts as 0.
     void Update(float scaledDelta, float unscaledDelta) { pool_->Update(scaledDelta, unscaledDelta); }
 
     int PlayingCount() const { return pool_->PlayingCount(); }

@@ -24,12 +24,12 @@ public:
           relative_(s.relative),
           ease_(std::move(s.ease)) {
         if (!set_) throw std::invalid_argument("A tween needs a setter");
-        if (!get_ && (!from_ || relative_)) throw std::invalid_argument("A tween with no start value needs a getter");
+        if (!get_ && !from_) throw std::invalid_argument("A tween with no start value needs a getter");
     }
 
 private:
     void Begin() override {
-        start_ = from_ && !relative_ ? *from_ : get_();
+        start_ = from_ ? *from_ : get_();
         end_ = relative_ ? Plus(start_, to_) : to_;
     }
 

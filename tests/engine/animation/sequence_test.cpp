@@ -142,6 +142,20 @@ TEST_F(SequenceTest, APartWhoseTargetDiesIsSkippedSilently) {
     EXPECT_EQ(events, (std::vector<std::string>{"b"}));
 }
 
+TEST_F(SequenceTest, APartsCallbackMayEndItsOwnSequence) {
+    Tween tween;
+    auto first = To(a, 1, 1, "a");
+    first.callbacks.onComplete = [&] { tween.Stop(); };
+    Sequence sequence({.callbacks = {.onKill = Note("sequence kill")}});
+    sequence.Append(first).AppendCallback(Note("never")).Append(To(b, 1, 1, "b"));
+    tween = runner.Play(std::move(sequence));
+    runner.Update(5, 5);
+    EXPECT_FALSE(tween.IsPlaying());
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"sequence kill"}));
+}
+
 TEST_F(SequenceTest, AnEmptySequenceCompletesOnItsFirstUpdate) {
     const Tween tween = runner.Play(Sequence({.callbacks = {.onComplete = Note("done")}}));
     EXPECT_TRUE(tween.IsPlaying());

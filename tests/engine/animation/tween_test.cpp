@@ -210,6 +210,14 @@ TEST_F(TweenTest, StartsFromTheGivenOrRelativeValueAndMayIgnoreTheTimeScale) {
     runner.Play(unscaled);
     runner.Update(0, 0.5f);
     EXPECT_FLOAT_EQ(value, 5);
+    runner.Update(1, 1);
+
+    auto offset = Value(3);
+    offset.from = 10;
+    offset.relative = true;
+    runner.Play(offset);
+    runner.Update(1, 1);
+    EXPECT_EQ(value, 13);
 }
 
 TEST_F(TweenTest, PointsColoursAndCurvesReachTheirEndsExactly) {
