@@ -32,7 +32,7 @@ void AnimationCurve::AddKey(Keyframe key) {
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
-    if (time <= keys_.front().time) return keys_.front().value;
+    if (!(time > keys_.front().time)) return keys_.front().value;  // NaN included
     if (time >= keys_.back().time) return keys_.back().value;
     // The first key after the time; the key before it is earlier, so the segment has a length.
     const auto next = std::ranges::upper_bound(keys_, time, {}, &Keyframe::time);

@@ -67,9 +67,12 @@ private:
         } else {
             local_ = local;
             // Earlier children write last, so that they win on a shared property.
+            // A part played back to its start plays afresh, callbacks and all, in the next forward cycle.
             for (auto& child : std::views::reverse(children_)) {
-                if (child.node->Started()) child.node->MoveTo(std::max(0.0, local - child.start));
+                if (!child.node->Started()) continue;
+                child.node->MoveTo(std::max(0.0, local - child.start));
                 if (Halted()) return;
+                if (local <= child.start) child.node->Rewind();
             }
         }
     }

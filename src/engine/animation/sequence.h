@@ -23,7 +23,8 @@ concept SequenceItem = requires(T item) { detail::MakeNode(std::move(item)); };
 // A timeline of tweens, callbacks and other sequences, built here and then handed to a TweenRunner to play.
 // Each tween of a sequence takes its start value when the sequence reaches it, and keeps its own delay, cycles and
 // lifetime; an endless one makes the sequence endless. Parts run on the sequence's clock (their unscaledTime is
-// not read). Played backwards (the odd cycles of a yoyo sequence) parts are only written, no callback runs.
+// not read). Played backwards (the odd cycles of a yoyo sequence) parts are only written and no callback runs; the
+// next forward cycle runs them again.
 class Sequence {
 public:
     explicit Sequence(SequenceSettings settings = {}) : settings_(std::move(settings)) {}

@@ -31,6 +31,7 @@ TEST(AnimationCurveTest, HelpersMakeALineAndAnEaseInOut) {
 TEST(AnimationCurveTest, EdgeCasesGiveFiniteValues) {
     EXPECT_EQ(AnimationCurve().Evaluate(3), 0);
     EXPECT_EQ(AnimationCurve({{1, 4, 0, 0}}).Evaluate(0), 4);
+    EXPECT_EQ(AnimationCurve::Linear(0, 1, 1, 2).Evaluate(std::numeric_limits<float>::quiet_NaN()), 1);
     const float step = std::numeric_limits<float>::infinity();
     const AnimationCurve stepped({{0, 1, 0, step}, {1, 2, 0, 0}});
     EXPECT_EQ(stepped.Evaluate(0.5f), 1);

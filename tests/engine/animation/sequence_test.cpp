@@ -106,14 +106,18 @@ TEST_F(SequenceTest, AnEndlessYoyoPulsePlaysUntilCompleted) {
 }
 
 TEST_F(SequenceTest, AYoyoSequencePlaysItsChildrenBackAndARestartReplaysThem) {
-    Sequence yoyo({.cycles = 2, .loop = LoopKind::Yoyo});
-    yoyo.Append(To(a, 1, 1, "a")).Append(To(b, 1, 1, "b"));
+    int forward = 0;
+    Sequence yoyo({.cycles = 3, .loop = LoopKind::Yoyo});
+    yoyo.AppendCallback([&] { ++forward; }).Append(To(a, 1, 1, "a")).Append(To(b, 1, 1, "b"));
     runner.Play(std::move(yoyo));
     runner.Update(3.5f, 3.5f);  // back at 0.5 of its own time
     EXPECT_FLOAT_EQ(a, 0.5f);
     EXPECT_EQ(b, 0);
-    runner.Update(1, 1);
+    runner.Update(0.5f, 0.5f);
     EXPECT_EQ(a, 0);
+    runner.Update(2, 2);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(forward, 2);
 
     int calls = 0;
     Sequence inner;
