@@ -69,6 +69,7 @@ void Engine::Run(Host& host) {
 }
 
 bool Engine::Step(std::span<const input::InputEvent> events) {
+    if (inStep_) throw std::logic_error("Engine::Step was called from inside a step");
     if (quit_) return false;
     inStep_ = true;
     const TimeSpan realNow = clock_->RealTime();

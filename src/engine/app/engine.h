@@ -41,6 +41,10 @@ struct EngineSettings {
 // background (paused) no frame runs until the resume. A gap longer than LongGap since the last frame (a
 // suspended laptop) is delivered as a pause and a resume. Then the frame passes the stages in order (see Stage).
 // A quit, by event or by Quit(), lets the current frame finish, then calls the quit handlers and stops.
+//
+// When the task scheduler joins, the engine installs it in the runtime, starts its frame before the Input stage
+// and runs its points: Update at the Tasks stage, LateUpdate after CameraUpdated, PostLateUpdate and EndOfFrame
+// at their stages. The random source joins the runtime the same way, seeded with Seed().
 class Engine {
 public:
     static constexpr TimeSpan LongGap = TimeSpan(5 * TimeSpan::TicksPerSecond);
@@ -50,7 +54,8 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    // Runs one frame with these events at the clock's current time. Returns false once the engine has quit.
+    // Runs one frame with these events at the clock's current time (the first frame's delta is 0). Returns false
+    // once the engine has quit. Throws std::logic_error when called from inside a step.
     bool Step(std::span<const input::InputEvent> events);
     // Polls the host's events and runs one frame.
     bool Step(Host& host);
@@ -60,7 +65,8 @@ public:
     void Quit();
     bool HasQuit() const { return quit_; }
 
-    // Registers work at a fixed place of every frame; it runs until the subscription is disposed.
+    // Registers work at a fixed place of every frame, after the work registered there before; it runs until the
+    // subscription is disposed.
     rx::Subscription OnStage(Stage stage, std::function<void()> handler);
     // With true when the application goes to the background, false when it comes back.
     rx::Subscription OnPause(std::function<void(bool paused)> handler);
