@@ -51,6 +51,9 @@ public:
 
     // Expires when the component is destroyed; for work owned elsewhere (tweens, tasks) that must stop with it.
     std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+    // Expires when the component is next disabled (already expired while it is disabled); for routines and
+    // tweens that must end when their object is hidden.
+    std::weak_ptr<const void> EnabledLifetime() const { return enabledLifetime_; }
 
 protected:
     virtual void OnCreated() {}
@@ -71,6 +74,7 @@ private:
     // Where the component stands among the manager's enabled ones.
     size_t slot_ = NoSlot;
     std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
+    std::shared_ptr<const void> enabledLifetime_;
     bool created_ = false;
     bool enabledSelf_ = true;
     bool enabled_ = false;

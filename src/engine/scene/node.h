@@ -128,13 +128,6 @@ public:
         CollectAll(found);
         return found;
     }
-    template <typename T>
-    void CollectAll(std::vector<T*>& found) const {
-        if (destroyRequested_) return;
-        for (const auto& component : components_)
-            if (auto* match = Usable<T>(*component)) found.push_back(match);
-        for (const auto& child : children_) child->CollectAll(found);
-    }
     size_t ComponentCount() const { return components_.size(); }
 
 private:
@@ -142,6 +135,13 @@ private:
     friend class SceneManager;
     friend class Component;
 
+    template <typename T>
+    void CollectAll(std::vector<T*>& found) const {
+        if (destroyRequested_) return;
+        for (const auto& component : components_)
+            if (auto* match = Usable<T>(*component)) found.push_back(match);
+        for (const auto& child : children_) child->CollectAll(found);
+    }
     template <typename T>
     static T* Usable(Component& component) {
         return component.destroyRequested_ ? nullptr : dynamic_cast<T*>(&component);

@@ -94,6 +94,7 @@ void SceneManager::CreateComponent(Component& component) {
 
 void SceneManager::EnableComponent(Component& component) {
     component.enabled_ = true;
+    component.enabledLifetime_ = std::make_shared<char>();
     component.slot_ = enabled_.size();
     enabled_.push_back(&component);
     Guarded(component, "OnEnabled", [&] { component.OnEnabled(); });
@@ -101,6 +102,7 @@ void SceneManager::EnableComponent(Component& component) {
 
 void SceneManager::DisableComponent(Component& component) {
     component.enabled_ = false;
+    component.enabledLifetime_.reset();
     enabled_[component.slot_] = nullptr;
     component.slot_ = Component::NoSlot;
     Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });

@@ -30,10 +30,13 @@ TEST_F(ComponentLifecycle, SubtreeIsCreatedBeforeAnyIsEnabledAndStartsBeforeItsF
     Step();
     EXPECT_THAT(TakeJournal(), ElementsAre("a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
 
+    const std::weak_ptr<const void> whileShown = child.Get<Recorder>()->EnabledLifetime();
     parent.SetActive(false);
     EXPECT_THAT(TakeJournal(), ElementsAre("a.Disabled", "b.Disabled"));
+    EXPECT_TRUE(whileShown.expired());
     parent.SetActive(true);
     EXPECT_THAT(TakeJournal(), ElementsAre("a.Enabled", "b.Enabled"));
+    EXPECT_FALSE(child.Get<Recorder>()->EnabledLifetime().expired());
 
     parent.Destroy();
     EXPECT_THAT(journal, IsEmpty());
