@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace px::playtest {
+
+struct Wait {
+    double seconds = 0;
+};
+struct TapNode {
+    std::string name;
+    int times = 1;
+};
+struct TapPoint {
+    float x = 0;
+    float y = 0;
+};
+struct Drag {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double seconds = 0;
+};
+struct Pinch {
+    float factor = 1;
+};
+struct Back {};
+struct Type {
+    std::string text;
+};
+struct Away {
+    double seconds = 0;
+};
+struct Expect {
+    std::string text;
+    bool present = true;
+};
+struct Until {
+    std::string text;
+    double seconds = 10;
+};
+struct Ui {};
+struct Shot {
+    std::string file;
+};
+struct Quit {};
+
+using Command = std::variant<Wait, TapNode, TapPoint, Drag, Pinch, Back, Type, Away, Expect, Until, Ui, Shot, Quit>;
+
+// One line of a script: a command, nothing (blank or a # comment), or an error that says what is wrong.
+struct ParsedLine {
+    std::optional<Command> command;
+    std::string error;
+};
+
+ParsedLine ParseLine(std::string_view line);
+
+// Splits at blanks; "double quotes" keep blanks inside a word, and \" or \\ inside quotes escape.
+// Returns nothing when a quote is left open.
+std::optional<std::vector<std::string>> SplitWords(std::string_view line);
+
+}  // namespace px::playtest
