@@ -48,9 +48,10 @@ public:
     auto Children() const {
         return children_ | std::views::transform([](const std::unique_ptr<Node>& child) -> Node& { return *child; });
     }
-    // Moves the node under newParent (or to the roots of its scene when null), as its last child. With
-    // keepWorldTransform the node stays where it is on screen; otherwise its local transform is kept. Throws
-    // std::invalid_argument when newParent is the node itself or one of its descendants.
+    // Moves the node under newParent (or to the roots of its scene when null), as its last child, and into
+    // newParent's scene. With keepWorldTransform the node stays where it is on screen; otherwise its local
+    // transform is kept. Throws std::invalid_argument when newParent is the node itself or one of its descendants,
+    // std::logic_error when newParent is being freed.
     void SetParent(Node* newParent, bool keepWorldTransform);
     size_t SiblingIndex() const;
     // An index past the end moves the node to the end.
