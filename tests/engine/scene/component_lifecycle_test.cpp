@@ -117,6 +117,29 @@ TEST_F(ComponentLifecycle, NodeDestroyedFromItsOwnUpdateLivesUntilTheEndOfTheFra
     EXPECT_EQ(Kept().RootCount(), 0u);
 }
 
+TEST_F(ComponentLifecycle, DestructionCausedByDestructionFinishesInTheSameFrame) {
+    scene::Node& parent = Kept().CreateRoot("parent");
+    scene::Node& child = parent.AddChild("child");
+    scene::Node& other = Kept().CreateRoot("other");
+    AddRecorder(child, "child");
+    AddRecorder(other, "other");
+    // The parent's component takes down its own child (already going) and another root.
+    AddRecorder(parent, "parent").On() = [&](Recorder&, std::string_view event) {
+        if (event != "Destroyed") return;
+        child.Destroy();
+        other.Destroy();
+    };
+    Step();
+    TakeJournal();
+
+    parent.Destroy();
+    auto endOfFrame = engine.OnStage(app::Stage::EndOfFrame, [this] { TakeJournal(); });
+    Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("parent.Disabled", "child.Disabled", "parent.Destroyed", "child.Destroyed",
+                                           "other.Disabled", "other.Destroyed"));
+    EXPECT_EQ(Kept().RootCount(), 0u);
+}
+
 TEST_F(ComponentLifecycle, ComponentAddedDuringAnUpdateStartsNextFrame) {
     scene::Node& node = Kept().CreateRoot("node");
     Recorder& first = AddRecorder(node, "first");
