@@ -50,10 +50,6 @@ public:
         if (--state->depth == 0) state->Sweep();
     }
 
-    size_t Count() const {
-        return std::ranges::count_if(state_->entries, [](const auto& entry) { return entry->active; });
-    }
-
 private:
     struct Entry {
         explicit Entry(std::function<void(Args...)> handler) : handler(std::move(handler)) {}
