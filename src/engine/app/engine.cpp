@@ -23,11 +23,15 @@ Engine::Engine(EngineSettings settings)
       runtime_(Runtime{.logger = logger_.get(), .scheduler = nullptr, .random = nullptr}),
       seed_(settings.seed),
       scenes_(std::make_unique<scene::SceneManager>()),
+      tweens_(std::make_unique<animation::TweenRunner>(
+          animation::TweenRunner::Settings{.capacity = settings.tweenCapacity})),
       width_(settings.width),
       height_(settings.height) {}
 
-// The scenes go first, while the runtime still logs to this engine's logger.
+// The tweens go first, while the nodes they drive still stand, then the scenes, while the runtime still logs to
+// this engine's logger.
 Engine::~Engine() {
+    tweens_.reset();
     scenes_.reset();
 }
 
@@ -140,6 +144,7 @@ void Engine::RunStage(Stage stage) {
         case Stage::SceneLoads: scenes_->FinishLoads(); break;
         case Stage::Starts: scenes_->RunStarts(); break;
         case Stage::Update: scenes_->RunUpdates(); break;
+        case Stage::Tweens: tweens_->Update(time_.delta, time_.unscaledDelta); break;
         case Stage::LateUpdate: scenes_->RunLateUpdates(); break;
         case Stage::Destroy: scenes_->DestroyPending(); break;
         default: break;

@@ -11,6 +11,7 @@
 #include "core/log/log.h"
 #include "core/runtime.h"
 #include "core/rx/subscription.h"
+#include "engine/animation/tween_runner.h"
 #include "engine/app/clock.h"
 #include "engine/app/frame_time.h"
 #include "engine/app/hook_list.h"
@@ -29,6 +30,8 @@ struct EngineSettings {
     std::shared_ptr<Logger> logger;
     // Seeds the random source, so that a seed and the same input give the same game.
     uint64_t seed = 0;
+    // Room for this many tweens before the runner grows.
+    int tweenCapacity = 800;
     // The drawable area in pixels until the first Resize event.
     int width = 1016;
     int height = 2208;
@@ -75,6 +78,8 @@ public:
     rx::Subscription OnQuit(std::function<void()> handler);
 
     scene::SceneManager& Scenes() { return *scenes_; }
+    // The frame's tweens, stepped at the Tweens stage with the scaled and the unscaled delta.
+    animation::TweenRunner& Tweens() { return *tweens_; }
     const input::InputState& Input() const { return input_; }
     const FrameTime& Time() const { return time_; }
     Clock& GetClock() const { return *clock_; }
@@ -104,6 +109,7 @@ private:
     RuntimeScope runtime_;
     uint64_t seed_;
     std::unique_ptr<scene::SceneManager> scenes_;
+    std::unique_ptr<animation::TweenRunner> tweens_;
     input::InputState input_;
     FrameTime time_;
     std::array<HookList<>, StageCount> stages_;

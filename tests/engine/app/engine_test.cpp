@@ -193,3 +193,35 @@ TEST_F(EngineTest, ResizeAndTheWallClockReachTheFrame) {
 
 }  // namespace
 }  // namespace px::testing
+
+namespace px::testing {
+namespace {
+
+TEST_F(EngineTest, TweensStepAtTheirStageOnScaledTimeAndDieWithTheirNode) {
+    scene::Node& node = engine.Scenes().Kept().CreateRoot("Mover");
+    float x = 0;
+    std::optional<float> seenAtUpdate;
+    engine.Tweens().Play(animation::TweenSettings<float>{.get = [&] { return x; },
+                                                         .set = [&](float value) { x = value; },
+                                                         .to = 1,
+                                                         .duration = 1,
+                                                         .ease = animation::Ease::Linear,
+                                                         .lifetime = node.Lifetime()});
+    hooks.Add(engine.OnStage(app::Stage::Update, [&] { seenAtUpdate = x; }));
+    Step();
+    Step(std::vector<input::InputEvent>{}, TimeSpan::FromSeconds(0.25));
+    EXPECT_FLOAT_EQ(*seenAtUpdate, 0);  // written after the updates of the frame
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    engine.SetTimeScale(0);
+    Step(std::vector<input::InputEvent>{}, TimeSpan::FromSeconds(0.25));
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    engine.SetTimeScale(1);
+    node.Destroy();
+    Step();
+    Step(std::vector<input::InputEvent>{}, TimeSpan::FromSeconds(0.25));
+    EXPECT_LT(x, 0.3f);
+    EXPECT_EQ(engine.Tweens().PlayingCount(), 0);
+}
+
+}  // namespace
+}  // namespace px::testing
