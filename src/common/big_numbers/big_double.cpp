@@ -27,6 +27,30 @@ int CompareDoubles(double a, double b) {
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// floor(log10(x)) for a finite x > 0, as the platform's logarithm gives it. Away from a power of ten the answer
+// is certain from the power table, which is several times faster; within a relative 1e-9 of one, the logarithm's
+// own rounding decides (999.9999999999999 counts as 10^3), so the logarithm is asked.
+int64_t FloorLog10(double x) {
+    const int binaryExponent = static_cast<int>((std::bit_cast<uint64_t>(x) >> 52) & 0x7FF) - 1023;
+    if (binaryExponent < -1000 || binaryExponent > 1000) return static_cast<int64_t>(std::floor(std::log10(x)));
+    // 78913 / 2^18 is log10(2) to within 1e-6; the loops mend the rare estimate one off.
+    int64_t power = (static_cast<int64_t>(binaryExponent) * 78913) >> 18;
+    while (x >= PowerOf10(power + 1)) ++power;
+    while (x < PowerOf10(power)) --power;
+    if (x < PowerOf10(power) * (1 + 1e-9) || x > PowerOf10(power + 1) * (1 - 1e-9)) {
+        return static_cast<int64_t>(std::floor(std::log10(x)));
+    }
+    return power;
+}
+
+// Rounds to the nearest whole number, ties to even, for the magnitudes a sum reaches; faster than a library call.
+// The sign of a zero result may be lost, which Normalize ignores.
+double RoundHalfToEven(double x) {
+    if (!(std::fabs(x) < 0x1p52)) return x;
+    const double shift = std::copysign(0x1p52, x);
+    return (x + shift) - shift;
+}
+
 int32_t HashBits(uint64_t bits) {
     return static_cast<int32_t>(static_cast<uint32_t>(bits) ^ static_cast<uint32_t>(bits >> 32));
 }
@@ -47,7 +71,7 @@ BigDouble BigDouble::Normalize(double mantissa, int64_t exponent) {
     if (mantissa >= 1 && mantissa < 10) return FromMantissaExponentNoNormalize(mantissa, exponent);
     if (!IsFinite(mantissa)) return FromMantissaExponentNoNormalize(mantissa, exponent);
     if (mantissa == 0) return Zero();
-    const auto power = static_cast<int64_t>(std::floor(std::log10(std::fabs(mantissa))));
+    const int64_t power = FloorLog10(std::fabs(mantissa));
     if (power == DoubleExpMin) {
         mantissa = mantissa * 10 / 1e-323;
     } else {
@@ -106,7 +130,7 @@ BigDouble BigDouble::Add(const BigDouble& a, const BigDouble& b) {
     const uint64_t distance = static_cast<uint64_t>(big.exponent_) - static_cast<uint64_t>(small.exponent_);
     if (distance > static_cast<uint64_t>(MaxSignificantDigits)) return big;
     const double sum =
-        std::nearbyint(1e14 * big.mantissa_ + (1e14 * small.mantissa_) * PowerOf10(-static_cast<int64_t>(distance)));
+        RoundHalfToEven(1e14 * big.mantissa_ + (1e14 * small.mantissa_) * PowerOf10(-static_cast<int64_t>(distance)));
     return Normalize(sum, WrappingAdd(big.exponent_, -14));
 }
 

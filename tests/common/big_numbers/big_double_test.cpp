@@ -32,6 +32,22 @@ TEST(BigDouble, ConstructionNormalises) {
     EXPECT_TRUE(Bd::IsPositiveInfinity(Bd(INFINITY)));
 }
 
+TEST(BigDouble, NormalisingFindsThePowerOfTenAsTheLogarithmDoes) {
+    // Beside every power of ten, where a shortcut past the logarithm could pick the neighbouring power.
+    for (int power = -320; power <= 307; ++power) {
+        const double exact = std::pow(10.0, power);
+        double x = exact;
+        for (int i = 0; i < 4; ++i) x = std::nextafter(x, 0.0);
+        for (int i = 0; i < 8; ++i, x = std::nextafter(x, INFINITY)) {
+            for (const double value : {x, -x, x * (1 + 2e-9), x * (1 - 2e-9)}) {
+                const auto expected = static_cast<int64_t>(std::floor(std::log10(std::fabs(value))));
+                const Bd normalised(value);
+                ASSERT_EQ(normalised.Exponent(), expected) << value;
+            }
+        }
+    }
+}
+
 TEST(BigDouble, AdditionRoundsToFourteenDecimalsOfTheLargerExponent) {
     ExpectFields(Bd(299) + Bd(18), 3.17, 2);
     ExpectFields(Bd(1) + Bd(2), 3, 0);
