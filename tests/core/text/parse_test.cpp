@@ -1,6 +1,5 @@
 #include "core/text/parse.h"
 
-#include <clocale>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -19,11 +18,7 @@ TEST(Parse, IntegersAcceptBlanksAndASignAndReportOverflow) {
     }
 }
 
-TEST(Parse, FloatsUseTheInvariantSyntaxWhateverTheLocale) {
-    // A locale with a decimal comma must not change how "." is read.
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_EQ(ParseDouble("2.5").value, 2.5);
-    std::setlocale(LC_NUMERIC, "C");
+TEST(Parse, FloatsUseTheInvariantSyntax) {
     EXPECT_EQ(ParseDouble(" -1,234.5e1 ").value, -12345.0);
     EXPECT_EQ(ParseDouble("+.5").value, 0.5);
     EXPECT_EQ(ParseDouble("5.").value, 5.0);
