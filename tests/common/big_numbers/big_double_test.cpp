@@ -137,7 +137,7 @@ TEST(BigDouble, OrderingOperatorsAndCompareToAgree) {
 }
 
 TEST(BigDouble, EqualityAndHash) {
-    EXPECT_NE(Bd(1.0), Bd(1.0 + 1e-15));
+    EXPECT_NE(Bd(1.0), Bd(std::nextafter(1.0, 2.0)));  // mantissas 2.2e-16 apart
     EXPECT_NE(Bd(1, 3), Bd(1, 4));
     EXPECT_EQ(Bd::PositiveInfinity(), Bd(1) / Bd(0));
     EXPECT_TRUE(Bd(100).Equals(Bd(100.5), 0.01));
