@@ -20,7 +20,8 @@ struct Overloaded : Handlers... {
 Engine::Engine(EngineSettings settings)
     : clock_(settings.clock ? std::move(settings.clock) : std::make_shared<SimulatedClock>()),
       logger_(settings.logger ? std::move(settings.logger) : std::make_shared<StderrLogger>()),
-      runtime_(Runtime{.logger = logger_.get(), .scheduler = nullptr, .random = nullptr}),
+      random_(settings.seed),
+      runtime_(Runtime{.logger = logger_.get(), .scheduler = nullptr, .random = &random_}),
       seed_(settings.seed),
       scenes_(std::make_unique<scene::SceneManager>()),
       tweens_(std::make_unique<animation::TweenRunner>(

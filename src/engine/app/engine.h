@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/log/log.h"
+#include "core/random/random.h"
 #include "core/runtime.h"
 #include "core/rx/subscription.h"
 #include "engine/animation/tween_runner.h"
@@ -47,7 +48,7 @@ struct EngineSettings {
 //
 // When the task scheduler joins, the engine installs it in the runtime, starts its frame before the Input stage
 // and runs its points: Update at the Tasks stage, LateUpdate after CameraUpdated, PostLateUpdate and EndOfFrame
-// at their stages. The random source joins the runtime the same way, seeded with Seed().
+// at their stages.
 class Engine {
 public:
     static constexpr TimeSpan LongGap = TimeSpan(5 * TimeSpan::TicksPerSecond);
@@ -85,6 +86,8 @@ public:
     Clock& GetClock() const { return *clock_; }
     Logger& GetLogger() const { return *logger_; }
     uint64_t Seed() const { return seed_; }
+    // The game's one random source, seeded with Seed(); also reachable through the runtime.
+    Random& GetRandom() { return random_; }
 
     float TimeScale() const { return timeScale_; }
     // Throws std::invalid_argument for a negative or non-finite scale; 0 stops scaled time.
@@ -106,6 +109,7 @@ private:
 
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Logger> logger_;
+    Random random_;
     RuntimeScope runtime_;
     uint64_t seed_;
     std::unique_ptr<scene::SceneManager> scenes_;
