@@ -39,7 +39,8 @@ struct TaskAccess {
     }
 };
 
-// Awaits a task. Steal: the awaited task was an rvalue, so its result may be moved out when nobody else holds it.
+// Awaits a task. Steal: the awaited task was an rvalue, so its result is moved out when nobody else holds it, and
+// always when it cannot be copied (later awaiters then see a moved-from value).
 template <typename T, bool Steal>
 class TaskAwaiter {
 public:
@@ -56,13 +57,12 @@ public:
         waiter_.Unlink();
         core_->ThrowIfUnsuccessful();
         if constexpr (!std::is_void_v<T>) {
-            if constexpr (Steal) {
-                if (core_->RefCount() == 1) return std::move(core_->MutableValue());
-            }
-            if constexpr (std::is_copy_constructible_v<T>) {
-                return core_->Value();
+            if constexpr (!std::is_copy_constructible_v<T>) {
+                static_assert(Steal, "a move-only result is taken by awaiting the task as an rvalue");
+                return std::move(core_->MutableValue());
             } else {
-                throw std::logic_error("a move-only result is taken by one awaiter only");
+                if (Steal && core_->RefCount() == 1) return std::move(core_->MutableValue());
+                return core_->Value();
             }
         }
     }
