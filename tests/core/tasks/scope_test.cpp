@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tasks/completion_source.h"
+#include "core/tasks/when.h"
 #include "frame_loop.h"
 
 namespace px::tasks {
@@ -54,6 +55,34 @@ TEST(Scope, DyingMidWaitFreesItsFramesWithoutResumingAndAwaitersSeeCancellation)
     EXPECT_EQ(survivor.Count(), 0u);
     loop.Frames(2);
     EXPECT_TRUE(loop.log.errors.empty());  // cancellation is quiet
+}
+
+Task<> CancelAfterAFrame(Scope* victim) {
+    co_await NextFrame();
+    victim->Cancel();
+}
+
+Task<size_t> FirstOf(Task<int> a, Task<int> b) {
+    co_return co_await WhenAny(a, b);
+}
+
+TEST(Scope, CancelledDuringAFramePassItsQueuedWaitsAndCombinedWaitsNeverResume) {
+    FrameLoop loop;
+    std::vector<std::string> trace;
+    Scope killer;
+    Scope victim;
+    CompletionSource<int> a;
+    CompletionSource<int> b;
+    killer.Start(CancelAfterAFrame, &victim).Forget();
+    victim.Start(WaitForever, &trace, "queued behind").Forget();
+    Task<size_t> first = victim.Start(FirstOf, a.GetTask(), b.GetTask());
+    loop.Frame();
+    EXPECT_EQ(victim.Count(), 0u);
+    EXPECT_EQ(first.Status(), TaskStatus::Cancelled);
+    a.TrySetResult(1);
+    b.TrySetResult(2);
+    loop.Frames(2);
+    EXPECT_EQ(trace, std::vector<std::string>{"queued behind freed"});
 }
 
 Task<> CancelOwnScopeThenWait(Scope* scope, std::vector<std::string>* trace) {
