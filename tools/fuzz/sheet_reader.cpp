@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const Table table = ReadSheetFile("fuzz.csv", text);
         if (table.Data().Empty()) return 0;
-        const std::string& key = table.Data()[0].first;
+        const std::string& key = table.Data().begin()->first;
         (void)table.GetRowsByKey(key);
         for (const auto& [itemKey, item] : table.GetTableItems(key)) {
             for (const auto& [column, cells] : item.RawData()) {

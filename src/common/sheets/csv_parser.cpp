@@ -42,7 +42,7 @@ std::vector<CsvRow> GetCsvRows(std::string_view text) {
                              std::string(header[cells.size()]), static_cast<int>(i) + 1);
         }
         CsvRow row;
-        for (size_t j = 0; j < header.size(); ++j) row.Add(std::string(header[j]), std::string(cells[j]));
+        for (size_t j = 0; j < header.size(); ++j) row.TryAdd(std::string(header[j]), std::string(cells[j]));
         rows.push_back(std::move(row));
     }
     return rows;

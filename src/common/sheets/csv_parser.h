@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "common/sheets/ordered_map.h"
+#include "common/sheets/row.h"
 
 namespace px::sheets {
 
 // One line of a sheet: header name, as written, to cell text.
-using CsvRow = OrderedMap<std::string>;
+using CsvRow = NamedMap<std::string>;
 
 // Cuts a sheet into rows: lines at every line feed and only there, cells at every "," and only there, with no
 // quoting and no trimming; a carriage return stays in its cell. Every line after the header is a row, the empty

@@ -29,14 +29,14 @@ std::vector<Row> Row::GetNestedRowCollection(std::string_view key) const {
     std::vector<Row> rows;
     for (int n = 1;; ++n) {
         const std::string number = std::to_string(n) + ".";
-        OrderedMap<std::string> record;
+        NamedMap<std::string> record;
         for (const std::string& name : names) {
             if (!name.starts_with(number)) continue;
             const std::string* cell = rawData_.Find(marker + name);
             if (cell == nullptr) {
                 throw SheetError(SheetErrorKind::MissingKey, "no such cell", marker + name, row_, origin_.file);
             }
-            if (!record.Add(RemoveAll(name, number), *cell)) {
+            if (!record.TryAdd(RemoveAll(name, number), *cell)) {
                 throw SheetError(SheetErrorKind::DuplicateKey, "nested field named twice", marker + name, row_,
                                  origin_.file);
             }

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "common/sheets/cell_parser.h"
-#include "common/sheets/ordered_map.h"
 #include "common/sheets/sheet_error.h"
+#include "core/collections/insertion_ordered_map.h"
 
 namespace px::sheets {
+
+// Names to values in the order they were added: columns, items and sub-rows come out in sheet order.
+template <class V>
+using NamedMap = InsertionOrderedMap<std::string, V>;
 
 // Where cells came from, so that an error can name them.
 struct SheetOrigin {
@@ -35,10 +39,10 @@ T ConvertCell(std::string_view cell, const SheetOrigin& origin, std::string_view
 // One row or sub-row: name to cell. Names are lower case when the row comes from a table.
 class Row {
 public:
-    explicit Row(OrderedMap<std::string> rawData, SheetOrigin origin = {}, int row = 0)
+    explicit Row(NamedMap<std::string> rawData, SheetOrigin origin = {}, int row = 0)
         : rawData_(std::move(rawData)), origin_(std::move(origin)), row_(row) {}
 
-    const OrderedMap<std::string>& RawData() const { return rawData_; }
+    const NamedMap<std::string>& RawData() const { return rawData_; }
     int SheetRow() const { return row_; }
 
     template <class T>
@@ -60,7 +64,7 @@ public:
     std::vector<Row> GetNestedRowCollection(std::string_view key) const;
 
 private:
-    OrderedMap<std::string> rawData_;
+    NamedMap<std::string> rawData_;
     SheetOrigin origin_;
     int row_;
 };

@@ -6,14 +6,14 @@ namespace px::sheets {
 
 Table::Table(const ColumnMap& columns, SheetOrigin origin) : origin_(std::move(origin)) {
     for (const auto& [name, cells] : columns) {
-        if (!data_.Add(Lowered(name), cells)) {
+        if (!data_.TryAdd(Lowered(name), cells)) {
             throw SheetError(SheetErrorKind::DuplicateKey, "two columns differ only in letter case", name, 1,
                              origin_.file);
         }
     }
 }
 
-const Cells& Table::ColumnCells(std::string_view name) const {
+const Cells& Table::ColumnCells(const std::string& name) const {
     const Cells* cells = data_.Find(name);
     if (cells == nullptr) {
         throw SheetError(SheetErrorKind::MissingKey, "no such column", std::string(name), 0, origin_.file);
@@ -34,7 +34,7 @@ const ItemMap& Table::GetTableItems(std::string_view key) const {
     const auto store = [&](size_t nextStart) {
         const int row = origin_.firstRow + static_cast<int>(pendingStart);
         TableItem item(std::move(pending), SheetOrigin{origin_.file, row});
-        if (!items.Add(*currentKey, std::move(item))) {
+        if (!items.TryAdd(*currentKey, std::move(item))) {
             throw SheetError(SheetErrorKind::DuplicateKey, "item key \"" + *currentKey + "\" given twice", name, row,
                              origin_.file);
         }
@@ -47,7 +47,7 @@ const ItemMap& Table::GetTableItems(std::string_view key) const {
             currentKey = keys[r];
         }
         for (const auto& [column, cells] : data_) {
-            if (!pending.Contains(column)) pending.Add(column, {});
+            if (!pending.Contains(column)) pending.TryAdd(column, {});
             if (r < cells.size()) pending.Find(column)->push_back(cells[r]);
         }
     }
@@ -62,11 +62,11 @@ const RowMap& Table::GetRowsByKey(std::string_view rowKey) const {
     RowMap rows;
     for (size_t r = 0; r < keys.size(); ++r) {
         const int sheetRow = origin_.firstRow + static_cast<int>(r);
-        OrderedMap<std::string> record;
+        NamedMap<std::string> record;
         for (const auto& [column, cells] : data_) {
-            if (r < cells.size()) record.Add(column, cells[r]);
+            if (r < cells.size()) record.TryAdd(column, cells[r]);
         }
-        if (!rows.Add(keys[r], Row(std::move(record), origin_, sheetRow))) {
+        if (!rows.TryAdd(keys[r], Row(std::move(record), origin_, sheetRow))) {
             throw SheetError(SheetErrorKind::DuplicateKey, "key \"" + keys[r] + "\" given twice", name, sheetRow,
                              origin_.file);
         }
@@ -88,7 +88,7 @@ Table ReadSheetFile(std::string_view fileName, std::string_view text) {
         const std::string_view header = std::string_view(cleaned).substr(0, lineEnd);
         for (size_t start = 0;;) {
             const size_t comma = header.find(',', start);
-            columns.Add(std::string(header.substr(start, comma - start)), {});
+            columns.TryAdd(std::string(header.substr(start, comma - start)), {});
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }

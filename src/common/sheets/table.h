@@ -27,8 +27,8 @@ struct Column {
     std::vector<T> GetValuesWithFirstDefault() const { return GetValuesWithFirst(T{}); }
 };
 
-using ItemMap = OrderedMap<TableItem>;
-using RowMap = OrderedMap<Row>;
+using ItemMap = NamedMap<TableItem>;
+using RowMap = NamedMap<Row>;
 
 // A sheet column by column, under lower-cased names; every look-up by name ignores letter case. Grouping by a
 // key column is done once and kept: asking again, in any letter case, returns the very same map.
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    const Cells& ColumnCells(std::string_view name) const;
+    const Cells& ColumnCells(const std::string& name) const;
 
     template <class T>
     Column<T> Convert(const std::string& name, const Cells& cells, bool ignoreEmpty) const {

@@ -10,18 +10,18 @@ constexpr std::string_view ItemListSuffixes[] = {".string", ".int", ".float", ".
 }  // namespace
 
 TableItem::TableItem(ColumnMap rawData, SheetOrigin origin) : rawData_(std::move(rawData)), origin_(std::move(origin)) {
-    OrderedMap<std::vector<OrderedMap<std::string>>> records;
+    NamedMap<std::vector<NamedMap<std::string>>> records;
     for (const auto& [name, cells] : rawData_) {
         const size_t dot = name.find(ItemDelimiter);
         if (dot == std::string::npos) continue;
         const std::string prefix = name.substr(0, dot);
         const std::string field = RemoveAll(name, prefix + std::string(ItemDelimiter));
-        if (!records.Contains(prefix)) records.Add(prefix, {});
+        if (!records.Contains(prefix)) records.TryAdd(prefix, {});
         auto& list = *records.Find(prefix);
         for (size_t r = 0; r < cells.size(); ++r) {
             if (cells[r].empty()) continue;
             if (list.size() < r + 1) list.resize(r + 1);
-            if (!list[r].Add(field, cells[r])) {
+            if (!list[r].TryAdd(field, cells[r])) {
                 throw SheetError(SheetErrorKind::DuplicateKey, "sub-row field \"" + field + "\" given twice", name,
                                  RowAt(r), origin_.file);
             }
@@ -31,7 +31,7 @@ TableItem::TableItem(ColumnMap rawData, SheetOrigin origin) : rawData_(std::move
         std::vector<Row> rows;
         rows.reserve(list.size());
         for (size_t r = 0; r < list.size(); ++r) rows.emplace_back(list[r], origin_, RowAt(r));
-        subRowsByKey_.Add(prefix, std::move(rows));
+        subRowsByKey_.TryAdd(prefix, std::move(rows));
     }
 }
 
@@ -59,7 +59,7 @@ Table TableItem::ToTable() const {
     return Table(rawData_, origin_);
 }
 
-const Cells& TableItem::ColumnCells(std::string_view name) const {
+const Cells& TableItem::ColumnCells(const std::string& name) const {
     const Cells* cells = rawData_.Find(name);
     if (cells == nullptr)
         throw SheetError(SheetErrorKind::MissingKey, "no such column", std::string(name), 0, origin_.file);

@@ -13,7 +13,7 @@ namespace px::sheets {
 class Table;
 
 using Cells = std::vector<std::string>;
-using ColumnMap = OrderedMap<Cells>;
+using ColumnMap = NamedMap<Cells>;
 
 // The four cells of an item list named c: the columns c.string (ids of unique items), c.int, c.float and
 // c.bignumber (stacks with an amount of that kind); an absent column gives the empty text.
@@ -105,7 +105,7 @@ public:
     ItemListCells ItemListCellsAt(std::string_view name, size_t r) const;
 
 private:
-    const Cells& ColumnCells(std::string_view name) const;
+    const Cells& ColumnCells(const std::string& name) const;
     bool HasItemListColumn(std::string_view name) const;
     int RowAt(size_t r) const { return origin_.firstRow + static_cast<int>(r); }
 
@@ -122,7 +122,7 @@ private:
 
     ColumnMap rawData_;
     SheetOrigin origin_;
-    OrderedMap<std::vector<Row>> subRowsByKey_;
+    NamedMap<std::vector<Row>> subRowsByKey_;
 };
 
 }  // namespace px::sheets

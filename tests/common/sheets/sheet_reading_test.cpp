@@ -32,7 +32,7 @@ namespace {
 
 ColumnMap Columns(std::initializer_list<std::pair<std::string, Cells>> columns) {
     ColumnMap map;
-    for (const auto& [name, cells] : columns) map.Add(name, cells);
+    for (const auto& [name, cells] : columns) map.TryAdd(name, cells);
     return map;
 }
 
@@ -81,19 +81,19 @@ TEST(Table, GroupsRowsIntoItemsInSheetOrder) {
     const Table table(Columns({{"Id", {"", "x", "", "y", " "}}, {"Value", {"0", "1", "2", "3", "4"}}}));
     const ItemMap& items = table.GetTableItems("ID");
     EXPECT_EQ(&items, &table.GetTableItems("id"));  // cached, whatever the letter case
-    ASSERT_EQ(items.Size(), 3u);
-    EXPECT_EQ(items[0].first, "x");
-    EXPECT_EQ(*items[0].second.RawData().Find("value"), (Cells{"0", "1", "2"}));
-    EXPECT_EQ(items[1].first, "y");
-    EXPECT_EQ(items[2].first, " ");  // a blank is a key
-    EXPECT_EQ(items[1].second.Origin().firstRow, 5);
+    ASSERT_EQ(items.Count(), 3u);
+    std::vector<std::string> keys;
+    for (const auto& [key, item] : items) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"x", "y", " "}));  // a blank is a key
+    EXPECT_EQ(*items.Find("x")->RawData().Find("value"), (Cells{"0", "1", "2"}));
+    EXPECT_EQ(items.Find("y")->Origin().firstRow, 5);
     EXPECT_TRUE(Table(Columns({{"id", {"", ""}}})).GetTableItems("id").Empty());
 
     EXPECT_EQ(ErrorOf([] { Table(Columns({{"id", {"x", "x"}}})).GetTableItems("id"); }).Kind(),
               SheetErrorKind::DuplicateKey);
     EXPECT_EQ(ErrorOf([] { Table(Columns({{"Id", {}}, {"ID", {}}})); }).Kind(), SheetErrorKind::DuplicateKey);
     EXPECT_EQ(ErrorOf([&] { table.GetTableItems("missing"); }).Kind(), SheetErrorKind::MissingKey);
-    EXPECT_EQ(Table(Columns({{"id", {"Id", "ID"}}})).GetTableItems("id").Size(), 2u);
+    EXPECT_EQ(Table(Columns({{"id", {"Id", "ID"}}})).GetTableItems("id").Count(), 2u);
     EXPECT_EQ(ErrorOf([] { Table(Columns({{"k", {"", ""}}})).GetRowsByKey("k"); }).Kind(),
               SheetErrorKind::DuplicateKey);
 }
@@ -117,13 +117,13 @@ TEST(TableItem, GathersSubRowsAndNestedRows) {
     EXPECT_EQ(item.GetSubRow("x").Get<int>("y.z"), 1);
     EXPECT_EQ(ErrorOf([&] { item.GetSubRow("absent"); }).Kind(), SheetErrorKind::MissingKey);
 
-    OrderedMap<std::string> firstRow;
-    for (const auto& [name, cells] : item.RawData()) firstRow.Add(name, cells[0]);
+    NamedMap<std::string> firstRow;
+    for (const auto& [name, cells] : item.RawData()) firstRow.TryAdd(name, cells[0]);
     const Row row(firstRow);
     const std::vector<Row> rewards = row.GetNestedRowCollection("Reward");
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0].Get<int>("amount"), 5);
-    EXPECT_EQ(rewards[1].RawData().Size(), 1u);
+    EXPECT_EQ(rewards[1].RawData().Count(), 1u);
 
     EXPECT_EQ(ErrorOf([] { TableItem(Columns({{"a.b.a.c", {"1"}}, {"a.b.c", {"2"}}})); }).Kind(),
               SheetErrorKind::DuplicateKey);
