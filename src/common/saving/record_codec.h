@@ -118,6 +118,26 @@ constexpr int32_t FixedLength() {
     }
 }
 
+// What an absent member holds: zero, false, the zero timestamp, a missing or empty text or collection; a record
+// held by value gets these for every member, whatever its own initial values.
+template <class T>
+T TypeDefault() {
+    if constexpr (RecordType<T>) {
+        T record;
+        ForEachIndexed(T::Members(), [&](auto, const auto& info) {
+            using Info = std::remove_cvref_t<decltype(info)>;
+            if constexpr (!IsRetired<Info>::value) record.*info.pointer = TypeDefault<typename Info::Type>();
+        });
+        return record;
+    } else if constexpr (FixedStruct<T>) {
+        T value;
+        ForEachIndexed(T::Fields(), [&](auto, auto field) { value.*field = {}; });
+        return value;
+    } else {
+        return T{};
+    }
+}
+
 int32_t CheckedCount(size_t count);
 int32_t ReadCount(RecordReader& reader, size_t minimumElementSize, std::string_view what);
 
@@ -182,7 +202,8 @@ R ReadRecordBody(RecordReader& reader, uint8_t count) {
             if (present) reader.Skip(lengths[index]);
         } else {
             // The recorded length of a known member only tells present from absent; its type says how much to read.
-            record.*info.pointer = present ? Codec<typename Info::Type>::Read(reader) : typename Info::Type{};
+            record.*info.pointer =
+                present ? Codec<typename Info::Type>::Read(reader) : TypeDefault<typename Info::Type>();
         }
     });
     for (size_t p = declared; p < count; ++p) reader.Skip(lengths[p]);

@@ -146,6 +146,11 @@ struct RetiredFirst {
     void AfterRead() { ++afterReadCalls; }
 };
 
+struct Nested {
+    ThreeMembers inner;
+    static constexpr auto Members() { return std::tuple{Member("Inner", &Nested::inner)}; }
+};
+
 TEST(RecordEncoding, OlderAndNewerRecordTypesReadEachOther) {
     const auto older = Decode<ThreeMembers>(Encode(TwoMembers{.a = 3, .b = "x"}));
     EXPECT_EQ(older.a, 3);
@@ -160,11 +165,58 @@ TEST(RecordEncoding, OlderAndNewerRecordTypesReadEachOther) {
     EXPECT_EQ(read.c, std::vector<int32_t>{});  // empty, not missing
 
     // A member written with length 0 reads as the default; a retired position with bytes is skipped.
-    EXPECT_EQ(Decode<ThreeMembers>(Hex("03 00 00 00 ")).a, 0);
+    const auto empty = Decode<ThreeMembers>(Hex("03 00 00 00 "));
+    EXPECT_EQ(empty.a, 0);
+    EXPECT_EQ(empty.b, std::nullopt);
+    EXPECT_EQ(Decode<Nested>(Hex("01 00 ")).inner.b, std::nullopt);  // not the inner record's initial value
     const auto retired = Decode<RetiredFirst>(Hex("02 02 04 AA BB 09 00 00 00 "));
     EXPECT_EQ(retired.kept, 9);
     EXPECT_EQ(retired.afterReadCalls, 1);
     EXPECT_EQ(Encode(retired), Hex("02 00 04 09 00 00 00 "));
+}
+
+struct LaterKind {
+    double mantissa = 0;
+    int64_t exponent = 0;
+    bool operator==(const LaterKind&) const = default;
+};
+
+}  // namespace
+
+// A kind defined elsewhere joins the encoding by specialising its codec.
+template <>
+struct Codec<LaterKind> {
+    static constexpr size_t Size = 16;
+    static constexpr size_t Alignment = 8;
+    static void Write(RecordWriter& writer, const LaterKind& value) {
+        writer.WriteRaw(value.mantissa);
+        writer.WriteRaw(value.exponent);
+    }
+    static LaterKind Read(RecordReader& reader) {
+        const auto mantissa = reader.ReadRaw<double>();
+        return {mantissa, reader.ReadRaw<int64_t>()};
+    }
+};
+
+namespace {
+
+struct WithLaterKind {
+    int32_t id = 0;
+    LaterKind amount;
+    std::map<bool, LaterKind> byFlag;
+    static constexpr auto Members() {
+        return std::tuple{Member("Id", &WithLaterKind::id), Member("Amount", &WithLaterKind::amount),
+                          Member("ByFlag", &WithLaterKind::byFlag)};
+    }
+};
+
+TEST(RecordEncoding, KindsRegisteredLaterAreMembersAndDictionaryValues) {
+    const WithLaterKind record{.id = 1, .amount = {1.5, 6}, .byFlag = {{true, {2.0, -1}}}};
+    const Bytes bytes = Encode(record);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 4), Hex("03 04 10 1C "));  // 1C: count, key, 7 zeros, value
+    const auto decoded = Decode<WithLaterKind>(bytes);
+    EXPECT_EQ(decoded.amount, record.amount);
+    EXPECT_EQ(decoded.byFlag, record.byFlag);
 }
 
 TEST(RecordEncoding, TextsListsAndDictionariesRoundTrip) {
