@@ -18,6 +18,8 @@ public:
     // Operation n (counted from 1 since the last call to this or ResetCount) fails, and, when `sticky`, every one
     // after it as well, as if the device had gone away.
     void FailOperation(int64_t n, bool sticky = false);
+    // Lets every operation through again.
+    void StopFailing() { failAt_.reset(); }
     void ResetCount() { count_ = 0; }
     // Operations performed (or failed) so far.
     int64_t OperationCount() const { return count_; }

@@ -69,7 +69,7 @@ TEST_F(SerializerTest, AFailedSaveAtAnyStepKeepsTheLastGoodOne) {
     for (int64_t n = 1; n <= 4; ++n) {
         faulty->FailOperation(n, /*sticky=*/true);
         (void)serializer.SerializeTo(next, "/data.save");
-        faulty->FailOperation(0);
+        faulty->StopFailing();
         const LoadResult<Root> loaded = serializer.DeserializeFrom<Root>("/data.save");
         ASSERT_EQ(loaded.status, LoadStatus::Loaded) << "failing from operation " << n;
         EXPECT_TRUE(loaded.value == saved || loaded.value == next);
