@@ -10,6 +10,14 @@
 
 namespace px {
 
+// The keys the engine and the game share.
+namespace preference_keys {
+inline constexpr std::string_view SfxVolume = "SFXVolume";
+inline constexpr std::string_view MusicVolume = "MusicVolume";
+inline constexpr std::string_view HapticsEnabled = "HapticsEnabled";
+inline constexpr std::string_view TermsOfServiceAccepted = "TERMS_OF_SERVICE_ACCEPTED";
+}  // namespace preference_keys
+
 // The device-local settings: small typed values by key, kept as a JSON object in one file of the data folder.
 // Changes live in memory until Save. A damaged file is renamed aside, never overwritten, and the store starts
 // empty. Reading a key as the wrong type gives the fallback.

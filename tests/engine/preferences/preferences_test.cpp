@@ -28,9 +28,9 @@ protected:
 TEST_F(PreferencesTest, TypedValuesSurviveASaveAndReload) {
     {
         Preferences prefs(memory, "/prefs.json");
-        prefs.SetFloat("SFXVolume", 0.25f);
+        prefs.SetFloat(preference_keys::SfxVolume, 0.25f);
         prefs.SetInt("HapticsEnabled", 1);
-        prefs.SetString("TERMS_OF_SERVICE_ACCEPTED", "yes \xC3\xA9");
+        prefs.SetString(preference_keys::TermsOfServiceAccepted, "yes \xC3\xA9");
         prefs.SetInt("Temporary", 3);
         prefs.Delete("Temporary");
         ASSERT_TRUE(prefs.Save().Ok());
