@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace px::text {
+
+// The separators and signs a regional format writes numbers with. Every formatter takes one and defaults to the
+// invariant culture, so that no text depends on the machine's locale unless the caller asks for it.
+struct Culture {
+    // Where the percent symbol goes relative to the number.
+    enum class PercentPlacement { AfterWithSpace, After };
+
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+    std::string negativeSign = "-";
+    std::string percentSymbol = "%";
+    PercentPlacement percentPlacement = PercentPlacement::AfterWithSpace;
+
+    static const Culture& Invariant();
+};
+
+}  // namespace px::text
