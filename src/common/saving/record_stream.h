@@ -79,6 +79,8 @@ public:
     // Accepts every form a writer may have used; values beyond a signed 32-bit integer are an error.
     int32_t ReadLength();
 
+    // The bytes not read yet, for codecs that read a value in one piece and then Skip what they used.
+    std::span<const uint8_t> Rest() const { return bytes_.subspan(offset_); }
     size_t Offset() const { return offset_; }
     size_t Remaining() const { return bytes_.size() - offset_; }
     [[noreturn]] void Fail(std::string_view what) const { throw DecodeError(what, offset_); }
