@@ -186,6 +186,7 @@ template <RecordType R>
 R ReadRecordBody(RecordReader& reader, uint8_t count) {
     static constexpr auto members = R::Members();
     constexpr size_t declared = std::tuple_size_v<decltype(members)>;
+    const RecordReader::Nesting nesting(reader);
     std::array<int32_t, 255> lengths{};
     int64_t total = 0;
     for (size_t p = 0; p < count; ++p) {
@@ -220,7 +221,8 @@ void WriteList(RecordWriter& writer, const std::vector<T>& list) {
 template <class T>
 std::vector<T> ReadListBody(RecordReader& reader, int32_t count) {
     std::vector<T> list;
-    list.reserve(static_cast<size_t>(count));
+    // Only for fixed-size elements is the count, checked against the bytes left, a bound on the memory needed.
+    if constexpr (FixedSize<T>) list.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) list.push_back(Codec<T>::Read(reader));
     return list;
 }

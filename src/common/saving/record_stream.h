@@ -81,6 +81,22 @@ public:
 
     // The bytes not read yet, for codecs that read a value in one piece and then Skip what they used.
     std::span<const uint8_t> Rest() const { return bytes_.subspan(offset_); }
+    // Records nest no deeper than this, so that hostile bytes for a record type that can hold itself cannot
+    // exhaust the stack.
+    static constexpr int MaxDepth = 64;
+    class [[nodiscard]] Nesting {
+    public:
+        explicit Nesting(RecordReader& reader) : reader_(reader) {
+            if (++reader_.depth_ > MaxDepth) reader_.Fail("records nested too deeply");
+        }
+        ~Nesting() { --reader_.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        RecordReader& reader_;
+    };
+
     size_t Offset() const { return offset_; }
     size_t Remaining() const { return bytes_.size() - offset_; }
     [[noreturn]] void Fail(std::string_view what) const { throw DecodeError(what, offset_); }
@@ -88,6 +104,7 @@ public:
 private:
     std::span<const uint8_t> bytes_;
     size_t offset_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace px::saving

@@ -239,6 +239,11 @@ TEST(RecordEncoding, TextsListsAndDictionariesRoundTrip) {
     EXPECT_EQ(Decode<std::remove_const_t<decltype(named)>>(Encode(named)), named);
 }
 
+struct Tree {
+    std::vector<Tree> children;
+    static constexpr auto Members() { return std::tuple{Member("Children", &Tree::children)}; }
+};
+
 TEST(RecordEncoding, HostileBytesGiveCleanErrors) {
     struct Case {
         std::string_view what, bytes;
@@ -262,6 +267,11 @@ TEST(RecordEncoding, HostileBytesGiveCleanErrors) {
         (Decode<std::map<int32_t, int32_t>>(Hex("02 00 00 00 01 00 00 00 05 00 00 00 01 00 00 00 06 00 00 00 "))),
         DecodeError);
     EXPECT_EQ(Decode<std::optional<std::vector<int32_t>>>(Hex("FF FF FF FF ")), std::nullopt);
+
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "01 01 01 00 00 00 ";
+    EXPECT_THROW(Decode<Tree>(Hex(deep + "00 ")), DecodeError);
+    EXPECT_EQ(Decode<Tree>(Hex("01 01 01 00 00 00 01 00 ")).children.size(), 1u);
 }
 
 }  // namespace
