@@ -18,7 +18,9 @@ public:
     DriverAllocations() { __lsan_disable(); }
     ~DriverAllocations() { __lsan_enable(); }
 #else
-    DriverAllocations() = default;
+    DriverAllocations() {}
+    // User-provided, so that a scope holding one is not an unused variable.
+    ~DriverAllocations() {}
 #endif
     DriverAllocations(const DriverAllocations&) = delete;
     DriverAllocations& operator=(const DriverAllocations&) = delete;
