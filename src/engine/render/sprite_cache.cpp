@@ -123,7 +123,10 @@ std::optional<SpriteFrame> SpriteCache::Find(std::string_view name, float pixelS
         return std::nullopt;
     }
     const std::optional<AtlasRegion> region = atlas_->Add(*image);
-    if (!region) return std::nullopt;
+    if (!region) {
+        entry.frames.emplace_back(size, std::nullopt);
+        return std::nullopt;
+    }
     SpriteFrame frame{*region, {static_cast<float>(image->width), static_cast<float>(image->height)}, {}};
     if (entry.svgSize.x > 0 && entry.svgSize.y > 0) {
         const float scaleX = frame.size.x / entry.svgSize.x;

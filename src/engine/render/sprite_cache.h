@@ -43,7 +43,8 @@ private:
         std::optional<std::string> svg;
         Vec2 svgSize;
         Insets border;
-        std::vector<std::pair<int, SpriteFrame>> frames;
+        // Empty where the atlas had no room, so that a full atlas is not retried every frame.
+        std::vector<std::pair<int, std::optional<SpriteFrame>>> frames;
         bool failed = false;
     };
     struct NameHash {

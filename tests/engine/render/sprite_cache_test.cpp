@@ -61,6 +61,15 @@ TEST_F(SpriteCacheTest, RefusesBadNamesAndMissingArtWithoutAskingAgain) {
     EXPECT_EQ(asked, (std::vector<std::string>{"missing", "broken"}));
 }
 
+TEST_F(SpriteCacheTest, AFullAtlasIsNotRetriedEveryFrame) {
+    TextureAtlas small(device, {.pageSize = 64, .maxPages = 1});
+    SpriteCache cache(rasterizer, small, [](std::string_view) { return R"(<svg width="100" height="100">)"; });
+    EXPECT_FALSE(cache.Find("big", 100));
+    EXPECT_FALSE(cache.Find("big", 100));
+    EXPECT_EQ(rasterizer.svgRasterisations, 1);
+    EXPECT_TRUE(cache.Find("big", 40)) << "a size that fits still loads";
+}
+
 TEST_F(SpriteCacheTest, NineSliceBorderFollowsTheRasterisedSize) {
     sprites.SetBorder("panel", {10, 20, 10, 20});
     const std::optional<SpriteFrame> frame = sprites.Find("panel", 200);
