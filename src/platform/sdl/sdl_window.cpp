@@ -133,12 +133,10 @@ void SdlWindow::PollEvents(std::vector<input::InputEvent>& events) {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
                         if (!minimised_) events.emplace_back(input::Pause{true});
                         minimised_ = true;
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         if (minimised_) events.emplace_back(input::Pause{false});
                         minimised_ = false;
