@@ -9,19 +9,28 @@
 namespace px::headless {
 namespace {
 
-class OffscreenRenderTest : public ::testing::Test {
+// Runs on the accelerated offscreen renderer, and on the software one it falls back to.
+class OffscreenRenderTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (GetParam()) {
+            setenv("SDL_RENDER_DRIVER", "software", 1);
+        } else {
+            unsetenv("SDL_RENDER_DRIVER");
+        }
         std::string error;
         renderer = OffscreenRenderer::Create({64, 48}, error);
         ASSERT_TRUE(renderer) << error;
+        if (GetParam()) EXPECT_EQ(renderer->RendererName(), "software");
     }
+
+    void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
 
     std::unique_ptr<OffscreenRenderer> renderer;
 };
 
-TEST_F(OffscreenRenderTest, DrawsQuadsFromTexturesWithBlendingAndClipping) {
+TEST_P(OffscreenRenderTest, DrawsQuadsFromTexturesWithBlendingAndClipping) {
     render::RenderDevice& device = renderer->Device();
     EXPECT_EQ(device.PixelSize(), glm::ivec2(64, 48));
     render::TextureAtlas atlas(device, {.pageSize = 64});
@@ -38,6 +47,8 @@ TEST_F(OffscreenRenderTest, DrawsQuadsFromTexturesWithBlendingAndClipping) {
     list.AddRect(render::WhiteTexture, render::BlendMode::Additive, {0, 0, 16, 16}, {0, 0, 1, 1}, {0, 255, 0, 255});
     list.SetClip(Rect{40, 30, 10, 10});
     list.AddRect(render::WhiteTexture, render::BlendMode::Alpha, {0, 0, 64, 48}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    list.SetClip(Rect{2, 40, 6, 6});
+    list.AddRect(region->texture, render::BlendMode::Alpha, {0, 0, 64, 48}, region->uv, {0, 255, 255, 255});
     device.Draw(list, Color::Hex(0x000000));
 
     const std::optional<render::Image> frame = device.ReadPixels();
@@ -51,12 +62,14 @@ TEST_F(OffscreenRenderTest, DrawsQuadsFromTexturesWithBlendingAndClipping) {
     EXPECT_TRUE(near(frame->At(36, 20), {0, 0, 128, 255})) << "half blue over black";
     EXPECT_TRUE(near(frame->At(45, 35), {255, 255, 255, 255})) << "inside the clip";
     EXPECT_TRUE(near(frame->At(55, 35), {0, 0, 128, 255})) << "outside the clip";
+    EXPECT_TRUE(near(frame->At(4, 42), {0, 0, 0, 255})) << "red texture times cyan, clipped";
+    EXPECT_TRUE(near(frame->At(10, 42), {255, 0, 0, 255})) << "outside the second clip";
 
     device.Present();
     EXPECT_FALSE(device.ReadPixels()) << "a presented frame is gone";
 }
 
-TEST_F(OffscreenRenderTest, SavesTheFrameAsPng) {
+TEST_P(OffscreenRenderTest, SavesTheFrameAsPng) {
     render::DrawList list;
     renderer->Device().Draw(list, Color::Hex(0x070A1F));
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "offscreen_frame.png";
@@ -72,6 +85,11 @@ TEST_F(OffscreenRenderTest, SavesTheFrameAsPng) {
     EXPECT_FALSE(SavePng(render::Image(2, 2), "/nonexistent-folder/frame.png", error));
     EXPECT_FALSE(error.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, OffscreenRenderTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Software" : "Default";
+                         });
 
 }  // namespace
 }  // namespace px::headless

@@ -7,6 +7,7 @@
 
 #include "core/log/log.h"
 #include "platform/sdl/driver_allocations.h"
+#include "platform/sdl/triangle_clipper.h"
 
 namespace px::sdl {
 
@@ -38,6 +39,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
         log::Error("The renderer cannot make textures: {}", SDL_GetError());
     }
     textures_.push_back(white);
+    SDL_RendererInfo info{};
+    clipsOnCpu_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -118,11 +121,27 @@ void SdlRenderDevice::Draw(const render::DrawList& list, Color clear) {
             SDL_Texture* texture = Texture(batch.texture);
             if (!texture) texture = textures_[render::WhiteTexture];
             SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
-            if (SDL_RenderGeometryRaw(renderer_, texture, xy, Stride, colors, Stride, uv, Stride,
-                                      static_cast<int>(vertices.size()), indices.data() + batch.firstIndex,
-                                      static_cast<int>(batch.indexCount), sizeof(uint32_t)) != 0) {
-                log::Error("Cannot draw a batch: {}", SDL_GetError());
+            int status = 0;
+            if (batch.clip && clipsOnCpu_) {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                clippedVertices_.clear();
+                clippedIndices_.clear();
+                ClipTriangles(vertices, indices.subspan(batch.firstIndex, batch.indexCount), *batch.clip,
+                              clippedVertices_, clippedIndices_);
+                if (clippedIndices_.empty()) continue;
+                const auto* clipped = reinterpret_cast<const uint8_t*>(clippedVertices_.data());
+                status = SDL_RenderGeometryRaw(
+                    renderer_, texture, reinterpret_cast<const float*>(clipped + offsetof(render::Vertex, position)),
+                    Stride, reinterpret_cast<const SDL_Color*>(clipped + offsetof(render::Vertex, color)), Stride,
+                    reinterpret_cast<const float*>(clipped + offsetof(render::Vertex, uv)), Stride,
+                    static_cast<int>(clippedVertices_.size()), clippedIndices_.data(),
+                    static_cast<int>(clippedIndices_.size()), sizeof(uint32_t));
+            } else {
+                status = SDL_RenderGeometryRaw(renderer_, texture, xy, Stride, colors, Stride, uv, Stride,
+                                               static_cast<int>(vertices.size()), indices.data() + batch.firstIndex,
+                                               static_cast<int>(batch.indexCount), sizeof(uint32_t));
             }
+            if (status != 0) log::Error("Cannot draw a batch: {}", SDL_GetError());
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -33,6 +33,10 @@ private:
     std::vector<SDL_Texture*> textures_;
     std::vector<render::TextureId> freeIds_;
     bool drawn_ = false;
+    // SDL's software renderer needs clipping done for it (see ClipTriangles).
+    bool clipsOnCpu_ = false;
+    std::vector<render::Vertex> clippedVertices_;
+    std::vector<uint32_t> clippedIndices_;
 };
 
 }  // namespace px::sdl
