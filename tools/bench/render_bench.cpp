@@ -99,18 +99,7 @@ void BM_FrameOfSpritesAndLabels(benchmark::State& state) {
             if (!sprite) continue;
             const Vec2 centre{static_cast<float>((i * 53) % 1242),
                               static_cast<float>((i * 97) % 2208) + 6.0f * std::sin(time * 2.1f + phase)};
-            const float angle = 0.1f * std::sin(time + phase);
-            const Vec2 along = Vec2(std::cos(angle), std::sin(angle)) * (size / 2);
-            const Vec2 across{-along.y, along.x};
-            const Rect& uv = sprite->region.uv;
-            const Color32 white{};
-            const render::Vertex corners[4] = {
-                {centre - along - across, white, {uv.x, uv.y}},
-                {centre + along - across, white, {uv.x + uv.width, uv.y}},
-                {centre + along + across, white, {uv.x + uv.width, uv.y + uv.height}},
-                {centre - along + across, white, {uv.x, uv.y + uv.height}},
-            };
-            list.AddQuad(sprite->region.texture, render::BlendMode::Alpha, corners);
+            render::AddSprite(list, *sprite, centre, {size, size}, 0.1f * std::sin(time + phase), {});
         }
         // Labels count up every frame: a fresh layout each.
         for (int i = 0; i < LabelCount; ++i) {

@@ -1,11 +1,26 @@
 #include "engine/render/sprite_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace px::render {
 
 void AddSprite(DrawList& list, const SpriteFrame& frame, const Rect& pixels, Color32 color, BlendMode blend) {
     list.AddRect(frame.region.texture, blend, pixels, frame.region.uv, color);
+}
+
+void AddSprite(DrawList& list, const SpriteFrame& frame, Vec2 centre, Vec2 size, float radians, Color32 color,
+               BlendMode blend) {
+    const Vec2 along = Vec2(std::cos(radians), std::sin(radians)) * (size.x / 2);
+    const Vec2 across = Vec2(-std::sin(radians), std::cos(radians)) * (size.y / 2);
+    const Rect& uv = frame.region.uv;
+    const Vertex corners[4] = {
+        {centre - along - across, color, {uv.x, uv.y}},
+        {centre + along - across, color, {uv.x + uv.width, uv.y}},
+        {centre + along + across, color, {uv.x + uv.width, uv.y + uv.height}},
+        {centre - along + across, color, {uv.x, uv.y + uv.height}},
+    };
+    list.AddQuad(frame.region.texture, blend, corners);
 }
 
 void AddNineSlice(DrawList& list, const SpriteFrame& frame, const Rect& pixels, Color32 color, float borderScale,

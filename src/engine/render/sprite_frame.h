@@ -26,6 +26,10 @@ struct SpriteFrame {
 void AddSprite(DrawList& list, const SpriteFrame& frame, const Rect& pixels, Color32 color,
                BlendMode blend = BlendMode::Alpha);
 
+// The frame centred on a point, `size` pixels large and turned by `radians` (clockwise on the screen).
+void AddSprite(DrawList& list, const SpriteFrame& frame, Vec2 centre, Vec2 size, float radians, Color32 color,
+               BlendMode blend = BlendMode::Alpha);
+
 // The frame's corners drawn at their border size times `borderScale`, its edges and centre stretched between
 // them. When the rectangle is smaller than two borders the borders shrink to fit.
 void AddNineSlice(DrawList& list, const SpriteFrame& frame, const Rect& pixels, Color32 color, float borderScale = 1,

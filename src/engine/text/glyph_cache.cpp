@@ -1,20 +1,18 @@
 #include "engine/text/glyph_cache.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace px::text {
 
 namespace {
 
-// 2 bits of face, 10 of size, 5 of outline and 21 of character: 38 bits.
-uint64_t GlyphKey(render::FontWeight weight, int pixelSize, char32_t codepoint, int outline) {
-    return (static_cast<uint64_t>(weight) << 36) | (static_cast<uint64_t>(pixelSize) << 26) |
-           (static_cast<uint64_t>(outline) << 21) | (codepoint & 0x1FFFFF);
-}
+constexpr char32_t FirstPrintable = 0x20;
+constexpr char32_t PrintableCount = 0x7F - FirstPrintable;
 
-uint64_t PairKey(render::FontWeight weight, int pixelSize, char32_t previous, char32_t next) {
-    return (static_cast<uint64_t>(weight) << 62) | (static_cast<uint64_t>(pixelSize) << 52) |
-           (static_cast<uint64_t>(previous & 0x1FFFFF) << 21) | (next & 0x1FFFFF);
+bool IsPrintableAscii(char32_t codepoint) {
+    return codepoint >= FirstPrintable && codepoint < FirstPrintable + PrintableCount;
 }
 
 }  // namespace
@@ -25,11 +23,14 @@ GlyphCache::GlyphCache(render::Rasterizer& rasterizer, render::TextureAtlas& atl
 void GlyphCache::DropIfAtlasCleared() {
     if (atlas_->Generation() == atlasGeneration_) return;
     atlasGeneration_ = atlas_->Generation();
-    for (auto& [key, glyph] : glyphs_) {
-        if (glyph) {
-            glyph->rasterised = false;
-            glyph->region = {};
-        }
+    const auto drop = [](Slot& slot) {
+        slot.glyph.rasterised = false;
+        slot.glyph.region = {};
+        slot.glyph.size = {};
+    };
+    for (auto& [key, face] : faces_) {
+        for (Slot& slot : face->latin) drop(slot);
+        for (auto& [codepoint, slot] : face->others) drop(slot);
     }
 }
 
@@ -43,19 +44,28 @@ const render::FontMetrics& GlyphCache::Metrics(render::FontWeight weight, int pi
     return found->second;
 }
 
+GlyphCache::Face& GlyphCache::FaceFor(render::FontWeight weight, int pixelSize, int outline) {
+    const uint32_t key = (static_cast<uint32_t>(weight) << 24) | (static_cast<uint32_t>(outline) << 16) |
+                         static_cast<uint32_t>(pixelSize);
+    if (key == lastFaceKey_) return *lastFace_;
+    std::unique_ptr<Face>& face = faces_[key];
+    if (!face) face = std::make_unique<Face>();
+    lastFaceKey_ = key;
+    lastFace_ = face.get();
+    return *face;
+}
+
 Glyph* GlyphCache::Lookup(render::FontWeight weight, int pixelSize, char32_t codepoint, int outline) {
     pixelSize = std::clamp(pixelSize, 1, LargestPixelSize);
     outline = std::clamp(outline, 0, LargestOutline);
-    const uint64_t key = GlyphKey(weight, pixelSize, codepoint, outline);
-    auto found = glyphs_.find(key);
-    if (found == glyphs_.end()) {
-        std::optional<Glyph> glyph;
-        if (const std::optional<float> advance = rasterizer_->Advance(weight, pixelSize, codepoint)) {
-            glyph = Glyph{.advance = *advance};
-        }
-        found = glyphs_.emplace(key, glyph).first;
+    Face& face = FaceFor(weight, pixelSize, outline);
+    Slot& slot = codepoint < face.latin.size() ? face.latin[codepoint] : face.others[codepoint];
+    if (slot.state == State::Unknown) {
+        const std::optional<float> advance = rasterizer_->Advance(weight, pixelSize, codepoint);
+        slot.state = advance ? State::Present : State::Missing;
+        slot.glyph = Glyph{.advance = advance.value_or(0)};
     }
-    return found->second ? &*found->second : nullptr;
+    return slot.state == State::Present ? &slot.glyph : nullptr;
 }
 
 const Glyph* GlyphCache::Find(render::FontWeight weight, int pixelSize, char32_t codepoint, int outline) {
@@ -80,10 +90,19 @@ const Glyph* GlyphCache::Rasterised(render::FontWeight weight, int pixelSize, ch
 
 float GlyphCache::Kerning(render::FontWeight weight, int pixelSize, char32_t previous, char32_t next) {
     pixelSize = std::clamp(pixelSize, 1, LargestPixelSize);
-    const uint64_t key = PairKey(weight, pixelSize, previous, next);
-    auto found = kerning_.find(key);
-    if (found == kerning_.end()) {
-        found = kerning_.emplace(key, rasterizer_->Kerning(weight, pixelSize, previous, next)).first;
+    Face& face = FaceFor(weight, pixelSize, 0);
+    if (IsPrintableAscii(previous) && IsPrintableAscii(next)) {
+        if (face.asciiKerning.empty()) {
+            face.asciiKerning.assign(PrintableCount * PrintableCount, std::numeric_limits<float>::quiet_NaN());
+        }
+        float& kerning = face.asciiKerning[(previous - FirstPrintable) * PrintableCount + (next - FirstPrintable)];
+        if (std::isnan(kerning)) kerning = rasterizer_->Kerning(weight, pixelSize, previous, next);
+        return kerning;
+    }
+    const uint64_t key = (static_cast<uint64_t>(previous) << 32) | next;
+    auto found = face.otherKerning.find(key);
+    if (found == face.otherKerning.end()) {
+        found = face.otherKerning.emplace(key, rasterizer_->Kerning(weight, pixelSize, previous, next)).first;
     }
     return found->second;
 }

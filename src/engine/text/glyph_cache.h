@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/rasterizer.h"
 #include "engine/render/texture_atlas.h"
@@ -39,14 +42,30 @@ public:
     static constexpr int LargestOutline = 31;
 
 private:
+    enum class State : uint8_t { Unknown, Missing, Present };
+    struct Slot {
+        Glyph glyph;
+        State state = State::Unknown;
+    };
+    // One weight at one size with one outline. Latin-1 and ASCII pairs, nearly all of the game's text, are found by
+    // index; the rest by hash.
+    struct Face {
+        std::array<Slot, 256> latin;
+        std::unordered_map<char32_t, Slot> others;
+        std::vector<float> asciiKerning;  // printable ASCII pairs; NaN until asked
+        std::unordered_map<uint64_t, float> otherKerning;
+    };
+
+    Face& FaceFor(render::FontWeight weight, int pixelSize, int outline);
     Glyph* Lookup(render::FontWeight weight, int pixelSize, char32_t codepoint, int outline);
     void DropIfAtlasCleared();
 
     render::Rasterizer* rasterizer_;
     render::TextureAtlas* atlas_;
     uint64_t atlasGeneration_;
-    std::unordered_map<uint64_t, std::optional<Glyph>> glyphs_;
-    std::unordered_map<uint64_t, float> kerning_;
+    std::unordered_map<uint32_t, std::unique_ptr<Face>> faces_;
+    uint32_t lastFaceKey_ = UINT32_MAX;
+    Face* lastFace_ = nullptr;
     std::unordered_map<uint32_t, render::FontMetrics> metrics_;
 };
 

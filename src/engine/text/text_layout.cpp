@@ -30,12 +30,13 @@ Color32 TimesAlpha(Color32 color, float opacity) {
     return color;
 }
 
-// The character the font draws for `codepoint`: itself, or U+FFFD, or '?'.
-char32_t Drawable(GlyphCache& glyphs, render::FontWeight weight, int size, char32_t codepoint) {
+// The character the font draws for `codepoint`: itself, or U+FFFD, or '?'; zero when it has none of them.
+std::pair<char32_t, const Glyph*> Drawable(GlyphCache& glyphs, render::FontWeight weight, int size,
+                                           char32_t codepoint) {
     for (char32_t candidate : {codepoint, ReplacementCharacter, U'?'}) {
-        if (glyphs.Find(weight, size, candidate)) return candidate;
+        if (const Glyph* glyph = glyphs.Find(weight, size, candidate)) return {candidate, glyph};
     }
-    return 0;
+    return {0, nullptr};
 }
 
 }  // namespace
@@ -97,10 +98,12 @@ bool TextLayout::Measure(const TextSettings& settings, int pixelSize) {
     const render::FontMetrics& metrics = glyphs_->Metrics(settings.weight, pixelSize);
     advances_.resize(items_.size());
     kerning_.resize(items_.size());
+    drawn_.resize(items_.size());
     char32_t previous = 0;
     for (size_t i = 0; i < items_.size(); ++i) {
         const MarkupItem& item = items_[i];
         kerning_[i] = 0;
+        drawn_[i] = 0;
         if (!item.sprite.empty()) {
             const float height = SpriteHeight(metrics);
             const std::optional<render::SpriteFrame> frame = sprites_->Find(item.sprite, height);
@@ -111,15 +114,15 @@ bool TextLayout::Measure(const TextSettings& settings, int pixelSize) {
             continue;
         }
         if (IsInvisible(item)) {
-            const char32_t space = Drawable(*glyphs_, settings.weight, pixelSize, U' ');
-            const Glyph* glyph = space ? glyphs_->Find(settings.weight, pixelSize, space) : nullptr;
-            advances_[i] = item.codepoint == U'\t' && glyph ? glyph->advance * TabWidthInSpaces : 0;
+            const Glyph* space =
+                item.codepoint == U'\t' ? Drawable(*glyphs_, settings.weight, pixelSize, U' ').second : nullptr;
+            advances_[i] = space ? space->advance * TabWidthInSpaces : 0;
             previous = 0;
             continue;
         }
-        const char32_t drawn = Drawable(*glyphs_, settings.weight, pixelSize, item.codepoint);
-        const Glyph* glyph = drawn ? glyphs_->Find(settings.weight, pixelSize, drawn) : nullptr;
+        const auto [drawn, glyph] = Drawable(*glyphs_, settings.weight, pixelSize, item.codepoint);
         advances_[i] = glyph ? glyph->advance : 0;
+        drawn_[i] = drawn;
         if (previous && drawn) kerning_[i] = glyphs_->Kerning(settings.weight, pixelSize, previous, drawn);
         previous = drawn;
     }
@@ -209,7 +212,7 @@ void TextLayout::Place(const TextSettings& settings, int pixelSize, LaidOutText&
                 continue;
             }
             if (!IsInvisible(item) && !IsBreakingSpace(item)) {
-                const char32_t drawn = Drawable(*glyphs_, settings.weight, pixelSize, item.codepoint);
+                const char32_t drawn = drawn_[i];
                 const Glyph* glyph = drawn ? glyphs_->Rasterised(settings.weight, pixelSize, drawn) : nullptr;
                 if (glyph && glyph->size.x > 0) {
                     const Rect rect{std::round(pen) + glyph->offset.x, baseline + glyph->offset.y, glyph->size.x,

@@ -50,7 +50,8 @@ struct TextQuad {
     Color32 color;
 };
 
-// The result of a layout, kept by the label between changes; laying out again reuses its capacity.
+// The result of a layout, kept by the label between changes; laying out again reuses its capacity. Lay out again
+// after the atlas is cleared (a change of screen scale): the quads point into it.
 struct LaidOutText {
     // Back to front: outlines first.
     std::vector<TextQuad> quads;
@@ -93,7 +94,8 @@ private:
     render::SpriteCache* sprites_;
     std::vector<MarkupItem> items_;
     std::vector<float> advances_;
-    std::vector<float> kerning_;  // before each item, dropped at the start of a line
+    std::vector<float> kerning_;   // before each item, dropped at the start of a line
+    std::vector<char32_t> drawn_;  // the character the font draws for each item, or zero
     std::vector<Line> lines_;
     std::vector<TextQuad> outlines_;
 };

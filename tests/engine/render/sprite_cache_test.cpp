@@ -87,5 +87,20 @@ TEST_F(SpriteCacheTest, NineSliceBorderFollowsTheRasterisedSize) {
     EXPECT_EQ(list.Indices().size(), 6u * 6u);
 }
 
+TEST_F(SpriteCacheTest, TurnedSpritesKeepTheirSizeAboutTheCentre) {
+    const std::optional<SpriteFrame> frame = sprites.Find("wide", 64);
+    ASSERT_TRUE(frame);
+    DrawList list;
+    AddSprite(list, *frame, {100, 50}, {40, 20}, std::numbers::pi_v<float> / 2, {});
+    const std::span<const Vertex> corners = list.Vertices();
+    ASSERT_EQ(corners.size(), 4u);
+    // A quarter turn clockwise: the top left corner goes to the top right.
+    EXPECT_NEAR(corners[0].position.x, 110, 1e-3);
+    EXPECT_NEAR(corners[0].position.y, 30, 1e-3);
+    EXPECT_NEAR(corners[2].position.x, 90, 1e-3);
+    EXPECT_NEAR(corners[2].position.y, 70, 1e-3);
+    EXPECT_EQ(corners[2].uv, frame->region.uv.Max());
+}
+
 }  // namespace
 }  // namespace px::render
