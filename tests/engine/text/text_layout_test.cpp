@@ -158,5 +158,17 @@ TEST_F(TextLayoutTest, AlignsKernsAndOutlinesUnderTheGlyphs) {
     EXPECT_EQ(outlined.quads[2].color, (Color32{255, 255, 255, 255}));
 }
 
+TEST_F(TextLayoutTest, AScaleChangeRasterisesGlyphsAgainOntoLivePages) {
+    const TextSettings settings{.size = 20};
+    sprites.SetScreenScale(1);
+    ASSERT_FALSE(Set("ab<sprite name=icon-star>", settings).quads.empty());
+    const int before = rasterizer.glyphRasterisations;
+    sprites.SetScreenScale(2);
+    const LaidOutText text = Set("ab<sprite name=icon-star>", settings);
+    ASSERT_EQ(text.quads.size(), 3u);
+    EXPECT_EQ(rasterizer.glyphRasterisations, before + 2);
+    for (const TextQuad& quad : text.quads) EXPECT_TRUE(device.textures.contains(quad.region.texture));
+}
+
 }  // namespace
 }  // namespace px::text
