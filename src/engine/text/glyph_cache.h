@@ -23,8 +23,8 @@ struct Glyph {
     bool rasterised = false;
 };
 
-// Glyphs keyed by (face, pixel size, character, outline) over the atlas shared with the sprites. Pointers stay
-// valid until the atlas is cleared.
+// Glyphs keyed by (face, pixel size, character, outline) over the atlas shared with the sprites. Pointers live as
+// long as the cache; once the atlas is cleared a glyph has no region until Rasterised asks for it again.
 class GlyphCache {
 public:
     GlyphCache(render::Rasterizer& rasterizer, render::TextureAtlas& atlas);
