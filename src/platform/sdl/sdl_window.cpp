@@ -85,6 +85,12 @@ void SdlWindow::PollEvents(std::vector<input::InputEvent>& events) {
     const auto toPixels = [this](int x, int y) {
         return Vec2(static_cast<float>(x), static_cast<float>(y)) * pixelsPerPoint_;
     };
+    if (!sizeSent_) {
+        // The frame loop learns the drawable size, which HiDPI makes differ from the window's, before any input.
+        const glm::ivec2 pixels = device_->PixelSize();
+        events.emplace_back(input::Resize{pixels.x, pixels.y});
+        sizeSent_ = true;
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

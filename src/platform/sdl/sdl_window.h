@@ -23,7 +23,8 @@ struct WindowSettings {
 };
 
 // A resizable, HiDPI-aware window that draws at its drawable size, with its renderer, events and frame pacing.
-// Pointer positions and sizes in its events are drawable pixels, the same as the render device's.
+// Pointer positions and sizes in its events are drawable pixels, the same as the render device's; the first poll
+// starts with a Resize to the drawable size.
 class SdlWindow final : public app::Host {
 public:
     // Empty, with `error` set to one line for the player, when there is no display or no renderer.
@@ -50,6 +51,7 @@ private:
     float pixelsPerPoint_ = 1;
     bool minimised_ = false;
     bool pressed_ = false;
+    bool sizeSent_ = false;
 };
 
 }  // namespace px::sdl
