@@ -59,11 +59,15 @@ LaidOutText TextLayout::Layout(std::string_view markup, const TextSettings& sett
 
 void TextLayout::Layout(std::string_view markup, const TextSettings& settings, LaidOutText& out) {
     ParseMarkup(markup, settings.color.ToColor32(), items_, out.plainText);
-    const int largest = std::clamp(static_cast<int>(std::lround(settings.size)), 1, GlyphCache::LargestPixelSize);
+    constexpr auto Largest = static_cast<float>(GlyphCache::LargestPixelSize);
+    // Clamped as floats first: a size from content may be anything, NaN included.
+    const auto largest = static_cast<int>(std::lround(settings.size >= 1 ? std::min(settings.size, Largest) : 1.0f));
     int size = largest;
     bool fits = Measure(settings, size);
-    const int smallest = std::clamp(static_cast<int>(std::ceil(settings.minSize)), 1, largest);
-    if (!fits && settings.minSize > 0 && smallest < largest) {
+    const int smallest = settings.minSize > 0
+                             ? std::clamp(static_cast<int>(std::ceil(std::min(settings.minSize, Largest))), 1, largest)
+                             : largest;
+    if (!fits && smallest < largest) {
         // The largest size that fits, or the smallest allowed.
         int low = smallest;
         int high = largest - 1;

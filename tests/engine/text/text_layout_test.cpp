@@ -68,6 +68,11 @@ TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFitsButNotBelowTheMinimum) {
     EXPECT_EQ(wrapped.lineCount, 2);
     EXPECT_EQ(wrapped.size, 25);
     EXPECT_EQ(Set("fits", {.size = 40, .box = {0, 0, 500, 50}, .minSize = 10}).size, 40);
+    // Sizes from content that make no sense still lay out.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Set("x", {.size = nan, .minSize = nan}).size, 1);
+    EXPECT_EQ(Set("x", {.size = 1e30f, .box = {0, 0, 10, 10}, .minSize = 1e30f}).size, GlyphCache::LargestPixelSize);
+    EXPECT_EQ(Set("abc", {.size = 40, .box = {0, 0, 10, 10}, .minSize = -5}).size, 40);
 }
 
 TEST_F(TextLayoutTest, ColourTagsNestAndBrokenMarkupDrawsCleanly) {
