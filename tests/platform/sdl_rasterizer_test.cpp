@@ -20,7 +20,21 @@ protected:
     static Rect Ink(FontWeight weight, int size, char32_t codepoint, int outline) {
         const std::optional<render::GlyphImage> glyph = rasterizer->RasterizeGlyph(weight, size, codepoint, outline);
         EXPECT_TRUE(glyph);
-        return {glyph->offset.x, glyph->offset.y, float(glyph->image.width), float(glyph->image.height)};
+        const render::Image& image = glyph->image;
+        int left = image.width, top = image.height, right = -1, bottom = -1;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const Color32 pixel = image.At(x, y);
+                EXPECT_EQ(pixel.r & pixel.g & pixel.b, 255) << "glyphs are white, even where clear";
+                if (pixel.a == 0) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return {glyph->offset.x + float(left), glyph->offset.y + float(top), float(right - left + 1),
+                float(bottom - top + 1)};
     }
 
     static inline SdlRasterizer* rasterizer = nullptr;

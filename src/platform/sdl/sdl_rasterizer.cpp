@@ -174,9 +174,7 @@ std::optional<render::GlyphImage> SdlRasterizer::RasterizeGlyph(render::FontWeig
     int bottom = -1;
     for (int y = 0; y < full->height; ++y) {
         for (int x = 0; x < full->width; ++x) {
-            if (full->pixels[(static_cast<size_t>(y) * static_cast<size_t>(full->width) + static_cast<size_t>(x)) * 4 +
-                             3] == 0)
-                continue;
+            if (full->At(x, y).a == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -184,18 +182,21 @@ std::optional<render::GlyphImage> SdlRasterizer::RasterizeGlyph(render::FontWeig
         }
     }
     if (right < left) return render::GlyphImage{};
-    render::Image ink(right - left + 1, bottom - top + 1);
+    // A clear white border, so that a glyph drawn between pixels filters against white rather than black.
+    render::Image ink(right - left + 3, bottom - top + 3);
     for (int y = 0; y < ink.height; ++y) {
         for (int x = 0; x < ink.width; ++x) {
-            const Color32 pixel = full->At(left + x, top + y);
-            // White with coverage in alpha, so that filtering never darkens the edges.
-            ink.Set(x, y, {255, 255, 255, pixel.a});
+            const int sourceX = left + x - 1;
+            const int sourceY = top + y - 1;
+            const bool inside = sourceX >= left && sourceX <= right && sourceY >= top && sourceY <= bottom;
+            // White with coverage in alpha.
+            ink.Set(x, y, {255, 255, 255, inside ? full->At(sourceX, sourceY).a : uint8_t{0}});
         }
     }
     // The surface's top is the plain font's ascent above the baseline, raised by the outline.
     const int ascent = TTF_FontAscent(Font(weight, pixelSize, 0));
     const Vec2 origin{static_cast<float>(std::min(minX, 0) - outline), static_cast<float>(-ascent - outline)};
-    return render::GlyphImage{std::move(ink), origin + Vec2(left, top)};
+    return render::GlyphImage{std::move(ink), origin + Vec2(left - 1, top - 1)};
 }
 
 float SdlRasterizer::Kerning(render::FontWeight weight, int pixelSize, char32_t previous, char32_t next) {
