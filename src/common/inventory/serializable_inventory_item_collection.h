@@ -7,6 +7,7 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item.h"
+#include "common/sheets/table_item.h"
 
 namespace px::inventory {
 
@@ -47,3 +48,12 @@ private:
 };
 
 }  // namespace px::inventory
+
+// Item lists in sheets: the columns key.string, key.int, key.float and key.bignumber of one row.
+template <>
+struct px::sheets::ItemListParser<px::inventory::SerializableInventoryItemCollection> {
+    static inventory::SerializableInventoryItemCollection Parse(const ItemListCells& cells) {
+        return inventory::SerializableInventoryItemCollection::Parse(cells.simple, cells.ints, cells.floats,
+                                                                     cells.bigNumbers);
+    }
+};

@@ -8,6 +8,8 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "common/sheets/sheet_error.h"
+#include "common/sheets/table_item.h"
 
 namespace px::inventory {
 namespace {
@@ -60,6 +62,23 @@ TEST(SerializableInventoryItemCollection, OneBadEntryFailsTheWholeList) {
         } catch (const std::invalid_argument& error) {
             if (!c.message.empty()) EXPECT_EQ(error.what(), c.message);
         }
+    }
+}
+
+TEST(SerializableInventoryItemCollection, IsReadFromTheItemListColumnsOfASheet) {
+    sheets::ColumnMap columns;
+    columns.TryAdd("reward.int", {"hard-currency:50|hero-xp:10", "gems:x"});
+    columns.TryAdd("reward.string", {"", "hat"});
+    const sheets::TableItem item(columns, {.file = "levels.csv"});
+    EXPECT_EQ(item.Get<SerializableInventoryItemCollection>("Reward"),
+              SerializableInventoryItemCollection::Parse("", "hard-currency:50|hero-xp:10", "", ""));
+    try {
+        (void)item.GetCollection<SerializableInventoryItemCollection>("reward");
+        FAIL() << "a bad amount was accepted";
+    } catch (const sheets::SheetError& error) {
+        EXPECT_EQ(error.File(), "levels.csv");
+        EXPECT_EQ(error.Row(), 3);
+        EXPECT_EQ(error.Column(), "reward");
     }
 }
 
