@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <limits>
+#include <string>
 #include <variant>
 
 #include "core/math/float_to_int.h"

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "common/processing_pipelines/pipeline_view.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
