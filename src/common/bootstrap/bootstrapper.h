@@ -49,7 +49,7 @@ std::string StepName(const IBootstrapper& step);
 // line per bind or lookup. Errors of RunInternal, a cancellation included, fail the run and pass on.
 //
 // The step holds its container weakly: the runner owns it. The run is a coroutine of the step's own scope, so it
-// ends when the step does.
+// ends when the step does. Running needs an installed task scheduler, whose real time measures the run.
 class Bootstrapper : public IBootstrapper {
 public:
     Bootstrapper() = default;
