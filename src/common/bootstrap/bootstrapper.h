@@ -31,7 +31,8 @@ public:
     virtual tasks::Task<> CompletedTask() const = 0;
     virtual const rx::ReadOnlyProperty<float>& Progress() const = 0;
     virtual bool IsCompleted() const = 0;
-    // True when this step or one nested under it must never be cut short by the runner's time-out.
+    // True when this step or one nested under it must never be cut short by the runner's time-out; an empty
+    // nested entry answers false.
     virtual bool NeverTimeout() const = 0;
     // Back to the not-run state, nested steps included.
     virtual void Reset() = 0;

@@ -23,10 +23,12 @@
 
 namespace px::dependency_injection {
 
+class BootstrappingContainer;
+
 // How the tick installation finds the multiplier of the frame's delta time (the game reads its game-speed stat).
 // Empty means a constant 1.
 using TimeMultiplierSource =
-    std::function<std::shared_ptr<const rx::ReadOnlyProperty<float>>(const class BootstrappingContainer&)>;
+    std::function<std::shared_ptr<const rx::ReadOnlyProperty<float>>(const BootstrappingContainer&)>;
 
 // Everything start-up creates, filed under the type it was bound as and a key (the empty text unless given).
 // Start-up steps bind into it; everyone else reads it through a const reference, which offers no bind.

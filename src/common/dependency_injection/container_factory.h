@@ -3,8 +3,10 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "common/dependency_injection/bootstrapping_container.h"
+#include "common/dependency_injection/disposable.h"
 
 namespace px::dependency_injection {
 
@@ -59,14 +61,14 @@ private:
     std::weak_ptr<const BootstrappingContainer> container_;
 };
 
-// A factory of TResult from Args. Create drops what the full form hands back for releasing the new object's
-// holdings; CreateWithRelease keeps it (it may be null).
+// A factory of TResult from Args. CreateWithRelease also hands out what releases the new object's holdings when
+// disposed (it may be null); Create drops it.
 template <typename TResult, typename... Args>
 class ContainerFactoryOf : public ContainerFactory {
 public:
     struct Created {
         TResult result;
-        std::shared_ptr<void> release;
+        std::shared_ptr<IDisposable> release;
     };
 
     TResult Create(Args... args) { return CreateWithRelease(std::move(args)...).result; }

@@ -10,9 +10,12 @@
 namespace px::dependency_injection {
 
 // A sequence that is read afresh each time a walk begins, so that it shows what its source holds at that moment.
+// Each walk keeps its own reading: nested walks, and changes of the source during a walk, are safe.
 template <typename T>
 class LiveSequence {
 public:
+    struct End {};
+
     class Iterator {
     public:
         using value_type = T;
@@ -30,30 +33,24 @@ public:
             ++position_;
             return before;
         }
-        friend bool operator==(const Iterator& a, const Iterator& b) { return a.position_ == b.position_; }
+        friend bool operator==(const Iterator& iterator, End) { return iterator.position_ == iterator.items_->size(); }
 
     private:
         friend class LiveSequence;
-        Iterator(std::shared_ptr<const std::vector<T>> items, size_t position)
-            : items_(std::move(items)), position_(position) {}
+        explicit Iterator(std::shared_ptr<const std::vector<T>> items) : items_(std::move(items)) {}
         std::shared_ptr<const std::vector<T>> items_;
         size_t position_ = 0;
     };
 
     explicit LiveSequence(std::function<std::vector<T>()> read) : read_(std::move(read)) {}
 
-    // Each walk holds its own reading, so nested walks and changes of the source during a walk are safe.
-    Iterator begin() const {
-        last_ = std::make_shared<const std::vector<T>>(read_());
-        return Iterator(last_, 0);
-    }
-    Iterator end() const { return Iterator(last_, last_ ? last_->size() : 0); }
+    Iterator begin() const { return Iterator(std::make_shared<const std::vector<T>>(read_())); }
+    End end() const { return {}; }
 
     std::vector<T> ToVector() const { return read_(); }
 
 private:
     std::function<std::vector<T>()> read_;
-    mutable std::shared_ptr<const std::vector<T>> last_;
 };
 
 }  // namespace px::dependency_injection

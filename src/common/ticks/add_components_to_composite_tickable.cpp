@@ -1,10 +1,16 @@
 #include "common/ticks/add_components_to_composite_tickable.h"
 
+#include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/scene/node.h"
 
 namespace px::ticks {
+
+AddComponentsToCompositeTickable::AddComponentsToCompositeTickable(Settings settings) : settings_(std::move(settings)) {
+    if (!settings_.tickables) throw std::invalid_argument("AddComponentsToCompositeTickable needs its asset");
+}
 
 std::vector<scene::Ref<scene::Component>> AddComponentsToCompositeTickable::TickablesOf(const scene::Node& node) {
     std::vector<scene::Ref<scene::Component>> tickables;

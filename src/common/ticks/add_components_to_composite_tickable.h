@@ -22,7 +22,8 @@ public:
         std::shared_ptr<const dependency_injection::IBindingObserver> tickables;
     };
 
-    explicit AddComponentsToCompositeTickable(Settings settings) : settings_(std::move(settings)) {}
+    // Throws std::invalid_argument without an asset.
+    explicit AddComponentsToCompositeTickable(Settings settings);
 
     // Every component of the node that is a tickable, in the node's order: what a new list holds.
     static std::vector<scene::Ref<scene::Component>> TickablesOf(const scene::Node& node);
