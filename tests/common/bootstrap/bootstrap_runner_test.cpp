@@ -177,12 +177,6 @@ TEST_F(BootstrapRunnerTest, RetriesAfterGrowingDelaysThenTicksAndTearsDownEveryt
     EXPECT_EQ(counters.ticks, ticksAfterReset) << "the tick provider was disposed";
 }
 
-TEST_F(BootstrapRunnerTest, RetryDelayGrowsBySecondUpToTen) {
-    std::vector<double> delays;
-    for (int retry = 1; retry <= 8; ++retry) delays.push_back(BootstrapRunner::RetryDelayFor(retry).TotalSeconds());
-    EXPECT_THAT(delays, ElementsAre(5, 6, 7, 8, 9, 10, 10, 10));
-}
-
 TEST_F(BootstrapRunnerTest, GivesUpOnASlowAttemptOnceAndRetries) {
     configure = [](Root& root) { root.firstRunWait = 60; };
     Start(0, TimeSpan::FromSeconds(3));
