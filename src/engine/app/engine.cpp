@@ -21,7 +21,8 @@ Engine::Engine(EngineSettings settings)
     : clock_(settings.clock ? std::move(settings.clock) : std::make_shared<SimulatedClock>()),
       logger_(settings.logger ? std::move(settings.logger) : std::make_shared<StderrLogger>()),
       random_(settings.seed),
-      runtime_(Runtime{.logger = logger_.get(), .scheduler = nullptr, .random = &random_}),
+      scheduler_(std::make_unique<tasks::Scheduler>()),
+      runtime_(Runtime{.logger = logger_.get(), .scheduler = scheduler_.get(), .random = &random_}),
       seed_(settings.seed),
       scenes_(std::make_unique<scene::SceneManager>()),
       tweens_(std::make_unique<animation::TweenRunner>(
@@ -29,11 +30,12 @@ Engine::Engine(EngineSettings settings)
       width_(settings.width),
       height_(settings.height) {}
 
-// The tweens go first, while the nodes they drive still stand, then the scenes, while the runtime still logs to
-// this engine's logger.
+// The tweens go first, while the nodes they drive still stand, then the scenes with their components' routines,
+// then what still waits on the scheduler; all while the runtime still logs to this engine's logger.
 Engine::~Engine() {
     tweens_.reset();
     scenes_.reset();
+    scheduler_.reset();
 }
 
 void Engine::SetTimeScale(float scale) {
@@ -133,6 +135,11 @@ void Engine::RunFrame(TimeSpan realNow) {
     time_.localNow = clock_->LocalNow();
     ++time_.frameCount;
 
+    scheduler_->BeginFrame({.frameCount = time_.frameCount,
+                            .deltaTime = time_.delta,
+                            .unscaledDeltaTime = time_.unscaledDelta,
+                            .realTime = realNow,
+                            .timeScale = timeScale_});
     scenes_->BeginFrame(time_);
     input_.BeginFrame(frameEvents_);
     for (int stage = 0; stage < StageCount; ++stage) RunStage(static_cast<Stage>(stage));
@@ -145,12 +152,16 @@ void Engine::RunStage(Stage stage) {
         case Stage::SceneLoads: scenes_->FinishLoads(); break;
         case Stage::Starts: scenes_->RunStarts(); break;
         case Stage::Update: scenes_->RunUpdates(); break;
+        case Stage::Tasks: scheduler_->RunPoint(tasks::FramePoint::Update); break;
         case Stage::Tweens: tweens_->Update(time_.delta, time_.unscaledDelta); break;
+        case Stage::PostLateUpdate: scheduler_->RunPoint(tasks::FramePoint::PostLateUpdate); break;
+        case Stage::EndOfFrame: scheduler_->RunPoint(tasks::FramePoint::EndOfFrame); break;
         case Stage::LateUpdate: scenes_->RunLateUpdates(); break;
         case Stage::Destroy: scenes_->DestroyPending(); break;
         default: break;
     }
     stages_[static_cast<size_t>(stage)].Call(StageName(stage));
+    if (stage == Stage::CameraUpdated) scheduler_->RunPoint(tasks::FramePoint::LateUpdate);
 }
 
 void Engine::Finish() {

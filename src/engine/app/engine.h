@@ -12,6 +12,7 @@
 #include "core/random/random.h"
 #include "core/runtime.h"
 #include "core/rx/subscription.h"
+#include "core/tasks/scheduler.h"
 #include "engine/animation/tween_runner.h"
 #include "engine/app/clock.h"
 #include "engine/app/frame_time.h"
@@ -46,9 +47,9 @@ struct EngineSettings {
 // suspended laptop) is delivered as a pause and a resume. Then the frame passes the stages in order (see Stage).
 // A quit, by event or by Quit(), lets the current frame finish, then calls the quit handlers and stops.
 //
-// When the task scheduler joins, the engine installs it in the runtime, starts its frame before the Input stage
-// and runs its points: Update at the Tasks stage, LateUpdate after CameraUpdated, PostLateUpdate and EndOfFrame
-// at their stages.
+// The engine's task scheduler is installed in the runtime; its frame begins before the Input stage and its points
+// run at Update at the Tasks stage (waits, then per-frame streams, which covers the Streams and Routines places),
+// LateUpdate after the CameraUpdated hooks, PostLateUpdate and EndOfFrame at their stages.
 class Engine {
 public:
     static constexpr TimeSpan LongGap = TimeSpan(5 * TimeSpan::TicksPerSecond);
@@ -88,6 +89,7 @@ public:
     uint64_t Seed() const { return seed_; }
     // The game's one random source, seeded with Seed(); also reachable through the runtime.
     Random& GetRandom() { return random_; }
+    tasks::Scheduler& Scheduler() { return *scheduler_; }
 
     float TimeScale() const { return timeScale_; }
     // Throws std::invalid_argument for a negative or non-finite scale; 0 stops scaled time.
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<Clock> clock_;
     std::shared_ptr<Logger> logger_;
     Random random_;
+    std::unique_ptr<tasks::Scheduler> scheduler_;
     RuntimeScope runtime_;
     uint64_t seed_;
     std::unique_ptr<scene::SceneManager> scenes_;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include "core/tasks/scope.h"
+
 namespace px::app {
 struct FrameTime;
 }
@@ -49,6 +51,16 @@ public:
     void Destroy();
     bool DestroyRequested() const { return destroyRequested_; }
 
+    // Runs a coroutine (a function returning a Task or a Routine, with its arguments by value) owned by this
+    // component: it starts at once, runs to its first wait, and dies silently when the node is deactivated or the
+    // component destroyed. A routine may start itself again.
+    template <typename F, typename... Args>
+    auto StartRoutine(F&& routine, Args&&... args) {
+        return routines_.Start(std::forward<F>(routine), std::forward<Args>(args)...);
+    }
+    // Ends every routine of the component.
+    void StopRoutines() { routines_.Cancel(); }
+
     // Expires when the component is destroyed; for work owned elsewhere (tweens, tasks) that must stop with it.
     std::weak_ptr<const void> Lifetime() const { return lifetime_; }
     // Expires when the component is next disabled (already expired while it is disabled); for routines and
@@ -75,6 +87,7 @@ private:
     size_t slot_ = NoSlot;
     std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
     std::shared_ptr<const void> enabledLifetime_;
+    tasks::Scope routines_;
     bool created_ = false;
     bool enabledSelf_ = true;
     bool enabled_ = false;

@@ -106,6 +106,8 @@ void SceneManager::DisableComponent(Component& component) {
     enabled_[component.slot_] = nullptr;
     component.slot_ = Component::NoSlot;
     Guarded(component, "OnDisabled", [&] { component.OnDisabled(); });
+    // Routines live while their node is active; disabling the component alone leaves them running.
+    if (component.destroyRequested_ || !component.GetNode().ActiveInHierarchy()) component.StopRoutines();
 }
 
 void SceneManager::CompactEnabled() {
@@ -306,6 +308,7 @@ void SceneManager::DestroyNow(Component& component) {
         component.destroyed_ = true;
         Guarded(component, "OnDestroyed", [&] { component.OnDestroyed(); });
     }
+    component.StopRoutines();
     auto& components = component.node_->components_;
     const auto it = std::ranges::find_if(components, [&](const auto& owned) { return owned.get() == &component; });
     const std::unique_ptr<Component> freed = std::move(*it);
@@ -331,6 +334,8 @@ void SceneManager::DestroyNow(Node& node) {
                 component.destroyed_ = true;
                 Guarded(component, "OnDestroyed", [&] { component.OnDestroyed(); });
             }
+            // Their frames go while the whole component still stands.
+            component.StopRoutines();
         }
     auto& siblings = node.Siblings();
     const auto it = std::ranges::find_if(siblings, [&](const auto& owned) { return owned.get() == &node; });
