@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "common/dependency_injection/disposable.h"
+#include "common/initializables/initializable.h"
 #include "common/time_provider/time_provider.h"
 #include "core/rx/property.h"
 #include "core/rx/subscription.h"
@@ -26,7 +28,9 @@ public:
 // A session begins when the provider initializes and again whenever more real time than the minimum gap passes
 // between two frames: the game came back from the background. While frames keep coming no session begins, however
 // long the play.
-class SessionProvider final : public ISessionProvider {
+class SessionProvider final : public ISessionProvider,
+                              public initializables::IInitializable,
+                              public dependency_injection::IDisposable {
 public:
     // The count and the previous session's start come from the save; the game passes a gap of 10 minutes.
     SessionProvider(int32_t startingSessionCount, DateTimeOffset lastSessionStartTimestamp,
@@ -37,9 +41,9 @@ public:
 
     // Starts the first session and watches the gap between frames from the next update on. Needs an installed
     // scheduler.
-    void Initialize();
+    void Initialize() override;
     // Stops watching; without Initialize it does nothing.
-    void Dispose() { frameWatch_.Dispose(); }
+    void Dispose() override { frameWatch_.Dispose(); }
 
     const rx::ReadOnlyProperty<int32_t>& SessionCount() const override { return sessionCount_; }
     const rx::ReadOnlyProperty<DateTimeOffset>& SessionStartTimestamp() const override {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <tuple>
 
+#include "common/dependency_injection/disposable.h"
+#include "common/initializables/initializable.h"
 #include "common/saving/record_codec.h"
 #include "common/saving/save_data_controller.h"
 #include "common/session_management/session_provider.h"
@@ -29,14 +31,16 @@ struct SessionSaveData {
 
 // Mirrors the session count into the record, stamping the last session start with the UTC time of each change,
 // and stamps the first session start once, over a fresh record.
-class SessionSaveDataController final : public saving::SaveDataController<SessionSaveData> {
+class SessionSaveDataController final : public saving::SaveDataController<SessionSaveData>,
+                                        public initializables::IInitializable,
+                                        public dependency_injection::IDisposable {
 public:
     SessionSaveDataController(std::shared_ptr<SessionSaveData> saveData,
                               std::shared_ptr<const ISessionProvider> sessionProvider,
                               std::shared_ptr<const time_provider::ITimeProvider> timeProvider);
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
 private:
     rx::SubscriptionBag disposables_;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/dependency_injection/disposable.h"
 #include "core/rx/observable.h"
 #include "core/rx/observer.h"
 #include "core/rx/subject.h"
@@ -65,7 +66,7 @@ private:
     }
 };
 
-class SignalBus final : public ISignalBus {
+class SignalBus final : public ISignalBus, public dependency_injection::IDisposable {
 public:
     SignalBus() = default;
     SignalBus(const SignalBus&) = delete;
@@ -73,7 +74,7 @@ public:
     ~SignalBus() override { Dispose(); }
 
     // Ends every stream; a later Fire or AsObservable starts a new one, which the old listeners do not hear.
-    void Dispose();
+    void Dispose() override;
 
 private:
     const std::shared_ptr<void>& FindOrAddStream(std::type_index type, std::shared_ptr<void> (*make)()) override;
