@@ -122,7 +122,8 @@ TEST_F(SequentialQueueTest, ResultsReachTheirTasksAndFailuresDoNotStopTheQueue) 
     Task<> throwing = queue.Enqueue([]() -> void { throw std::runtime_error("callback broke"); }, 2);
     Task<int> failingTask = queue.Enqueue(
         [] { return Task<int>::FromException(std::make_exception_ptr(std::runtime_error("task broke"))); }, 3);
-    Task<> after = Record(queue, "after", 4);
+    queue.Enqueue([]() -> void { throw std::runtime_error("nobody awaits this"); }, 4).Forget();
+    Task<> after = Record(queue, "after", 5);
     loop.RunPoints();
     EXPECT_FALSE(text.IsDone());
     late.TrySetResult(21);
@@ -131,6 +132,7 @@ TEST_F(SequentialQueueTest, ResultsReachTheirTasksAndFailuresDoNotStopTheQueue) 
     EXPECT_THROW(throwing.Result(), std::runtime_error);
     EXPECT_THROW(failingTask.Result(), std::runtime_error);
     EXPECT_EQ(after.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(loop.log.errors.size(), 1u);  // only the failure nobody awaits reaches the log
     EXPECT_FALSE(queue.IsRunning().Value());
     EXPECT_TRUE(queue.IsEmpty().Value());
 }
