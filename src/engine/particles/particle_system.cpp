@@ -31,6 +31,8 @@ ParticleSystem::ParticleSystem(Settings settings)
       random_(settings_.seed.value_or(0)),
       seeded_(settings_.seed.has_value()) {
     settings_.maxParticles = std::max(settings_.maxParticles, 0);
+    // A cycle of no length would loop without end within one step.
+    if (!(settings_.duration >= MinDuration)) settings_.duration = MinDuration;
     particles_.reserve(static_cast<size_t>(std::min(settings_.maxParticles, 4096)));
 }
 
@@ -51,6 +53,7 @@ void ParticleSystem::Play() {
     if (!playing_) {
         cycleTime_ = 0;
         rateCarry_ = 0;
+        cycleBegun_ = false;
     }
     playing_ = true;
 }
@@ -93,8 +96,11 @@ void ParticleSystem::EmitOne() {
 }
 
 void ParticleSystem::EmitDue(float from, float to) {
+    // A cycle's first span includes its start, so that bursts at 0 fire the moment it begins.
+    const bool fromStart = !cycleBegun_;
+    cycleBegun_ = true;
     for (const Burst& burst : settings_.bursts)
-        if (burst.time >= from && burst.time < to) Emit(burst.count);
+        if ((burst.time > from || (fromStart && burst.time >= from)) && burst.time <= to) Emit(burst.count);
     rateCarry_ += std::max(settings_.rate, 0.0f) * (to - from);
     const auto due = static_cast<int>(std::floor(rateCarry_));
     rateCarry_ -= static_cast<float>(due);
@@ -114,16 +120,9 @@ void ParticleSystem::Step(float deltaTime) {
     });
     if (!playing_) return;
 
-    const float duration = settings_.duration > 0 ? settings_.duration : 0;
+    const float duration = settings_.duration;
     float from = cycleTime_;
     float to = cycleTime_ + deltaTime;
-    if (duration <= 0) {
-        // A cycle of no length: its bursts fire once, at the first step.
-        if (from == 0) EmitDue(0, std::max(to, 1e-6f));
-        if (!settings_.loop) playing_ = false;
-        cycleTime_ = to;
-        return;
-    }
     while (to >= duration) {
         EmitDue(from, duration);
         if (!settings_.loop) {
@@ -131,6 +130,7 @@ void ParticleSystem::Step(float deltaTime) {
             cycleTime_ = duration;
             return;
         }
+        cycleBegun_ = false;
         from = 0;
         to -= duration;
     }

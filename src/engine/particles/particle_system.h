@@ -54,17 +54,20 @@ struct Particle {
 };
 
 // Emits, moves and draws particles. A cycle lasts `duration` seconds; while playing it emits `rate` particles a
-// second and each burst once a cycle, and when it does not loop it stops emitting after one cycle (the particles
-// left live on). Each particle starts at the node (or on a circle of `radius` about it) moving away at an angle of
-// the `direction` range, with sizes, colours and rotations drawn from their ranges; then gravity pulls it, drag
-// slows it, and the over-life curves (over age ÷ lifetime; an empty curve is 1) scale its size and alpha and blend
-// its colour toward `endColor`. Past `maxParticles` new ones are not emitted.
+// second and each burst once a cycle (a burst at 0 fires in the step that begins the cycle), and when it does not loop
+// it stops emitting after one cycle (the particles left live on). Each particle starts at the node (or on a circle of
+// `radius` about it) moving away at an angle of the `direction` range, with sizes, colours and rotations drawn from
+// their ranges; then gravity pulls it, drag slows it, and the over-life curves (over age ÷ lifetime; an empty curve is
+// 1) scale its size and alpha and blend its colour toward `endColor`. Past `maxParticles` new ones are not emitted.
 //
 // The same seed and steps give the same particles; without a seed one is drawn from the engine's random source
 // when the component is created. Steps run at the Particles stage (see World); Simulate may also be called
 // directly. Drawn in the world pass, or on a UI canvas that calls Draw.
 class ParticleSystem final : public world::WorldRenderer {
 public:
+    // Shorter cycles are lengthened to this.
+    static constexpr float MinDuration = 1e-3f;
+
     struct Settings {
         std::string sprite;
         bool playOnStart = true;
@@ -100,7 +103,7 @@ public:
 
     explicit ParticleSystem(Settings settings);
 
-    // Starts a cycle from its beginning (or goes on after Stop), emitting from the next step.
+    // Starts a cycle from its beginning; goes on when already playing.
     void Play();
     // Stops emitting; with clear the particles alive go too.
     void Stop(bool clear = false);
@@ -137,6 +140,7 @@ private:
     float cycleTime_ = 0;
     float rateCarry_ = 0;
     bool playing_ = false;
+    bool cycleBegun_ = false;
     bool seeded_ = false;
 };
 

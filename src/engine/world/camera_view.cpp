@@ -16,6 +16,7 @@ float CameraView::PixelsPerUnit() const {
 Vec2 CameraView::WorldToScreen(Vec2 world) const {
     const float scale = PixelsPerUnit();
     const Vec2 centre = viewport.Center();
+    if (scale <= 0) return centre;
     return {centre.x + (world.x - position.x) * scale, centre.y - (world.y - position.y) * scale};
 }
 
@@ -41,6 +42,11 @@ glm::mat3 CameraView::WorldToScreenMatrix() const {
     const float scale = PixelsPerUnit();
     const Vec2 centre = viewport.Center();
     glm::mat3 matrix(1.0f);
+    if (scale <= 0) {
+        matrix[0][0] = matrix[1][1] = 0;
+        matrix[2] = glm::vec3(centre, 1);
+        return matrix;
+    }
     matrix[0][0] = scale;
     matrix[1][1] = -scale;
     matrix[2][0] = centre.x - position.x * scale;
