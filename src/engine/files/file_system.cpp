@@ -1,0 +1,40 @@
+#include "engine/files/file_system.h"
+
+namespace px::files {
+
+FileResult FileSystem::WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) {
+    const std::string temporary = TemporaryPathFor(path);
+    FileResult result = WriteAndSync(temporary, bytes);
+    if (result.Ok()) result = Rename(temporary, path);
+    if (!result.Ok()) {
+        // Best effort: a leftover temporary file is harmless, the next write truncates it.
+        (void)Remove(temporary);
+        return result;
+    }
+    // The new contents are complete at this point; a failed folder flush only means the rename might not survive
+    // a power cut, and the caller must hear of it.
+    return SyncFolder(ParentOf(path));
+}
+
+FileResult FileSystem::WriteAtomically(std::string_view path, std::string_view text) {
+    return WriteAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+FileResult FileSystem::CopyAtomically(std::string_view from, std::string_view to) {
+    ReadResult source = Read(from);
+    if (!source.Ok()) return source;
+    return WriteAtomically(to, source.bytes);
+}
+
+std::string FileSystem::TemporaryPathFor(std::string_view path) {
+    return std::string(path) + ".tmp";
+}
+
+std::string FileSystem::ParentOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return "";
+    if (slash == 0) return "/";
+    return std::string(path.substr(0, slash));
+}
+
+}  // namespace px::files

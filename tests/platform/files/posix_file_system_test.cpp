@@ -1,0 +1,62 @@
+#include "platform/files/posix_file_system.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace px::files {
+namespace {
+
+class PosixFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            std::filesystem::temp_directory_path() / ("px-files-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        ASSERT_TRUE(files.CreateFolders(folder.string()).Ok());
+    }
+    void TearDown() override {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(folder);
+    }
+    std::string Path(std::string_view name) const { return (folder / name).string(); }
+
+    PosixFileSystem files;
+    std::filesystem::path folder;
+};
+
+TEST_F(PosixFiles, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    const Bytes first{1, 2, 3}, second{4, 5};
+    ASSERT_TRUE(files.WriteAtomically(Path("save"), first).Ok());
+    ASSERT_TRUE(files.WriteAtomically(Path("save"), second).Ok());
+    EXPECT_EQ(files.Read(Path("save")).bytes, second);
+    EXPECT_EQ(files.List(folder.string()).names, std::vector<std::string>{"save"});
+    ASSERT_TRUE(files.CopyAtomically(Path("save"), Path("copy")).Ok());
+    EXPECT_EQ(files.Read(Path("copy")).bytes, second);
+}
+
+TEST_F(PosixFiles, MissingFileAndUnreadableFileAreDistinct) {
+    EXPECT_EQ(files.Read(Path("absent")).status, FileStatus::NotFound);
+    EXPECT_EQ(files.Read(folder.string()).status, FileStatus::Failed);
+    EXPECT_EQ(files.Remove(Path("absent")).status, FileStatus::NotFound);
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_TRUE(files.WriteAtomically(Path("locked"), Bytes{1}).Ok());
+    ::chmod(Path("locked").c_str(), 0);
+    const ReadResult locked = files.Read(Path("locked"));
+    EXPECT_EQ(locked.status, FileStatus::Failed);
+    EXPECT_NE(locked.message.find("locked"), std::string::npos);
+}
+
+TEST_F(PosixFiles, ReadOnlyFolderFailsTheWriteAndKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    ASSERT_TRUE(files.WriteAtomically(Path("save"), Bytes{7}).Ok());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(files.WriteAtomically(Path("save"), Bytes{8, 9}).status, FileStatus::Failed);
+    EXPECT_EQ(files.Read(Path("save")).bytes, Bytes{7});
+}
+
+}  // namespace
+}  // namespace px::files
