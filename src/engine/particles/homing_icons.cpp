@@ -120,7 +120,7 @@ std::vector<Vec2> HomingIcons::Positions() const {
 void HomingIcons::Draw(const world::WorldDrawContext& context) {
     if (icons_.empty()) return;
     const Vec2 size = settings_.iconSize * context.pixelsPerUnit;
-    const std::optional<world::SpriteImage> image = context.FindSprite(settings_.sprite, std::max(size.x, size.y));
+    const std::optional<render::SpriteFrame> image = context.FindSprite(settings_.sprite, std::max(size.x, size.y));
     if (!image) return;
     const Color32 color = settings_.color.ToColor32();
     const float burst = std::max(settings_.burstSeconds, 1e-3f);
@@ -129,8 +129,8 @@ void HomingIcons::Draw(const world::WorldDrawContext& context) {
         const float grow = 2.0f / 3.0f + std::min(icon.age / burst, 1.0f) / 3.0f;
         const Vec2 half = size * grow / 2.0f;
         const Vec2 centre(context.toScreen * glm::vec3(icon.position, 1));
-        context.list.AddRect(image->texture, settings_.blend,
-                             {centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y}, image->uv, color);
+        context.list.AddRect(image->region.texture, settings_.blend,
+                             {centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y}, image->region.uv, color);
     }
 }
 

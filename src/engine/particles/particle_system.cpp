@@ -152,9 +152,9 @@ void ParticleSystem::Draw(const world::WorldDrawContext& context) {
         pixelsPerUnit *= glm::length(Vec2(world[0]));
     }
     float largest = settings_.size.max;
-    const std::optional<world::SpriteImage> image = context.FindSprite(settings_.sprite, largest * pixelsPerUnit);
+    const std::optional<render::SpriteFrame> image = context.FindSprite(settings_.sprite, largest * pixelsPerUnit);
     if (!image) return;
-    const Rect& uv = image->uv;
+    const Rect& uv = image->region.uv;
     for (const Particle& particle : particles_) {
         const float t = particle.age / particle.lifetime;
         const float half = particle.size * Factor(settings_.sizeOverLife, t) * pixelsPerUnit / 2;
@@ -175,7 +175,7 @@ void ParticleSystem::Draw(const world::WorldDrawContext& context) {
             {centre + along + across, color32, {uv.x + uv.width, uv.y + uv.height}},
             {centre - along + across, color32, {uv.x, uv.y + uv.height}},
         };
-        context.list.AddQuad(image->texture, settings_.blend, corners);
+        context.list.AddQuad(image->region.texture, settings_.blend, corners);
     }
 }
 

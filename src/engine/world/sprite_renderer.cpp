@@ -34,12 +34,12 @@ void SpriteRenderer::Draw(const WorldDrawContext& context) {
     }
 
     const float pixelSize = std::max(glm::length(corners[1] - corners[0]), glm::length(corners[3] - corners[0]));
-    const std::optional<SpriteImage> image = context.FindSprite(settings_.sprite, pixelSize);
+    const std::optional<render::SpriteFrame> image = context.FindSprite(settings_.sprite, pixelSize);
     if (!image) return;
-    float u0 = image->uv.x;
-    float u1 = image->uv.x + image->uv.width;
-    float v0 = image->uv.y;
-    float v1 = image->uv.y + image->uv.height;
+    float u0 = image->region.uv.x;
+    float u1 = image->region.uv.x + image->region.uv.width;
+    float v0 = image->region.uv.y;
+    float v1 = image->region.uv.y + image->region.uv.height;
     if (settings_.flipX) std::swap(u0, u1);
     if (settings_.flipY) std::swap(v0, v1);
     const render::Vertex vertices[4] = {
@@ -48,7 +48,7 @@ void SpriteRenderer::Draw(const WorldDrawContext& context) {
         {corners[2], color, {u1, v1}},
         {corners[3], color, {u0, v1}},
     };
-    context.list.AddQuad(image->texture, settings_.blend, vertices);
+    context.list.AddQuad(image->region.texture, settings_.blend, vertices);
 }
 
 }  // namespace px::world

@@ -9,16 +9,13 @@
 
 namespace px::world {
 
-World::World(Settings settings) : engine_(&settings.engine), sprites_(std::move(settings.sprites)) {
+World::World(Settings settings)
+    : engine_(&settings.engine), sprites_(settings.graphics ? &settings.graphics->Sprites() : nullptr) {
     hooks_ += engine_->OnStage(app::Stage::Particles, [this] { Simulate(); });
     hooks_ += engine_->OnStage(app::Stage::Camera, [this] { MoveCameras(); });
     hooks_ += engine_->OnStage(app::Stage::CameraUpdated, [this] { RaiseCameraUpdated(); });
-    if (render::DrawList* list = settings.drawList) {
-        hooks_ += engine_->OnStage(app::Stage::Draw, [this, list] {
-            list->Clear();
-            Draw(*list);
-        });
-    }
+    if (render::Graphics* graphics = settings.graphics)
+        hooks_ += engine_->OnStage(app::Stage::Draw, [this, graphics] { Draw(graphics->List()); });
 }
 
 template <typename T>
@@ -95,7 +92,7 @@ void World::Draw(render::DrawList& list, const CameraView& view) {
                                    .toScreen = view.WorldToScreenMatrix(),
                                    .pixelsPerUnit = view.PixelsPerUnit(),
                                    .visible = view.VisibleWorld(),
-                                   .sprites = &sprites_};
+                                   .sprites = sprites_};
     const std::optional<Rect> clip = list.Clip();
     const Vec2 screen(static_cast<float>(engine_->Width()), static_cast<float>(engine_->Height()));
     const bool fullScreen = view.viewport == Rect{0, 0, screen.x, screen.y};

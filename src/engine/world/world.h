@@ -5,6 +5,7 @@
 #include "core/rx/subscription.h"
 #include "engine/app/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/world_renderer.h"
 
@@ -18,15 +19,15 @@ class VirtualCamera;
 // - Particles stage: Simulate on every enabled renderer.
 // - Camera stage: every camera brain steps its virtual cameras and moves its camera.
 // - CameraUpdated stage: every brain raises its CameraUpdated stream.
-// - Draw stage, when given a draw list: clears it and draws the world into it through the main camera, so
-//   register the World before the UI, whose canvases then draw above it.
+// - Draw stage, when given the graphics: draws the world into their frame's list through the main camera, with
+//   sprites from their cache. The frame must be begun before and the UI registered after, so that its canvases
+//   draw above the world.
 // Build it after the engine and drop it before.
 class World {
 public:
     struct Settings {
         app::Engine& engine;
-        SpriteLookup sprites;
-        render::DrawList* drawList = nullptr;
+        render::Graphics* graphics = nullptr;
     };
 
     explicit World(Settings settings);
@@ -39,7 +40,6 @@ public:
     void Draw(render::DrawList& list);
     // The same through any view.
     void Draw(render::DrawList& list, const CameraView& view);
-    const SpriteLookup& Sprites() const { return sprites_; }
 
 private:
     template <typename T>
@@ -49,7 +49,7 @@ private:
     void RaiseCameraUpdated();
 
     app::Engine* engine_;
-    SpriteLookup sprites_;
+    render::SpriteCache* sprites_;
     struct Sorted {
         int layer;
         int order;

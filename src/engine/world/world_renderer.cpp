@@ -2,9 +2,13 @@
 
 namespace px::world {
 
-std::optional<SpriteImage> WorldDrawContext::FindSprite(std::string_view name, float pixelSize) const {
-    if (name.empty() || !sprites || !*sprites) return SpriteImage{};
-    return (*sprites)(name, pixelSize);
+std::optional<render::SpriteFrame> WorldDrawContext::FindSprite(std::string_view name, float pixelSize) const {
+    if (name.empty()) {
+        return render::SpriteFrame{
+            .region = {.texture = render::WhiteTexture, .uv = {0, 0, 1, 1}, .width = 1, .height = 1}, .size = {1, 1}};
+    }
+    if (!sprites) return std::nullopt;
+    return sprites->Find(name, pixelSize);
 }
 
 }  // namespace px::world

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -9,18 +8,11 @@
 #include "engine/app/frame_time.h"
 #include "engine/math/rect.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/scene/component.h"
 
 namespace px::world {
-
-// Where a sprite's pixels are: a texture and the uv rectangle of the sprite on it.
-struct SpriteImage {
-    render::TextureId texture = render::WhiteTexture;
-    Rect uv{0, 0, 1, 1};
-};
-
-// Finds a sprite by name for a size on the screen (its larger side, in pixels); empty when there is none.
-using SpriteLookup = std::function<std::optional<SpriteImage>(std::string_view name, float pixelSize)>;
 
 // What a renderer needs to draw itself once. The world pass fills it from its camera; a UI canvas may fill it
 // with its own matrix to draw the same renderer on the canvas.
@@ -32,10 +24,12 @@ struct WorldDrawContext {
     float pixelsPerUnit = 1;
     // The world rectangle on screen, for skipping what lies outside; none draws everything.
     std::optional<Rect> visible;
-    // Empty draws sprites as untextured quads.
-    const SpriteLookup* sprites = nullptr;
+    // Null draws only what needs no sprite.
+    render::SpriteCache* sprites = nullptr;
 
-    std::optional<SpriteImage> FindSprite(std::string_view name, float pixelSize) const;
+    // The sprite at a size on the screen (its larger side, in pixels). An empty name is the white texture, for
+    // plain shapes; empty when the sprite cannot be had.
+    std::optional<render::SpriteFrame> FindSprite(std::string_view name, float pixelSize) const;
 };
 
 // Something the world pass draws: sorted by sorting layer, then order, then scene order (roots in order, each

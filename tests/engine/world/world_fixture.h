@@ -3,17 +3,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/fake_render.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/world.h"
 
 namespace px::testing {
 
-// An engine with a World that draws into `list` every frame, and a camera 10 units high over the origin of a
-// 1016 × 2208 screen.
+// An engine with a World that draws into the frame's `list`, sprites from a cache whose only art is "ship"
+// (twice as wide as high), and a camera 10 units high over the origin of a 1016 × 2208 screen.
 struct WorldFixture : EngineFixture {
-    render::DrawList list;
-    world::World world{{.engine = engine, .drawList = &list}};
+    render::testing::FakeRenderDevice device;
+    render::testing::FakeRasterizer rasterizer;
+    render::Graphics graphics{device, rasterizer, [](std::string_view name) -> std::optional<std::string> {
+                                  if (name == "ship") return "<svg width=\"64\" height=\"32\">";
+                                  return std::nullopt;
+                              }};
+    render::DrawList& list = graphics.List();
+    rx::Subscription beginFrame = engine.OnStage(app::Stage::Draw, [this] { graphics.BeginFrame(); });
+    world::World world{{.engine = engine, .graphics = &graphics}};
     scene::Node& cameraNode = Kept().CreateRoot("Camera");
     world::Camera2D& camera = cameraNode.Add<world::Camera2D>({.size = 5});
 

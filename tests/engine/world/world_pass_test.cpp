@@ -89,41 +89,30 @@ TEST_F(WorldPassTest, PlacesASpriteThroughTheCameraWithItsPivotOnTheNode) {
     EXPECT_NEAR(bottomRight.y, 1104, 1e-3);
 }
 
-struct SpriteCase {
+struct FlipCase {
     bool flipX;
     bool flipY;
-    glm::vec2 topLeftUv;
+    bool uFlipped;
+    bool vFlipped;
 };
 
-TEST(WorldSpriteTest, LooksSpritesUpAndFlipsTheirUv) {
-    std::vector<std::pair<std::string, float>> asked;
-    const world::SpriteLookup sprites = [&](std::string_view name, float pixels) -> std::optional<world::SpriteImage> {
-        asked.emplace_back(name, pixels);
-        if (name != "ship") return std::nullopt;
-        return world::SpriteImage{.texture = 7, .uv = {0.25f, 0.5f, 0.25f, 0.5f}};
-    };
-    const SpriteCase cases[] = {
-        {false, false, {0.25f, 0.5f}},
-        {true, false, {0.5f, 0.5f}},
-        {false, true, {0.25f, 1.0f}},
-    };
-    for (const SpriteCase& test : cases) {
-        EngineFixture fixture;
-        render::DrawList list;
-        world::World world{{.engine = fixture.engine, .sprites = sprites, .drawList = &list}};
-        fixture.Kept().CreateRoot("Camera").Add<world::Camera2D>({.size = 5});
-        fixture.Kept().CreateRoot("Ship").Add<SpriteRenderer>(
-            {.sprite = "ship", .size = {1, 2}, .flipX = test.flipX, .flipY = test.flipY});
-        fixture.Kept().CreateRoot("Unknown").Add<SpriteRenderer>({.sprite = "nothing"});
-        asked.clear();
-        fixture.Step();
+TEST_F(WorldPassTest, DrawsSpritesFromTheCacheAtTheirSizeOnScreenAndFlipsThem) {
+    const FlipCase cases[] = {{false, false, false, false}, {true, false, true, false}, {false, true, false, true}};
+    SpriteRenderer& ship = Kept().CreateRoot("Ship").Add<SpriteRenderer>({.sprite = "ship", .size = {2, 1}});
+    Kept().CreateRoot("Unknown").Add<SpriteRenderer>({.sprite = "no-such-sprite"});
+    const std::optional<render::SpriteFrame> frame = graphics.Sprites().Find("ship", 441.6f);
+    ASSERT_TRUE(frame);
+    for (const FlipCase& test : cases) {
+        ship.SetFlip(test.flipX, test.flipY);
+        Step();
         ASSERT_EQ(list.Batches().size(), 1u);
-        EXPECT_EQ(list.Batches()[0].texture, 7u);
-        EXPECT_EQ(list.Vertices()[0].uv, test.topLeftUv);
-        // Asked for by its larger side on the screen: 2 units of 220.8 pixels.
-        ASSERT_EQ(asked.size(), 2u);
-        EXPECT_NEAR(asked[0].second, 441.6f, 1e-2);
+        EXPECT_EQ(list.Batches()[0].texture, frame->region.texture);
+        const Rect& uv = frame->region.uv;
+        const glm::vec2 topLeft{test.uFlipped ? uv.x + uv.width : uv.x, test.vFlipped ? uv.y + uv.height : uv.y};
+        EXPECT_EQ(list.Vertices()[0].uv, topLeft);
     }
+    // The unknown sprite is named once in the log and then skipped.
+    EXPECT_EQ(logger->errors.size(), 1u);
 }
 
 }  // namespace
