@@ -14,7 +14,8 @@ SpriteRenderer::SpriteRenderer(Settings settings)
 void SpriteRenderer::Draw(const WorldDrawContext& context) {
     const Color32 color = settings_.color.ToColor32();
     if (color.a == 0) return;
-    const glm::mat3 matrix = context.toScreen * GetNode().WorldMatrix();
+    const glm::mat3 world = GetNode().WorldMatrix();
+    const glm::mat3 matrix = context.toScreen * world;
     const Vec2 low = -settings_.pivot * settings_.size;
     const Vec2 high = low + settings_.size;
     auto toScreen = [&](Vec2 local) { return Vec2(matrix * glm::vec3(local, 1)); };
@@ -22,7 +23,6 @@ void SpriteRenderer::Draw(const WorldDrawContext& context) {
     const Vec2 corners[4] = {toScreen({low.x, high.y}), toScreen(high), toScreen({high.x, low.y}), toScreen(low)};
 
     if (context.visible) {
-        const glm::mat3 world = GetNode().WorldMatrix();
         Vec2 min(world * glm::vec3(low, 1));
         Vec2 max = min;
         for (Vec2 local : {Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
