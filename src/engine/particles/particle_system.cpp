@@ -82,7 +82,10 @@ void ParticleSystem::EmitOne() {
     if (settings_.space == SimulationSpace::World) {
         const glm::mat3 world = GetNode().WorldMatrix();
         position = Vec2(world * glm::vec3(position, 1));
-        velocity = Vec2(world * glm::vec3(velocity, 0));
+        // Turned with the node but not scaled by it: a growing emitter does not speed its particles up.
+        const float turn = std::atan2(world[0][1], world[0][0]);
+        velocity = {velocity.x * std::cos(turn) - velocity.y * std::sin(turn),
+                    velocity.x * std::sin(turn) + velocity.y * std::cos(turn)};
     }
     particle.position = position;
     particle.velocity = velocity;

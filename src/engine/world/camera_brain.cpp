@@ -20,7 +20,7 @@ void CameraBrain::Step(float deltaTime, std::span<VirtualCamera* const> cameras)
     if (!camera) return;
 
     if (best && best != live_.Get()) {
-        const bool cut = !live_ || !(settings_.blendSeconds > 0);
+        const bool cut = !placed_ || !(settings_.blendSeconds > 0);
         from_ = {camera->Position(), camera->Size()};
         live_ = best;
         elapsed_ = 0;
@@ -47,6 +47,7 @@ void CameraBrain::Step(float deltaTime, std::span<VirtualCamera* const> cameras)
 void CameraBrain::Apply(Camera2D& camera, const Shot& shot) {
     camera.SetPosition(shot.position);
     camera.SetSize(shot.size);
+    placed_ = true;
 }
 
 }  // namespace px::world

@@ -54,6 +54,8 @@ private:
     Shot from_;
     float elapsed_ = 0;
     bool blending_ = false;
+    // The camera has been placed once: later picks blend from there, even when the last pick is gone.
+    bool placed_ = false;
     rx::Subject<> cameraUpdated_;
 };
 

@@ -73,6 +73,15 @@ TEST_F(CameraBrainTest, ANewPickInTheMiddleOfABlendStartsFromWhereTheCameraIs) {
     EXPECT_NEAR(camera.Position().x, 5 - 15 * 0.1f, 1e-3);
 }
 
+TEST_F(CameraBrainTest, BlendsAwayFromACameraThatWasDestroyed) {
+    VirtualCamera& focus = AddCamera("Focus", 30, {10, 0}, 5);
+    AddCamera("Game", 10, {0, 0}, 5);
+    Step();
+    focus.GetNode().Destroy();
+    Frames(5, 0.1);  // no longer a candidate from the frame it is destroyed in
+    EXPECT_NEAR(camera.Position().x, 5, 1e-3);
+}
+
 TEST_F(CameraBrainTest, RaisesCameraUpdatedEachFrameAfterTheCameraMoved) {
     AddCamera("Only", 10, {4, 4}, 5);
     std::vector<Vec2> seen;
