@@ -11,6 +11,7 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/big_numbers/saveable_big_double.h"
+#include "common/saving/big_double_codecs.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ bool SameFields(const px::BigDouble& a, const px::BigDouble& b) {
 void RoundTrip(const px::BigDouble& value) {
     Check(SameFields(px::BigDouble::FromBytes(value.ToBytes()), value));
 
-    std::byte record[px::SaveableBigDouble::PresentSize];
-    const size_t written = px::WriteSaveableBigDouble(px::ToSaveableBigNumber(value), record);
-    std::optional<px::SaveableBigDouble> saved;
-    Check(px::ReadSaveableBigDouble(std::span(record, written), saved) == written);
+    const std::optional<px::SaveableBigDouble> written = px::ToSaveableBigNumber(value);
+    const px::saving::Bytes record = px::saving::Encode(written);
+    Check(record.size() == 19);
+    const auto saved = px::saving::Decode<std::optional<px::SaveableBigDouble>>(record);
     Check(saved && SameFields(px::BigDouble::FromMantissaExponentNoNormalize(saved->mantissa, saved->exponent), value));
 
     const double magnitude = std::fabs(value.Mantissa());

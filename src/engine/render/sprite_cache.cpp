@@ -1,0 +1,141 @@
+#include "engine/render/sprite_cache.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/log/log.h"
+#include "engine/render/rasterizer.h"
+
+namespace px::render {
+
+namespace {
+
+constexpr int SmallestSpriteSize = 8;
+constexpr int LargestSpriteSize = 2040;
+
+std::optional<float> NumberAfter(std::string_view text, size_t position) {
+    while (position < text.size() && (text[position] == ' ' || text[position] == ',')) ++position;
+    float value = 0;
+    const auto [end, error] = std::from_chars(text.data() + position, text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data() + position) return std::nullopt;
+    return value;
+}
+
+std::optional<float> Attribute(std::string_view tag, std::string_view name) {
+    const size_t at = tag.find(name);
+    if (at == std::string_view::npos) return std::nullopt;
+    size_t position = at + name.size();
+    if (position + 1 >= tag.size() || tag[position] != '=') return std::nullopt;
+    return NumberAfter(tag, position + 2);
+}
+
+// The size that the root element gives in its own units: width and height, or else the view box.
+Vec2 SvgSize(std::string_view svg) {
+    const size_t start = svg.find("<svg");
+    if (start == std::string_view::npos) return {};
+    const size_t end = svg.find('>', start);
+    const std::string_view tag =
+        svg.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    const std::optional<float> width = Attribute(tag, " width");
+    const std::optional<float> height = Attribute(tag, " height");
+    if (width && height) return {*width, *height};
+    const size_t viewBox = tag.find("viewBox=");
+    if (viewBox == std::string_view::npos) return {};
+    float values[4] = {};
+    size_t position = viewBox + 9;
+    for (float& value : values) {
+        while (position < tag.size() && (tag[position] == ' ' || tag[position] == ',')) ++position;
+        const auto [next, error] = std::from_chars(tag.data() + position, tag.data() + tag.size(), value);
+        if (error != std::errc()) return {};
+        position = static_cast<size_t>(next - tag.data());
+    }
+    return {values[2], values[3]};
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(Rasterizer& rasterizer, TextureAtlas& atlas, SvgSource source)
+    : rasterizer_(&rasterizer), atlas_(&atlas), source_(std::move(source)), atlasGeneration_(atlas.Generation()) {}
+
+int SpriteCache::QuantizedSize(float pixelSize) {
+    if (!(pixelSize > SmallestSpriteSize)) return SmallestSpriteSize;
+    const double steps = std::ceil(4.0 * std::log2(pixelSize / SmallestSpriteSize) - 1e-6);
+    const double size = std::ceil(SmallestSpriteSize * std::exp2(steps / 4.0) - 1e-6);
+    return static_cast<int>(std::min<double>(size, LargestSpriteSize));
+}
+
+bool SpriteCache::IsValidName(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && std::ranges::all_of(name, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+void SpriteCache::SetScreenScale(float scale) {
+    if (scale == screenScale_) return;
+    const bool first = screenScale_ == 0;
+    screenScale_ = scale;
+    if (!first) atlas_->Clear();
+}
+
+void SpriteCache::SetBorder(std::string_view name, Insets svgUnits) {
+    Entry& entry = EntryFor(name);
+    entry.border = svgUnits;
+    entry.frames.clear();
+}
+
+void SpriteCache::DropFramesIfAtlasCleared() {
+    if (atlas_->Generation() == atlasGeneration_) return;
+    atlasGeneration_ = atlas_->Generation();
+    for (auto& [name, entry] : entries_) entry.frames.clear();
+}
+
+SpriteCache::Entry& SpriteCache::EntryFor(std::string_view name) {
+    if (auto found = entries_.find(name); found != entries_.end()) return found->second;
+    Entry& entry = entries_.emplace(std::string(name), Entry{}).first->second;
+    if (!IsValidName(name)) {
+        log::Error("\"{}\" is not a sprite name: use lower-case letters, digits and hyphens", name);
+        entry.failed = true;
+        return entry;
+    }
+    entry.svg = source_(name);
+    if (!entry.svg) {
+        log::Error("The sprite \"{}\" has no art", name);
+        entry.failed = true;
+        return entry;
+    }
+    entry.svgSize = SvgSize(*entry.svg);
+    return entry;
+}
+
+std::optional<SpriteFrame> SpriteCache::Find(std::string_view name, float pixelSize) {
+    DropFramesIfAtlasCleared();
+    Entry& entry = EntryFor(name);
+    if (entry.failed) return std::nullopt;
+    const int size = QuantizedSize(pixelSize);
+    for (const auto& [frameSize, frame] : entry.frames) {
+        if (frameSize == size) return frame;
+    }
+    const std::optional<Image> image = rasterizer_->RasterizeSvg(*entry.svg, {size, size});
+    if (!image || image->Empty()) {
+        log::Error("The art of the sprite \"{}\" does not load", name);
+        entry.failed = true;
+        return std::nullopt;
+    }
+    const std::optional<AtlasRegion> region = atlas_->Add(*image);
+    if (!region) {
+        entry.frames.emplace_back(size, std::nullopt);
+        return std::nullopt;
+    }
+    SpriteFrame frame{*region, {static_cast<float>(image->width), static_cast<float>(image->height)}, {}};
+    if (entry.svgSize.x > 0 && entry.svgSize.y > 0) {
+        const float scaleX = frame.size.x / entry.svgSize.x;
+        const float scaleY = frame.size.y / entry.svgSize.y;
+        frame.border = {entry.border.left * scaleX, entry.border.top * scaleY, entry.border.right * scaleX,
+                        entry.border.bottom * scaleY};
+    }
+    entry.frames.emplace_back(size, frame);
+    return frame;
+}
+
+}  // namespace px::render

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math/rect.h"
+#include "engine/render/atlas_packer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+
+namespace px::render {
+
+class RenderDevice;
+
+// A place on an atlas page: the page's texture and the uv rectangle of the image's pixels.
+struct AtlasRegion {
+    TextureId texture = WhiteTexture;
+    Rect uv;
+    int width = 0;
+    int height = 0;
+};
+
+// Images packed onto a few large textures so that a frame draws from few textures in few draw calls. A page is
+// made when the ones before it are full.
+class TextureAtlas {
+public:
+    struct Settings {
+        int pageSize = 2048;
+        int padding = 2;
+        // Past this many pages Add refuses: sizes are meant to be quantised so that this never happens.
+        int maxPages = 8;
+    };
+
+    explicit TextureAtlas(RenderDevice& device) : TextureAtlas(device, Settings{}) {}
+    TextureAtlas(RenderDevice& device, Settings settings);
+    ~TextureAtlas();
+    TextureAtlas(const TextureAtlas&) = delete;
+    TextureAtlas& operator=(const TextureAtlas&) = delete;
+
+    // Copies the image onto a page. Empty if it is larger than a page, or every page is full.
+    std::optional<AtlasRegion> Add(const Image& image);
+
+    // Forgets every region and frees the pages, e.g. when the screen's scale changed. Call it between frames:
+    // regions already in a draw list no longer draw.
+    void Clear();
+    // Changes on every Clear, so that caches of regions know theirs are gone.
+    uint64_t Generation() const { return generation_; }
+    size_t PageCount() const { return pages_.size(); }
+
+private:
+    struct Page {
+        TextureId texture;
+        AtlasPacker packer;
+    };
+
+    RenderDevice* device_;
+    Settings settings_;
+    std::vector<Page> pages_;
+    uint64_t generation_ = 0;
+    bool refusedOnce_ = false;
+};
+
+}  // namespace px::render

@@ -1,0 +1,76 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/atlas_packer.h"
+#include "engine/render/fake_render.h"
+#include "engine/render/texture_atlas.h"
+
+namespace px::render {
+namespace {
+
+bool Apart(const PixelRect& a, const PixelRect& b, int padding) {
+    return a.x + a.width + padding <= b.x || b.x + b.width + padding <= a.x || a.y + a.height + padding <= b.y ||
+           b.y + b.height + padding <= a.y;
+}
+
+TEST(AtlasPacker, PlacesRectanglesApartWithinThePageUntilFull) {
+    constexpr int Padding = 2;
+    AtlasPacker packer(512, 512, Padding);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> side(4, 90);
+    std::vector<PixelRect> placed;
+    int refused = 0;
+    while (refused < 20) {
+        const int width = side(random);
+        const int height = side(random);
+        const std::optional<PixelRect> rect = packer.Insert(width, height);
+        if (!rect) {
+            ++refused;
+            continue;
+        }
+        EXPECT_EQ(rect->width, width);
+        EXPECT_EQ(rect->height, height);
+        EXPECT_GE(rect->x, Padding);
+        EXPECT_GE(rect->y, Padding);
+        EXPECT_LE(rect->x + width, 512 - Padding);
+        EXPECT_LE(rect->y + height, 512 - Padding);
+        for (const PixelRect& other : placed) ASSERT_TRUE(Apart(*rect, other, Padding));
+        placed.push_back(*rect);
+    }
+    int area = 0;
+    for (const PixelRect& rect : placed) area += (rect.width + Padding) * (rect.height + Padding);
+    EXPECT_GT(area, 512 * 512 * 6 / 10) << "the packer wastes most of the page";
+
+    EXPECT_FALSE(packer.Insert(509, 1));
+    EXPECT_FALSE(packer.Insert(0, 5));
+    packer.Reset();
+    EXPECT_EQ(packer.Insert(508, 508), (PixelRect{2, 2, 508, 508}));
+}
+
+TEST(TextureAtlas, OpensANewPageWhenFullAndRefusesWhatNoPageHolds) {
+    testing::FakeRenderDevice device;
+    TextureAtlas atlas(device, {.pageSize = 64, .padding = 1, .maxPages = 2});
+    Image block(40, 40);
+    block.Set(0, 0, {1, 2, 3, 4});
+
+    const std::optional<AtlasRegion> first = atlas.Add(block);
+    const std::optional<AtlasRegion> second = atlas.Add(block);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->texture, second->texture);
+    EXPECT_EQ(atlas.PageCount(), 2u);
+    EXPECT_EQ(first->uv, (Rect{1 / 64.0f, 1 / 64.0f, 40 / 64.0f, 40 / 64.0f}));
+    EXPECT_EQ(device.textures.at(second->texture).At(1, 1), (Color32{1, 2, 3, 4}));
+
+    EXPECT_FALSE(atlas.Add(block)) << "past the last page";
+    EXPECT_FALSE(atlas.Add(Image(70, 10))) << "larger than a page";
+
+    const uint64_t generation = atlas.Generation();
+    atlas.Clear();
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_TRUE(device.textures.empty());
+    EXPECT_TRUE(atlas.Add(block));
+}
+
+}  // namespace
+}  // namespace px::render
