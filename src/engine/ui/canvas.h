@@ -36,7 +36,8 @@ public:
 
     explicit Canvas(const Settings& settings);
 
-    UiSystem& System() const { return *system_; }
+    // Null once the system is gone.
+    UiSystem* System() const { return SystemAlive() ? system_ : nullptr; }
     Space GetSpace() const { return space_; }
     int SortingOrder() const { return sortingOrder_; }
     // Takes effect for drawing and hits at once.

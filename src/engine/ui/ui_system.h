@@ -19,7 +19,8 @@ class Engine;
 }
 namespace px::render {
 class SpriteCache;
-}
+class TextureAtlas;
+}  // namespace px::render
 namespace px::scene {
 class Node;
 }
@@ -56,6 +57,8 @@ public:
         // Needed by labels and by images with a sprite; without them those draw nothing.
         text::TextLayout* text = nullptr;
         render::SpriteCache* sprites = nullptr;
+        // The atlas they draw from: labels set their text again when it is cleared.
+        render::TextureAtlas* atlas = nullptr;
         CanvasScaler::Settings scaler;
         // How far a pointer moves, in canvas units, before a drag begins.
         float dragThreshold = 24;
@@ -69,6 +72,7 @@ public:
     app::Engine& GetEngine() const { return *engine_; }
     text::TextLayout* Text() const { return settings_.text; }
     render::SpriteCache* Sprites() const { return settings_.sprites; }
+    render::TextureAtlas* Atlas() const { return settings_.atlas; }
     float DragThresholdPixels() const { return settings_.dragThreshold * fit_.scale; }
 
     // Where the screen canvases lie in the window, for the window's size as of this frame.

@@ -41,16 +41,16 @@ TEST_P(Placement, PutsTheRectangleWhereAnchorsPivotAndOffsetsSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Placement,
-    ::testing::Values(
-        PlacementCase{"CentredPoint", {.position = {10, 0}, .size = {50, 20}}, {185, 90, 50, 20}},
-        PlacementCase{"PivotAtLeftEdge", {.pivot = {0, 0.5f}, .size = {50, 20}}, {200, 90, 50, 20}},
-        // A pivot past the right edge puts the rectangle wholly left of the anchor, as a fill bar slides.
-        PlacementCase{"PivotOutsideTheRectangle", {.pivot = {2, 0.5f}, .size = {50, 20}}, {100, 90, 50, 20}},
-        PlacementCase{"StretchWithInsets", RectTransform::Stretch(10, 20, 30, 40), {10, 20, 360, 140}},
-        PlacementCase{"StretchAcrossTheTop",
-                      {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-20, 50}},
-                      {10, 150, 380, 50}},
-        PlacementCase{"CornerAnchor", RectTransform::At({1, 1}, {-5, -5}, {30, 30}), {365, 165, 30, 30}}),
+    ::testing::Values(PlacementCase{"CentredPoint", {.position = {10, 0}, .size = {50, 20}}, {185, 90, 50, 20}},
+                      PlacementCase{"PivotAtLeftEdge", {.pivot = {0, 0.5f}, .size = {50, 20}}, {200, 90, 50, 20}},
+                      // A pivot past the right edge puts the rectangle wholly left of the anchor, as a fill bar slides.
+                      PlacementCase{
+                          "PivotOutsideTheRectangle", {.pivot = {2, 0.5f}, .size = {50, 20}}, {100, 90, 50, 20}},
+                      PlacementCase{"StretchWithInsets", RectTransform::Stretch(10, 20, 30, 40), {10, 20, 360, 140}},
+                      PlacementCase{"StretchAcrossTheTop",
+                                    {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {-20, 50}},
+                                    {10, 150, 380, 50}},
+                      PlacementCase{"CornerAnchor", RectTransform::At({1, 1}, {-5, -5}, {30, 30}), {365, 165, 30, 30}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RectTransformTest, ChangingOnlyThePivotMovesTheRectangle) {
@@ -124,15 +124,14 @@ TEST_P(ScalerFit, FitsByHeightWithinTheWidthRange) {
     EXPECT_NEAR(fit.pixels.height, GetParam().pixels.height, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, ScalerFit,
-    ::testing::Values(FitCase{{1016, 2208}, 1, {1016, 2208}, {0, 0, 1016, 2208}},
-                      FitCase{{540, 1104}, 0.5f, {1080, 2208}, {0, 0, 540, 1104}},
-                      // Wider than the widest canvas: side bars.
-                      FitCase{{2000, 1104}, 0.5f, {1656, 2208}, {586, 0, 828, 1104}},
-                      // Narrower than the narrowest: the width rules and the canvas grows taller.
-                      FitCase{{508, 1500}, 0.5f, {1016, 3000}, {0, 0, 508, 1500}},
-                      FitCase{{0, 0}, 1, {1016, 2208}, {0, 0, 1016, 2208}}));
+INSTANTIATE_TEST_SUITE_P(Windows, ScalerFit,
+                         ::testing::Values(FitCase{{1016, 2208}, 1, {1016, 2208}, {0, 0, 1016, 2208}},
+                                           FitCase{{540, 1104}, 0.5f, {1080, 2208}, {0, 0, 540, 1104}},
+                                           // Wider than the widest canvas: side bars.
+                                           FitCase{{2000, 1104}, 0.5f, {1656, 2208}, {586, 0, 828, 1104}},
+                                           // Narrower than the narrowest: the width rules and the canvas grows taller.
+                                           FitCase{{508, 1500}, 0.5f, {1016, 3000}, {0, 0, 508, 1500}},
+                                           FitCase{{0, 0}, 1, {1016, 2208}, {0, 0, 1016, 2208}}));
 
 TEST_F(RectTransformTest, ScreenCanvasesFollowAResizedWindow) {
     scene::Node& canvas = MakeCanvas("Canvas");
