@@ -1,5 +1,7 @@
 #include "engine/ui/inspection.h"
 
+#include <span>
+
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer_handler.h"
@@ -21,7 +23,13 @@ struct VisibleVisitor {
 
     bool Descend(const detail::WalkFrame& frame) const { return frame.alpha > 0 && frame.clipBegin < frame.clipEnd; }
     bool Visit(scene::Node& node, RectTransform&, const NodeParts&, const detail::WalkFrame& frame) {
-        found.push_back({&node, detail::PixelBounds(frame.matrix, frame.rect)});
+        const Rect bounds = detail::PixelBounds(frame.matrix, frame.rect);
+        for (size_t i = frame.clipBegin; i < frame.clipEnd; ++i) {
+            if (clips.At(i).Overlaps(bounds)) {
+                found.push_back({&node, bounds});
+                break;
+            }
+        }
         return false;
     }
 };
@@ -46,24 +54,27 @@ PointerHandler* HandlerAbove(const scene::Node* node) {
     return nullptr;
 }
 
-bool Related(const scene::Node& a, const scene::Node& b) {
-    return &a == &b || a.IsDescendantOf(b) || b.IsDescendantOf(a);
-}
-
-// Whether a tap at the centre reaches the node, and what it reaches.
-std::pair<bool, const scene::Node*> Reaches(const UiSystem& system, const VisibleNode& visible) {
-    const auto hit = system.HitTest(visible.rect.Center());
+// Whether a tap at the centre of the index-th visible node reaches it, and what it reaches. A control must get
+// the tap itself; anything else must have nothing drawn above it catch the tap, apart from what lies inside it.
+std::pair<bool, const scene::Node*> Reaches(const UiSystem& system, std::span<const VisibleNode> visible,
+                                            size_t index) {
+    const scene::Node& node = *visible[index].node;
+    const auto hit = system.HitTest(visible[index].rect.Center());
     const scene::Node* reached = hit ? hit->node : nullptr;
-    if (PointerHandler* handler = HandlerOf(*visible.node))
-        return {reached && HandlerAbove(reached) == handler, reached};
-    return {reached && Related(*reached, *visible.node), reached};
+    if (PointerHandler* handler = HandlerOf(node)) return {reached && HandlerAbove(reached) == handler, reached};
+    if (!reached || reached == &node || reached->IsDescendantOf(node)) return {true, nullptr};
+    for (size_t above = index + 1; above < visible.size(); ++above)
+        if (visible[above].node == reached) return {false, reached};
+    return {true, nullptr};
 }
 
 }  // namespace
 
 std::vector<InspectedNode> Inspect(const UiSystem& system) {
     std::vector<InspectedNode> inspected;
-    for (const VisibleNode& visible : VisibleNodes(system)) {
+    const std::vector<VisibleNode> nodes = VisibleNodes(system);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const VisibleNode& visible = nodes[i];
         const Label* label = visible.node->Get<Label>();
         const bool control = HandlerOf(*visible.node) != nullptr;
         if (label && !label->Enabled()) label = nullptr;
@@ -72,15 +83,17 @@ std::vector<InspectedNode> Inspect(const UiSystem& system) {
         inspected.push_back({.name = visible.node->Name(),
                              .rect = visible.rect,
                              .text = label ? label->PlainText() : std::string(),
-                             .tappable = Reaches(system, visible).first});
+                             .tappable = Reaches(system, nodes, i).first});
     }
     return inspected;
 }
 
 TapTarget FindTapTarget(const UiSystem& system, std::string_view name) {
-    for (const VisibleNode& visible : VisibleNodes(system)) {
+    const std::vector<VisibleNode> nodes = VisibleNodes(system);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const VisibleNode& visible = nodes[i];
         if (visible.node->Name() != name) continue;
-        const auto [reaches, reached] = Reaches(system, visible);
+        const auto [reaches, reached] = Reaches(system, nodes, i);
         return {.status = reaches ? TapStatus::Tappable : TapStatus::Covered,
                 .point = visible.rect.Center(),
                 .coveredBy = reaches ? nullptr : reached};

@@ -4,8 +4,13 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/fake_render.h"
+#include "engine/render/sprite_cache.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "engine/scene/scene.h"
+#include "engine/text/glyph_cache.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -32,9 +37,13 @@ struct UiFixture : EngineFixture {
     render::DrawList list;
     // Registered before the UI's own, so each frame's list holds that frame only.
     rx::Subscription clearEachFrame = engine.OnStage(app::Stage::Draw, [this] { list.Clear(); });
-    ui::UiSystem ui{engine, {.drawList = &list}};
+    ui::UiSystem ui;
 
-    UiFixture() { Step(); }
+    explicit UiFixture(ui::UiSystem::Settings settings = {}) : ui(engine, WithList(settings)) { Step(); }
+    ui::UiSystem::Settings WithList(ui::UiSystem::Settings settings) {
+        settings.drawList = &list;
+        return settings;
+    }
 
     scene::Node& MakeCanvas(scene::Scene& scene, std::string name, int order = 0) {
         scene::Node& node = scene.CreateRoot(std::move(name));
@@ -72,6 +81,27 @@ struct UiFixture : EngineFixture {
         list.Clear();
         ui.Draw(list);
     }
+};
+
+// Text and sprites on the fake rasteriser: a character is half its size wide; the sprite "panel" is 128 × 128
+// with a border of 32.
+struct RenderParts {
+    render::testing::FakeRenderDevice device;
+    render::TextureAtlas atlas{device};
+    render::testing::FakeRasterizer rasterizer;
+    render::SpriteCache sprites{rasterizer, atlas, [](std::string_view name) -> std::optional<std::string> {
+                                    if (name == "panel" || name == "icon")
+                                        return std::string(R"(<svg width="128" height="128">)");
+                                    return std::nullopt;
+                                }};
+    text::GlyphCache glyphs{rasterizer, atlas};
+    text::TextLayout layout{glyphs, sprites};
+
+    RenderParts() { sprites.SetBorder("panel", {32, 32, 32, 32}); }
+};
+
+struct TextUiFixture : RenderParts, UiFixture {
+    TextUiFixture() : UiFixture({.text = &layout, .sprites = &sprites, .atlas = &atlas}) {}
 };
 
 }  // namespace px::testing
