@@ -21,7 +21,9 @@ void Image::Draw(const DrawContext& context) {
     }
     Rect rect = context.rect;
     if (settings_.sprite.empty()) {
-        AddLocalQuad(context.list, render::WhiteTexture, settings_.blend, context.matrix, rect, {0, 0, 1, 1}, colors);
+        Rect uv;
+        const render::TextureId texture = context.system.WhiteTexture(uv);
+        AddLocalQuad(context.list, texture, settings_.blend, context.matrix, rect, uv, colors);
         return;
     }
     render::SpriteCache* sprites = context.system.Sprites();

@@ -147,25 +147,34 @@ std::optional<Vec2> RectTransform::PixelToLocal(Vec2 pixel) const {
 
 NodeParts RectTransform::Parts() const {
     const scene::Node& node = GetNode();
-    const auto presence = [&] {
-        return static_cast<uint8_t>((found_.graphic ? 1 : 0) | (found_.mask ? 2 : 0) | (found_.group ? 4 : 0) |
-                                    (found_.layout ? 8 : 0) | (found_.canvas ? 16 : 0));
+    const auto presence = [](const auto*... found) {
+        uint8_t bits = 0;
+        uint8_t bit = 1;
+        ((bits |= found ? bit : 0, bit <<= 1), ...);
+        return bits;
     };
-    if (found_.componentCount != node.ComponentCount() || presence() != found_.present) {
+    Graphic* graphic = found_.graphic.Get();
+    Mask* mask = found_.mask.Get();
+    CanvasGroup* group = found_.group.Get();
+    LayoutGroup* layout = found_.layout.Get();
+    Canvas* canvas = found_.canvas.Get();
+    // A component freed since, or added, shows in the count or in what is still there.
+    if (found_.componentCount != node.ComponentCount() ||
+        presence(graphic, mask, group, layout, canvas) != found_.present) {
         found_.componentCount = node.ComponentCount();
-        found_.graphic = node.Get<Graphic>();
-        found_.mask = node.Get<Mask>();
-        found_.group = node.Get<CanvasGroup>();
-        found_.layout = node.Get<LayoutGroup>();
-        found_.canvas = node.Get<Canvas>();
-        found_.present = presence();
+        found_.graphic = graphic = node.Get<Graphic>();
+        found_.mask = mask = node.Get<Mask>();
+        found_.group = group = node.Get<CanvasGroup>();
+        found_.layout = layout = node.Get<LayoutGroup>();
+        found_.canvas = canvas = node.Get<Canvas>();
+        found_.present = presence(graphic, mask, group, layout, canvas);
     }
     const auto enabled = [](auto* component) { return component && component->Enabled() ? component : nullptr; };
-    return {.graphic = enabled(found_.graphic.Get()),
-            .mask = enabled(found_.mask.Get()),
-            .group = enabled(found_.group.Get()),
-            .layout = enabled(found_.layout.Get()),
-            .canvas = enabled(found_.canvas.Get()) != nullptr};
+    return {.graphic = enabled(graphic),
+            .mask = enabled(mask),
+            .group = enabled(group),
+            .layout = enabled(layout),
+            .canvas = enabled(canvas) != nullptr};
 }
 
 RectTransform* RectOf(const scene::Node& node) {

@@ -53,6 +53,13 @@ private:
     std::vector<Rect> rects_;
 };
 
+// The node's transform, without trigonometry for the usual unrotated node.
+inline glm::mat3 LocalMatrix(const scene::Node& node) {
+    if (node.LocalRotation() != 0) return node.LocalMatrix();
+    const Vec2 scale = node.LocalScale();
+    return glm::mat3(glm::vec3(scale.x, 0, 0), glm::vec3(0, scale.y, 0), glm::vec3(node.LocalPosition(), 1));
+}
+
 // The window rectangle around a node's rectangle.
 Rect PixelBounds(const glm::mat3& matrix, const Rect& local);
 
@@ -99,7 +106,7 @@ private:
         WalkFrame frame;
         frame.rect = rect->Place(parent.rect.Size(), parent.pivot);
         frame.pivot = rect->Pivot();
-        frame.matrix = parent.matrix * node.LocalMatrix();
+        frame.matrix = parent.matrix * LocalMatrix(node);
         frame.alpha = parent.alpha;
         frame.raycasts = parent.raycasts;
         frame.interactable = parent.interactable;

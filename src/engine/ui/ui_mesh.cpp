@@ -17,8 +17,13 @@ CornerColors CornerColors::operator*(const Color& tint) const {
 
 namespace {
 
-render::Vertex MakeVertex(const glm::mat3& matrix, Vec2 local, Vec2 uv, Color color) {
-    return {Vec2(matrix * glm::vec3(local, 1)), color.ToColor32(), uv};
+render::Vertex MakeVertex(const glm::mat3& matrix, Vec2 local, Vec2 uv, Color32 color) {
+    return {Vec2(matrix * glm::vec3(local, 1)), color, uv};
+}
+
+bool IsPlain(const CornerColors& colors) {
+    return colors.topLeft == colors.topRight && colors.topLeft == colors.bottomRight &&
+           colors.topLeft == colors.bottomLeft;
 }
 
 }  // namespace
@@ -29,11 +34,14 @@ void AddLocalQuad(render::DrawList& list, render::TextureId texture, render::Ble
     const float right = local.x + local.width;
     const float bottom = local.y;
     const float top = local.y + local.height;
+    const Color32 topLeft = colors.topLeft.ToColor32();
+    const bool plain = IsPlain(colors);
     const render::Vertex corners[4] = {
-        MakeVertex(matrix, {left, top}, {uv.x, uv.y}, colors.topLeft),
-        MakeVertex(matrix, {right, top}, {uv.x + uv.width, uv.y}, colors.topRight),
-        MakeVertex(matrix, {right, bottom}, {uv.x + uv.width, uv.y + uv.height}, colors.bottomRight),
-        MakeVertex(matrix, {left, bottom}, {uv.x, uv.y + uv.height}, colors.bottomLeft),
+        MakeVertex(matrix, {left, top}, {uv.x, uv.y}, topLeft),
+        MakeVertex(matrix, {right, top}, {uv.x + uv.width, uv.y}, plain ? topLeft : colors.topRight.ToColor32()),
+        MakeVertex(matrix, {right, bottom}, {uv.x + uv.width, uv.y + uv.height},
+                   plain ? topLeft : colors.bottomRight.ToColor32()),
+        MakeVertex(matrix, {left, bottom}, {uv.x, uv.y + uv.height}, plain ? topLeft : colors.bottomLeft.ToColor32()),
     };
     list.AddQuad(texture, blend, corners);
 }
@@ -60,12 +68,15 @@ void AddLocalNineSlice(render::DrawList& list, render::TextureId texture, render
     const std::array<float, 4> vs{uv.y, uv.y + uvBorder.top, uv.y + uv.height - uvBorder.bottom, uv.y + uv.height};
 
     std::array<render::Vertex, 16> vertices;
+    const bool plain = IsPlain(colors);
+    const Color32 single = colors.topLeft.ToColor32();
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 4; ++column) {
             const Vec2 position{xs[column], ys[row]};
             const Vec2 fraction{local.width > 0 ? (position.x - local.x) / local.width : 0,
                                 local.height > 0 ? (position.y - local.y) / local.height : 0};
-            vertices[row * 4 + column] = MakeVertex(matrix, position, {us[column], vs[row]}, colors.At(fraction));
+            vertices[row * 4 + column] =
+                MakeVertex(matrix, position, {us[column], vs[row]}, plain ? single : colors.At(fraction).ToColor32());
         }
     }
     std::array<uint32_t, 54> indices;

@@ -4,6 +4,7 @@
 
 #include "core/log/log.h"
 #include "engine/app/engine.h"
+#include "engine/render/image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -70,7 +71,11 @@ struct LayoutVisitor {
 }  // namespace
 
 UiSystem::UiSystem(app::Engine& engine, Settings settings)
-    : engine_(&engine), settings_(settings), scaler_(settings.scaler), events_(std::make_unique<EventSystem>(*this)) {
+    : engine_(&engine),
+      settings_(settings),
+      scaler_(settings.scaler),
+      clips_(std::make_unique<detail::ClipStack>()),
+      events_(std::make_unique<EventSystem>(*this)) {
     RefreshFit();
     hooks_ += engine.OnStage(app::Stage::Input, [this] { ProcessInput(); });
     hooks_ += engine.OnStage(app::Stage::Layout, [this] {
@@ -88,6 +93,28 @@ glm::mat3 UiSystem::WorldToPixels() const {
     return worldToPixels_ ? worldToPixels_() : glm::mat3(1);
 }
 
+render::TextureId UiSystem::WhiteTexture(Rect& uv) {
+    render::TextureAtlas* atlas = settings_.atlas;
+    if (!atlas) {
+        uv = {0, 0, 1, 1};
+        return render::WhiteTexture;
+    }
+    if (!white_ || whiteGeneration_ != atlas->Generation()) {
+        render::Image patch(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) patch.Set(x, y, {255, 255, 255, 255});
+        white_ = atlas->Add(patch);
+        whiteGeneration_ = atlas->Generation();
+    }
+    if (!white_) {
+        uv = {0, 0, 1, 1};
+        return render::WhiteTexture;
+    }
+    // The patch's centre only, so that filtering never reaches its neighbours.
+    uv = {white_->uv.x + white_->uv.width * 0.5f, white_->uv.y + white_->uv.height * 0.5f, 0, 0};
+    return white_->texture;
+}
+
 void UiSystem::Register(Canvas& canvas) {
     canvas.enabledSequence_ = ++enabledCount_;
     canvases_.push_back(&canvas);
@@ -98,12 +125,17 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 std::vector<Canvas*> UiSystem::Canvases() const {
-    std::vector<Canvas*> sorted = canvases_;
+    std::vector<Canvas*> sorted;
+    SortInto(sorted);
+    return sorted;
+}
+
+void UiSystem::SortInto(std::vector<Canvas*>& sorted) const {
+    sorted.assign(canvases_.begin(), canvases_.end());
     std::ranges::sort(sorted, [](const Canvas* a, const Canvas* b) {
         if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
         return a->EnabledSequence() < b->EnabledSequence();
     });
-    return sorted;
 }
 
 void UiSystem::RefreshFit() {
@@ -114,16 +146,21 @@ void UiSystem::RefreshFit() {
 }
 
 void UiSystem::Layout() {
-    detail::ClipStack clips;
     LayoutVisitor visitor{*this};
-    for (Canvas* canvas : Canvases()) detail::Walk<false>(*canvas, clips, visitor);
+    // A layout group's handler may enable or disable canvases: walk a copy.
+    std::vector<Canvas*> sorted = std::move(sorted_);
+    SortInto(sorted);
+    for (Canvas* canvas : sorted) detail::Walk<false>(*canvas, *clips_, visitor);
+    sorted_ = std::move(sorted);
 }
 
 void UiSystem::Draw(render::DrawList& list) {
-    detail::ClipStack clips;
-    DrawVisitor visitor{list, *this, clips};
+    DrawVisitor visitor{list, *this, *clips_};
     const std::optional<Rect> before = list.Clip();
-    for (Canvas* canvas : Canvases()) detail::Walk<false>(*canvas, clips, visitor);
+    std::vector<Canvas*> sorted = std::move(sorted_);
+    SortInto(sorted);
+    for (Canvas* canvas : sorted) detail::Walk<false>(*canvas, *clips_, visitor);
+    sorted_ = std::move(sorted);
     list.SetClip(before);
 }
 

@@ -10,6 +10,7 @@
 #include "core/rx/subscription.h"
 #include "engine/math/rect.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/texture_atlas.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/canvas_scaler.h"
@@ -19,7 +20,6 @@ class Engine;
 }
 namespace px::render {
 class SpriteCache;
-class TextureAtlas;
 }  // namespace px::render
 namespace px::scene {
 class Node;
@@ -32,6 +32,9 @@ namespace px::ui {
 
 class Canvas;
 class EventSystem;
+namespace detail {
+class ClipStack;
+}
 class Graphic;
 class TextReceiver;
 
@@ -73,6 +76,9 @@ public:
     text::TextLayout* Text() const { return settings_.text; }
     render::SpriteCache* Sprites() const { return settings_.sprites; }
     render::TextureAtlas* Atlas() const { return settings_.atlas; }
+    // Where plain colour samples from: a white patch on the atlas, so that it shares draw calls with sprites
+    // and text; the white texture when there is no atlas or it is full.
+    render::TextureId WhiteTexture(Rect& uv);
     float DragThresholdPixels() const { return settings_.dragThreshold * fit_.scale; }
 
     // Where the screen canvases lie in the window, for the window's size as of this frame.
@@ -115,6 +121,7 @@ private:
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     void RefreshFit();
+    void SortInto(std::vector<Canvas*>& sorted) const;
     void ProcessInput();
 
     app::Engine* engine_;
@@ -124,6 +131,11 @@ private:
     Vec2 fittedWindow_{-1, -1};
     std::function<glm::mat3()> worldToPixels_;
     std::vector<Canvas*> canvases_;
+    // Reused by the passes, so that a frame allocates nothing of its own.
+    std::vector<Canvas*> sorted_;
+    std::unique_ptr<detail::ClipStack> clips_;
+    std::optional<render::AtlasRegion> white_;
+    uint64_t whiteGeneration_ = 0;
     uint64_t enabledCount_ = 0;
     std::vector<std::shared_ptr<BackEntry>> backHandlers_;
     scene::Ref<scene::Component> focused_;
