@@ -181,4 +181,10 @@ RectTransform* RectOf(const scene::Node& node) {
     return node.Get<RectTransform>();
 }
 
+scene::Node& AddChild(scene::Node& parent, std::string name, const RectTransform::Settings& rect) {
+    scene::Node& child = parent.AddChild(std::move(name));
+    child.Add<RectTransform>(rect);
+    return child;
+}
+
 }  // namespace px::ui

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include <glm/mat3x3.hpp>
 
@@ -124,5 +125,8 @@ private:
 
 // The rectangle of a node, or null when it has none.
 RectTransform* RectOf(const scene::Node& node);
+
+// A new UI node under parent (a canvas node or another UI node), with its rectangle.
+scene::Node& AddChild(scene::Node& parent, std::string name, const RectTransform::Settings& rect = {});
 
 }  // namespace px::ui

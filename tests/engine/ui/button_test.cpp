@@ -44,6 +44,18 @@ TEST_F(ButtonTest, ClicksOnReleaseOverIt) {
     EXPECT_EQ(clickCount, 1);
     EXPECT_EQ(button->State(), SelectionState::Normal);
     EXPECT_THAT(seen, Contains(SelectionState::Pressed));
+
+    Step({input::PointerDown{.position = Centre}, input::PointerUp{.position = Centre}});  // within one frame
+    EXPECT_EQ(clickCount, 2);
+}
+
+TEST_F(ButtonTest, APressLetGoByGoingToTheBackgroundIsNoClick) {
+    Press(Centre);
+    Step({input::Pause{.paused = true}});
+    Step({input::Pause{.paused = false}});
+    Step();
+    EXPECT_EQ(clickCount, 0);
+    EXPECT_EQ(button->State(), SelectionState::Normal);
 }
 
 TEST_F(ButtonTest, ClicksOnlyWhereTheReleaseStillReachesIt) {

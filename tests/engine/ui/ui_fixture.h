@@ -52,9 +52,7 @@ struct UiFixture : EngineFixture {
     }
     scene::Node& MakeCanvas(std::string name, int order = 0) { return MakeCanvas(Kept(), std::move(name), order); }
     static scene::Node& Box(scene::Node& parent, std::string name, ui::RectTransform::Settings rect) {
-        scene::Node& node = parent.AddChild(std::move(name));
-        node.Add<ui::RectTransform>(rect);
-        return node;
+        return ui::AddChild(parent, std::move(name), rect);
     }
     // A box at a rectangle of window pixels from the top left, on a canvas that fills the window.
     static ui::RectTransform::Settings PixelBox(float x, float y, float width, float height) {
