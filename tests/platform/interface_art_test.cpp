@@ -59,7 +59,7 @@ constexpr NineSlice NineSlices[] = {
     {"ui-button-neutral-pressed", 128, 128, 40, 57, 40, 46},
     {"ui-button-inactive", 128, 128, 40, 57, 40, 46},
     {"ui-button-inactive-pressed", 128, 128, 40, 57, 40, 46},
-    {"ui-tab", 112, 112, 40, 48, 40, 40},
+    {"ui-tab-bar", 128, 128, 48, 48, 48, 48},
     {"ui-tab-selected", 112, 112, 40, 48, 40, 40},
     {"ui-nav-bar", 64, 64, 0, 8, 0, 0},
     {"ui-pill", 96, 72, 36, 36, 36, 36},

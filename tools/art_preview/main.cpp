@@ -46,7 +46,7 @@ const std::map<std::string, Border, std::less<>> NineSlices = {
     {"ui-button-neutral-pressed", {40, 57, 40, 46}},
     {"ui-button-inactive", {40, 57, 40, 46}},
     {"ui-button-inactive-pressed", {40, 57, 40, 46}},
-    {"ui-tab", {40, 48, 40, 40}},
+    {"ui-tab-bar", {48, 48, 48, 48}},
     {"ui-tab-selected", {40, 48, 40, 40}},
     {"ui-nav-bar", {0, 8, 0, 0}},
     {"ui-pill", {36, 36, 36, 36}},
@@ -148,6 +148,84 @@ void DrawText(Image& target, px::render::Rasterizer& rasterizer, const std::stri
     }
 }
 
+// The pieces put together roughly as a screen uses them, to judge how they sit with one another.
+class Together {
+public:
+    Together(Image& target, px::render::Rasterizer& rasterizer, std::filesystem::path art)
+        : target_(target), rasterizer_(rasterizer), art_(std::move(art)) {}
+
+    void Sprite(const std::string& name, int x, int y, int w, int h) {
+        if (const auto image = Load(name, std::max(w, h)))
+            Stretch(target_, *image, 0, 0, float(image->width), float(image->height), x, y, w, h);
+    }
+    void Slice(const std::string& name, int x, int y, int w, int h) {
+        const std::string svg = ReadText(art_ / (name + ".svg"));
+        const auto image = rasterizer_.RasterizeSvg(svg, {Attribute(svg, "width"), Attribute(svg, "height")});
+        const auto border = NineSlices.find(name);
+        if (image && border != NineSlices.end()) DrawNineSlice(target_, *image, border->second, x, y, w, h);
+    }
+    void Label(const std::string& text, int x, int baseline) { DrawText(target_, rasterizer_, text, x, baseline); }
+
+private:
+    std::optional<Image> Load(const std::string& name, int size) {
+        return rasterizer_.RasterizeSvg(ReadText(art_ / (name + ".svg")), {size, size});
+    }
+    Image& target_;
+    px::render::Rasterizer& rasterizer_;
+    std::filesystem::path art_;
+};
+
+void DrawTogether(Together& t, int x0, int y0, int width, int height) {
+    t.Sprite("bg-space", x0, y0, width, height);
+    t.Sprite("bg-nebula-violet", x0 + width - 620, y0 - 60, 700, 700);
+    t.Sprite("bg-nebula-blue", x0 - 100, y0 + 200, 600, 600);
+    for (int ty = 0; ty < height; ty += 512)
+        for (int tx = 0; tx < width; tx += 512)
+            for (const char* layer : {"bg-stars-far", "bg-stars-mid", "bg-stars-near"})
+                t.Sprite(layer, x0 + tx, y0 + ty, 512, 512);
+    // top bar
+    for (int i = 0; i < 3; ++i) {
+        t.Slice("ui-pill", x0 + 40 + i * 300, y0 + 30, 260, 72);
+        t.Sprite(i == 0   ? "currency-shards"
+                 : i == 1 ? "currency-hard"
+                          : "currency-soft",
+                 x0 + 30 + i * 300, y0 + 22, 88, 88);
+    }
+    t.Slice("ui-progress-track", x0 + 40, y0 + 140, 600, 36);
+    t.Slice("ui-progress-fill", x0 + 42, y0 + 142, 380, 32);
+    t.Sprite("fx-glint", x0 + 380, y0 + 128, 60, 60);
+    t.Sprite("fx-ring", x0 + 700, y0 + 130, 200, 200);
+    t.Sprite("fx-chip", x0 + 920, y0 + 150, 40, 40);
+    t.Sprite("fx-spark", x0 + 960, y0 + 220, 40, 40);
+    // sheet with cards, buttons and tabs
+    const int sx = x0 + 40, sy = y0 + 360, sw = width - 80, sh = height - 400;
+    t.Slice("ui-panel-shadow", sx - 24, sy - 24 + 12, sw + 48, sh + 48);
+    t.Slice("ui-sheet", sx, sy, sw, sh);
+    t.Sprite("ui-button-close", sx + sw - 48 - 120, sy + 40, 120, 120);
+    t.Slice("ui-button-spend", sx + 48, sy + 190, 520, 140);
+    t.Slice("ui-button-inactive", sx + 600, sy + 190, 300, 140);
+    t.Slice("ui-button-claim-pressed", sx + 48, sy + 350, 300, 140);
+    t.Slice("ui-button-neutral", sx + 380, sy + 350, 300, 140);
+    const char* icons[] = {"icon-aim", "extractor", "icon-speed", "icon-burst"};
+    for (int i = 0; i < 5; ++i) {
+        const int cx = sx + 48 + i * 170, cy = sy + 520;
+        t.Slice(i == 4 ? "ui-well" : "ui-card", cx, cy, 150, 150);
+        t.Sprite(i == 4 ? "icon-lock" : icons[i], cx + 30, cy + 30, 90, 90);
+        if (i == 1) t.Slice("ui-card-selected", cx - 16, cy - 16, 182, 182);
+        if (i == 1 || i == 2) t.Sprite("ui-alert-dot", cx + 120, cy - 12, 40, 40);
+    }
+    t.Slice("ui-panel", sx + 48, sy + 700, sw - 96, 160);
+    t.Slice("ui-well", sx + 80, sy + 730, 300, 100);
+    t.Slice("ui-tab-bar", sx + 48, sy + 880, sw - 96, 110);
+    t.Slice("ui-tab-selected", sx + 56, sy + 888, (sw - 96) / 2 - 8, 94);
+    t.Label("Upgrades", sx + 200, sy + 945);
+    t.Label("Crew", sx + 620, sy + 945);
+    // bottom navigation
+    t.Slice("ui-nav-bar", x0, y0 + height - 170, width, 170);
+    const char* tabs[] = {"icon-shop", "icon-heroes", "icon-talents", "icon-explore", "icon-equipment"};
+    for (int i = 0; i < 5; ++i) t.Sprite(tabs[i], x0 + 40 + i * (width - 80) / 5 + 40, y0 + height - 150, 110, 110);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +255,9 @@ int main(int argc, char** argv) {
     const int plainRows = (plain + Columns - 1) / Columns;
     const int sliceColumns = 2;
     const int sliceRows = (slices + sliceColumns - 1) / sliceColumns;
-    Image sheet(Cell * Columns, plainRows * Cell + sliceRows * SliceRow);
+    // The pieces together, when the whole folder is shown.
+    const int togetherHeight = argc > 3 ? 0 : 1536;
+    Image sheet(Cell * Columns, plainRows * Cell + sliceRows * SliceRow + togetherHeight);
     Fill(sheet, 0, 0, sheet.width, sheet.height, {0x1A, 0x1F, 0x52, 255});
 
     int failures = 0, index = 0, sliceIndex = 0;
@@ -223,6 +303,10 @@ int main(int argc, char** argv) {
             DrawNineSlice(sheet, *native, border->second, x, y, sw, std::min(sh, SliceRow - 40));
             x += sw + 16;
         }
+    }
+    if (togetherHeight > 0) {
+        Together together(sheet, *rasterizer, art);
+        DrawTogether(together, 0, sheet.height - togetherHeight, 1024, togetherHeight);
     }
     if (!px::headless::SavePng(sheet, out, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
