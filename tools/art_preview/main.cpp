@@ -177,7 +177,7 @@ private:
 
 void DrawTogether(Together& t, int x0, int y0, int width, int height) {
     t.Sprite("bg-space", x0, y0, width, height);
-    t.Sprite("bg-nebula-violet", x0 + width - 620, y0 - 60, 700, 700);
+    t.Sprite("bg-nebula-violet", x0 + width - 620, y0, 620, 620);
     t.Sprite("bg-nebula-blue", x0 - 100, y0 + 200, 600, 600);
     for (int ty = 0; ty < height; ty += 512)
         for (int tx = 0; tx < width; tx += 512)
@@ -307,6 +307,8 @@ int main(int argc, char** argv) {
     if (togetherHeight > 0) {
         Together together(sheet, *rasterizer, art);
         DrawTogether(together, 0, sheet.height - togetherHeight, 1024, togetherHeight);
+        // Star tiles run past the mock screen's right side.
+        Fill(sheet, 1024, sheet.height - togetherHeight, sheet.width - 1024, togetherHeight, {0x1A, 0x1F, 0x52, 255});
     }
     if (!px::headless::SavePng(sheet, out, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
