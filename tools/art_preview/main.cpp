@@ -148,7 +148,7 @@ void DrawText(Image& target, px::render::Rasterizer& rasterizer, const std::stri
     }
 }
 
-// The pieces put together roughly as a screen uses them, to judge how they sit with one another.
+// The art put together roughly as a screen uses it, to judge how they sit with one another.
 class Together {
 public:
     Together(Image& target, px::render::Rasterizer& rasterizer, std::filesystem::path art)
@@ -255,7 +255,7 @@ int main(int argc, char** argv) {
     const int plainRows = (plain + Columns - 1) / Columns;
     const int sliceColumns = 2;
     const int sliceRows = (slices + sliceColumns - 1) / sliceColumns;
-    // The pieces together, when the whole folder is shown.
+    // The art together, when the whole folder is shown.
     const int togetherHeight = argc > 3 ? 0 : 1536;
     Image sheet(Cell * Columns, plainRows * Cell + sliceRows * SliceRow + togetherHeight);
     Fill(sheet, 0, 0, sheet.width, sheet.height, {0x1A, 0x1F, 0x52, 255});
