@@ -1,15 +1,18 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "common/dependency_injection/binding_observer.h"
+#include "common/dependency_injection/bound_value.h"
+#include "common/dependency_injection/type_id.h"
 #include "common/reactive_assets/authoring_pass.h"
 #include "common/reactive_assets/value_traits.h"
 #include "core/rx/observer.h"
@@ -18,10 +21,37 @@
 
 namespace px::reactive_assets {
 
-// A read or subscription of an asset as a type its value is not.
-class InvalidCastError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// How a value of T meets the container: the type it is bound under (U for a shared U, else T itself) and the
+// conversions between T and what a binding of that type holds. A binding of a plain value that the container
+// shares (a vector, a colour, a record held by value) is copied in and out; an empty one is std::invalid_argument.
+template <typename T>
+struct BindingOf {
+    using Type = T;
+    static dependency_injection::Bound<T> ToBound(const T& value) {
+        if constexpr (dependency_injection::BindsByValue<T>) {
+            return value;
+        } else {
+            return std::make_shared<T>(value);
+        }
+    }
+    static T FromBound(const dependency_injection::Bound<T>& bound) {
+        if constexpr (dependency_injection::BindsByValue<T>) {
+            return bound;
+        } else {
+            if (!bound) {
+                throw std::invalid_argument(
+                    fmt::format("An empty value cannot stand for a value of {}", TypeName<T>()));
+            }
+            return *bound;
+        }
+    }
+};
+template <typename U>
+    requires(!dependency_injection::BindsByValue<U>)
+struct BindingOf<std::shared_ptr<U>> {
+    using Type = U;
+    static std::shared_ptr<U> ToBound(const std::shared_ptr<U>& value) { return value; }
+    static std::shared_ptr<U> FromBound(const std::shared_ptr<U>& bound) { return bound; }
 };
 
 template <typename T = void>
@@ -33,29 +63,28 @@ class ReadOnlyReactiveAsset;
 //
 // This untyped side is what code handling assets of any type holds (containers, messages). Main thread only.
 template <>
-class ReadOnlyReactiveAsset<void> {
+class ReadOnlyReactiveAsset<void> : public dependency_injection::IBindingObserver {
 public:
-    virtual ~ReadOnlyReactiveAsset() = default;
     ReadOnlyReactiveAsset(const ReadOnlyReactiveAsset&) = delete;
     ReadOnlyReactiveAsset& operator=(const ReadOnlyReactiveAsset&) = delete;
 
     // The key that pairs the asset with container bindings of its value type; empty pairs with unkeyed ones.
-    const std::string& Id() const { return id_; }
+    std::string_view Id() const final { return id_; }
 
     virtual bool HasValue() const = 0;
-    // The declared value type, whatever the current value's own class.
-    virtual std::type_index GetValueType() const = 0;
-    virtual std::string_view GetValueTypeName() const = 0;
+    // The declared value type, whatever the current value's own class. ValueType is the type the container binds
+    // it under (see BindingOf).
+    virtual dependency_injection::TypeId GetValueType() const = 0;
     // The current value, type-erased.
     virtual std::any GetValue() const = 0;
     // Starts a fresh live value: the stored default when the asset uses it, else the type's empty value.
     // Subscriptions made before stay with the replaced value: they hear its completion and nothing more.
-    virtual void ResetValue() = 0;
+    void ResetValue() override = 0;
     // Whether the asset uses its stored default, whatever that default is.
-    virtual bool HasDefaultValue() const = 0;
+    bool HasDefaultValue() const override = 0;
 
     // The value as exactly T1 (no numeric or class conversion: a typed reference converts at compile time);
-    // InvalidCastError otherwise. T1 = std::any gives the type-erased value.
+    // TypeConversionError otherwise. T1 = std::any gives the type-erased value.
     template <typename T1>
     T1 GetValue() const {
         if constexpr (std::same_as<T1, std::any>) {
@@ -64,14 +93,14 @@ public:
             return As<T1>().Value();
         }
     }
-    // Subscribes an observer of exactly the value type; InvalidCastError otherwise.
+    // Subscribes an observer of exactly the value type; TypeConversionError otherwise.
     template <typename T1>
     [[nodiscard]] rx::Subscription Subscribe(rx::Observer<T1> observer) const {
         return As<T1>().SubscribeObserver(std::move(observer));
     }
 
     // "\"Id\" (value type)", for messages.
-    std::string Describe() const { return fmt::format("\"{}\" ({})", id_, GetValueTypeName()); }
+    std::string Describe() const { return fmt::format("\"{}\" ({})", id_, GetValueType().Name()); }
 
 protected:
     explicit ReadOnlyReactiveAsset(std::string id) : id_(std::move(id)) {}
@@ -80,7 +109,8 @@ private:
     template <typename T1>
     const ReadOnlyReactiveAsset<T1>& As() const {
         if (const auto* typed = dynamic_cast<const ReadOnlyReactiveAsset<T1>*>(this)) return *typed;
-        throw InvalidCastError(fmt::format("Unable to read the asset {} as type '{}'.", Describe(), TypeName<T1>()));
+        throw dependency_injection::TypeConversionError(
+            fmt::format("Unable to read the asset {} as type '{}'.", Describe(), TypeName<T1>()));
     }
 
     std::string id_;
@@ -91,7 +121,8 @@ private:
 template <typename T>
 class ReadOnlyReactiveAsset : public ReadOnlyReactiveAsset<>, public rx::Subscribable<ReadOnlyReactiveAsset<T>, T> {
 public:
-    using ValueType = T;
+    // The declared value type (ValueType() is the one the container binds it under).
+    using value_type = T;
     using ReadOnlyReactiveAsset<>::GetValue;
     using ReadOnlyReactiveAsset<>::Subscribe;
     using rx::Subscribable<ReadOnlyReactiveAsset<T>, T>::Subscribe;
@@ -99,9 +130,15 @@ public:
     virtual const T& Value() const = 0;
     virtual rx::Subscription SubscribeObserver(rx::Observer<T> observer) const = 0;
 
-    std::type_index GetValueType() const final { return typeid(T); }
-    std::string_view GetValueTypeName() const final { return TypeName<T>(); }
+    dependency_injection::TypeId GetValueType() const final { return dependency_injection::TypeId::Of<T>(); }
+    dependency_injection::TypeId ValueType() const final {
+        return dependency_injection::TypeId::Of<typename BindingOf<T>::Type>();
+    }
     std::any GetValue() const final { return Value(); }
+    dependency_injection::BoundValue CurrentValue() const final {
+        using Binding = BindingOf<T>;
+        return dependency_injection::BoundValue::From<typename Binding::Type>(Binding::ToBound(Value()));
+    }
 
 protected:
     using ReadOnlyReactiveAsset<>::ReadOnlyReactiveAsset;
@@ -142,6 +179,11 @@ public:
         property_.emplace(useDefaultValue_ ? defaultValue_ : EmptyValue<T>());
     }
     bool HasDefaultValue() const override { return useDefaultValue_; }
+    // What the container binds under the asset's value type and Id becomes its value.
+    void OnBound(const dependency_injection::BoundValue& value) override {
+        using Binding = BindingOf<T>;
+        SetValue(Binding::FromBound(value.As<typename Binding::Type>()));
+    }
     bool UseDefaultValue() const { return useDefaultValue_; }
     const T& DefaultValue() const { return defaultValue_; }
 

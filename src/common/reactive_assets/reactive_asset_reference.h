@@ -8,6 +8,7 @@
 
 #include "common/reactive_assets/reactive_asset.h"
 #include "common/reactive_assets/value_traits.h"
+#include "common/scene_injection/injectable.h"
 #include "core/log/log.h"
 #include "core/rx/observer.h"
 #include "core/rx/property.h"
@@ -23,12 +24,12 @@ class AssetOf {
 public:
     AssetOf() = default;
     template <typename Asset>
-        requires std::derived_from<Asset, ReadOnlyReactiveAsset<typename Asset::ValueType>> &&
-                     std::convertible_to<const typename Asset::ValueType&, T>
+        requires std::derived_from<Asset, ReadOnlyReactiveAsset<typename Asset::value_type>> &&
+                     std::convertible_to<const typename Asset::value_type&, T>
     AssetOf(std::shared_ptr<Asset> asset)  // NOLINT(google-explicit-constructor)
         : asset_(std::move(asset)),
-          read_(&Read<typename Asset::ValueType>),
-          subscribe_(&SubscribeTo<typename Asset::ValueType>) {}
+          read_(&Read<typename Asset::value_type>),
+          subscribe_(&SubscribeTo<typename Asset::value_type>) {}
 
     explicit operator bool() const { return asset_ != nullptr; }
     const ReadOnlyReactiveAsset<>* Get() const { return asset_.get(); }
@@ -68,7 +69,8 @@ private:
 // Lives inline in its owner (not movable): hand-downs from a parent (`child.Model().Set(value)`) and forwarding
 // from a stream (Set(source)) address it directly.
 template <typename T>
-class ReactiveAssetReference : public rx::Subscribable<ReactiveAssetReference<T>, T> {
+class ReactiveAssetReference : public rx::Subscribable<ReactiveAssetReference<T>, T>,
+                               public scene_injection::IInjectableParent {
 public:
     using ValueType = T;
 
@@ -121,6 +123,21 @@ public:
         settings_.enableDependencyInjection = enable;
         if (enable) settings_.asset = {};
     }
+    // With injection on, one request for the value bound under T's binding type (see BindingOf) and the
+    // injection key, whose setter is Set; with it off, none.
+    scene_injection::Injectables GetInjectables() override {
+        scene_injection::Injectables requests;
+        if (!settings_.enableDependencyInjection) return requests;
+        using Binding = BindingOf<T>;
+        using Request = scene_injection::InjectableData<typename Binding::Type>;
+        requests.push_back(std::make_unique<Request>(
+            settings_.injectionKey,
+            [self = std::weak_ptr(lifetime_), this](const dependency_injection::Bound<typename Binding::Type>& value) {
+                if (!self.expired()) Set(Binding::FromBound(value));
+            }));
+        return requests;
+    }
+
     bool EnableDependencyInjection() const { return settings_.enableDependencyInjection; }
     const std::string& InjectionKey() const { return settings_.injectionKey; }
     bool IsBoundToAsset() const { return static_cast<bool>(settings_.asset); }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/dependency_injection/bootstrapping_container.h"
 #include "common/reactive_assets/typed_reactive_assets.h"
 
 namespace px::reactive_assets {
@@ -94,21 +95,23 @@ TEST(ReactiveAsset, UntypedSideReadsAndWatchesOnlyAsTheDeclaredType) {
     ReactiveAsset<std::shared_ptr<IWeapon>> weapon({.id = "main"});
     weapon.SetValue(laser);
     const ReadOnlyReactiveAsset<>& untyped = weapon;
-    EXPECT_EQ(untyped.GetValueType(), typeid(std::shared_ptr<IWeapon>)) << "the declared type, not the value's";
+    EXPECT_EQ(untyped.GetValueType(), dependency_injection::TypeId::Of<std::shared_ptr<IWeapon>>())
+        << "the declared type, not the value's";
     EXPECT_EQ(untyped.GetValue<std::shared_ptr<IWeapon>>(), laser);
     EXPECT_EQ(std::any_cast<std::shared_ptr<IWeapon>>(untyped.GetValue()), laser);
-    EXPECT_THROW(untyped.GetValue<std::shared_ptr<Laser>>(), InvalidCastError);
+    EXPECT_THROW(untyped.GetValue<std::shared_ptr<Laser>>(), dependency_injection::TypeConversionError);
 
     IntReactiveAsset gold({.id = "gold"});
     gold.SetValue(3);
     const ReadOnlyReactiveAsset<>& number = gold;
-    EXPECT_THROW(number.GetValue<float>(), InvalidCastError) << "no numeric conversion";
+    EXPECT_THROW(number.GetValue<float>(), dependency_injection::TypeConversionError) << "no numeric conversion";
     EXPECT_EQ(std::any_cast<int32_t>(number.GetValue<std::any>()), 3);
     std::vector<int> seen;
     const rx::Subscription watch = number.Subscribe(rx::MakeObserver<int>([&](int value) { seen.push_back(value); }));
     gold.SetValue(4);
     EXPECT_EQ(seen, (std::vector<int>{3, 4}));
-    EXPECT_THROW((void)number.Subscribe(rx::MakeObserver<Rarity>([](Rarity) {})), InvalidCastError);
+    EXPECT_THROW((void)number.Subscribe(rx::MakeObserver<Rarity>([](Rarity) {})),
+                 dependency_injection::TypeConversionError);
 }
 
 TEST(ReactiveAsset, DefaultSettersWriteOnlyDuringTheAuthoringPass) {
@@ -144,6 +147,29 @@ TEST(ReactiveAsset, DefaultSettersWriteOnlyDuringTheAuthoringPass) {
     EXPECT_EQ(asset.Value(), Prestige{}) << "the live value is untouched";
     asset.ResetValue();
     EXPECT_EQ(asset.Value(), imported) << "the stored record survives the refused import";
+}
+
+TEST(ReactiveAsset, EveryContainerStartsItsAssetsAfreshAndFillsThemAsItBinds) {
+    auto config = std::make_shared<ReactiveAsset<ShipConfig>>(
+        ReactiveAsset<ShipConfig>::Settings{.id = "ship", .defaultValue = {"Corvette", 4}, .useDefaultValue = true});
+    auto weapon = std::make_shared<ReactiveAsset<std::shared_ptr<IWeapon>>>();
+    auto gold = std::make_shared<IntReactiveAsset>(IntReactiveAsset::Settings{.id = "gold"});
+    const std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets{config, weapon, gold};
+
+    auto first = dependency_injection::BootstrappingContainer::Create(assets);
+    EXPECT_EQ(*first->Get<ShipConfig>("ship"), (ShipConfig{"Corvette", 4})) << "the stored record is bound";
+    auto laser = first->Bind<IWeapon>(std::make_shared<Laser>());
+    first->Bind<int32_t>(12, "gold");
+    EXPECT_EQ(weapon->Value(), laser);
+    EXPECT_EQ(gold->Value(), 12);
+
+    std::vector<int> seen;
+    const rx::Subscription between = gold->Subscribe([&](int value) { seen.push_back(value); });
+    auto second = dependency_injection::BootstrappingContainer::Create(assets);
+    EXPECT_EQ(weapon->Value(), nullptr) << "a service slot is empty again until its service is bound";
+    second->Bind<int32_t>(13, "gold");
+    EXPECT_EQ(gold->Value(), 13);
+    EXPECT_EQ(seen, std::vector<int>{12}) << "a subscriber from before the reset hears nothing after it";
 }
 
 }  // namespace
