@@ -78,8 +78,8 @@ protected:
     }
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 
+    std::vector<std::string> journal;  // before the engine, whose teardown still writes to it
     px::testing::EngineFixture fixture;
-    std::vector<std::string> journal;
     HeroPtr ada = std::make_shared<Hero>("Ada");
     HeroPtr bo = std::make_shared<Hero>("Bo");
 };
