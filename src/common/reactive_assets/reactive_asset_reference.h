@@ -16,16 +16,20 @@
 
 namespace px::reactive_assets {
 
-// A shared asset whose value converts to T, seen as an asset of T. Made implicitly from a shared pointer to any
-// asset of such a value type (an asset of a concrete class serves a reference to its interface); an asset whose
-// value does not convert is a compile error.
+// Whether an asset of U can serve a reference to T: the same type, or a handle that converts to T's (a shared
+// object or scene handle of a derived class for one of its base or interface). Numbers never convert.
+template <typename U, typename T>
+concept ServesAs = std::same_as<U, T> || (std::is_class_v<U> && std::is_class_v<T> && std::convertible_to<const U&, T>);
+
+// A shared asset whose value serves as a T, seen as an asset of T. Made implicitly from a shared pointer to any
+// such asset; any other asset is a compile error.
 template <typename T>
 class AssetOf {
 public:
     AssetOf() = default;
     template <typename Asset>
         requires std::derived_from<Asset, ReadOnlyReactiveAsset<typename Asset::value_type>> &&
-                     std::convertible_to<const typename Asset::value_type&, T>
+                     ServesAs<typename Asset::value_type, T>
     AssetOf(std::shared_ptr<Asset> asset)  // NOLINT(google-explicit-constructor)
         : asset_(std::move(asset)),
           read_(&Read<typename Asset::value_type>),

@@ -49,6 +49,13 @@ TEST_F(ReferenceTest, LocalValueStartsAtTheDefaultAndNotifiesOnlyChanges) {
     EXPECT_EQ(fill.Value(), 0.5f);
 }
 
+static_assert(
+    std::is_constructible_v<AssetOf<std::shared_ptr<IWeapon>>, std::shared_ptr<ReactiveAsset<std::shared_ptr<Laser>>>>);
+static_assert(
+    !std::is_constructible_v<AssetOf<std::shared_ptr<Laser>>, std::shared_ptr<ReactiveAsset<std::shared_ptr<IWeapon>>>>,
+    "an interface does not serve its implementation");
+static_assert(!std::is_constructible_v<AssetOf<float>, std::shared_ptr<IntReactiveAsset>>, "no numeric conversion");
+
 TEST_F(ReferenceTest, BoundToAnAssetItServesTheAssetAndRefusesWrites) {
     auto asset = std::make_shared<ReactiveAsset<std::shared_ptr<Laser>>>(
         ReactiveAsset<std::shared_ptr<Laser>>::Settings{.id = "main"});
