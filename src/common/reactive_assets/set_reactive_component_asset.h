@@ -5,6 +5,7 @@
 
 #include "common/reactive_assets/reactive_asset.h"
 #include "core/rx/subscription.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
@@ -78,6 +79,7 @@ private:
 };
 
 using SetReactiveSceneNodeAsset = SetReactiveComponentAsset<scene::Node>;
+using SetParticleEffectReactiveAsset = SetReactiveComponentAsset<particles::ParticleSystem>;
 
 // Holds a flag true while it is enabled and false while it is not.
 class SetReactiveBoolWhileEnabled final : public scene::Component {

@@ -7,6 +7,7 @@
 
 #include "common/reactive_assets/reactive_asset.h"
 #include "engine/math/rect.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/color.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
@@ -22,5 +23,6 @@ using ColorReactiveAsset = ReactiveAsset<Color>;
 using Vector2ReactiveAsset = ReactiveAsset<Vec2>;
 using Vector3ReactiveAsset = ReactiveAsset<glm::vec3>;
 using SceneNodeReactiveAsset = ReactiveAsset<scene::Ref<scene::Node>>;
+using ParticleEffectReactiveAsset = ComponentReactiveAsset<particles::ParticleSystem>;
 
 }  // namespace px::reactive_assets

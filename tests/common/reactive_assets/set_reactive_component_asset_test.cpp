@@ -90,6 +90,16 @@ TEST_F(PublisherTest, ADestroyedTargetCountsAsEmpty) {
     EXPECT_EQ(slot->Value().Get(), &filler);
 }
 
+TEST_F(PublisherTest, PublishesItsNodesOwnComponentUnlessGivenOne) {
+    using Other = px::testing::OtherComponent;
+    auto others = std::make_shared<ComponentReactiveAsset<Other>>();
+    scene::Node& node = scene->CreateRoot("node");
+    Other& own = node.Add<Other>();
+    node.Add<SetReactiveComponentAsset<Other>>({.reactiveAsset = others});
+    EXPECT_EQ(others->Value().Get(), &own);
+    EXPECT_THROW(node.Add<SetReactiveComponentAsset<Other>>({}), std::invalid_argument);
+}
+
 TEST_F(PublisherTest, FlagFollowsTheEnabledStateOfItsComponent) {
     auto flag = std::make_shared<BoolReactiveAsset>();
     scene::Node& a = scene->CreateRoot("a");
