@@ -38,6 +38,10 @@ inline constexpr Color Rarity[] = {Color::Hex(0x8FE8C4), Color::Hex(0x5BC8FF), C
 // Button labels on their faces.
 inline constexpr Color SpendLabel = Color::Hex(0x3A1A00);
 inline constexpr Color ClaimLabel = Color::Hex(0x04291F);
+// Multiplies art that has no inactive form of its own (a close or back symbol) while it cannot be used.
+inline constexpr Color DisabledTint{0.6f, 0.6f, 0.7f, 0.6f};
+// Behind a pop-up: the screen under it dims.
+inline constexpr Color Backdrop = Color::Hex(0x05061A, 0.72f);
 
 // Type: Inter, in canvas units.
 struct Type {
