@@ -3,6 +3,7 @@
 #include "engine/animation/tween_runner.h"
 #include "engine/app/engine.h"
 #include "engine/ui/image.h"
+#include "game/kit/art_sizes.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 
@@ -10,8 +11,6 @@ namespace px::kit {
 
 namespace {
 
-constexpr float PillArtWidth = 96;
-constexpr float PillArtHeight = 72;
 // The icon stands a little taller than the pill, as if resting on it.
 constexpr float IconGrowth = 1.15f;
 
@@ -43,7 +42,8 @@ void Counter::OnDisabled() {
 BadgeParts Badge(scene::Node& parent, BadgeSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
     const float height = ui::RectOf(node)->Size().y;
-    node.Add<ui::Image>({.sprite = "ui-pill", .sliceArtSize = PillArtWidth * height / PillArtHeight});
+    node.Add<ui::Image>(
+        {.sprite = "ui-pill", .sliceArtSize = art::LengthOnlySlice(art::PillWidth, art::PillHeight, height)});
     const float icon = height * IconGrowth;
     ui::AddChild(node, "Icon", ui::RectTransform::At({0, 0.5f}, {-icon * 0.2f, 0}, {icon, icon}))
         .Add<ui::Image>({.sprite = std::move(settings.icon), .preserveAspect = true, .raycastTarget = false});

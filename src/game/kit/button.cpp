@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
+#include "game/kit/art_sizes.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/kit/touch_size.h"
@@ -13,8 +14,6 @@ namespace px::kit {
 
 namespace {
 
-// The button art's size in its SVG: drawn at this many canvas units its border keeps its own size.
-constexpr float ButtonArt = 128;
 // The face within the art: 3 of outline all round and, at the bottom, 12 of lip.
 constexpr float FaceSide = 3 + 21;
 constexpr float FaceTop = 3;
@@ -38,7 +37,7 @@ SymbolButtonParts SymbolButton(scene::Node& parent, SymbolButtonSettings setting
 ButtonParts Button(scene::Node& parent, ButtonSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
     EnsureTouchSize(*ui::RectOf(node));
-    ui::Image& art = node.Add<ui::Image>({.sprite = SkinOf(settings.style).sprite, .sliceArtSize = ButtonArt});
+    ui::Image& art = node.Add<ui::Image>({.sprite = SkinOf(settings.style).sprite, .sliceArtSize = art::Button});
 
     scene::Node& face = ui::AddChild(node, "Face", ui::RectTransform::Stretch(FaceSide, FaceBottom, FaceSide, FaceTop));
     face.Add<ui::ColumnLayout>({.childAlignment = ui::align::Center,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/kit/alert_dot.h"
+#include "game/kit/art_sizes.h"
 #include "game/kit/theme.h"
 #include "game/kit/touch_size.h"
 
@@ -10,8 +11,6 @@ namespace px::kit {
 
 namespace {
 
-constexpr float CardArt = 112;
-constexpr float HaloArt = 144;
 // The halo's art lies over the card's rectangle grown by this much on each side.
 constexpr float HaloGrowth = 16;
 constexpr float LockShare = 0.42f;
@@ -40,7 +39,7 @@ CardParts Card(scene::Node& parent, CardSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
     ui::RectTransform& rect = *ui::RectOf(node);
     EnsureTouchSize(rect);
-    ui::Image& face = node.Add<ui::Image>({.sprite = "ui-card", .sliceArtSize = CardArt});
+    ui::Image& face = node.Add<ui::Image>({.sprite = "ui-card", .sliceArtSize = art::Card});
     scene::Node& content = ui::AddChild(node, "Content", ui::RectTransform::Stretch());
 
     const float lockSide = LockShare * std::min(rect.Size().x, rect.Size().y);
@@ -50,7 +49,7 @@ CardParts Card(scene::Node& parent, CardSettings settings) {
 
     scene::Node& halo =
         ui::AddChild(node, "Halo", ui::RectTransform::Stretch(-HaloGrowth, -HaloGrowth, -HaloGrowth, -HaloGrowth));
-    halo.Add<ui::Image>({.sprite = "ui-card-selected", .sliceArtSize = HaloArt, .raycastTarget = false});
+    halo.Add<ui::Image>({.sprite = "ui-card-selected", .sliceArtSize = art::CardHalo, .raycastTarget = false});
 
     scene::Node& dot = AlertDot(node, {.rect = {.anchorMin = {1, 1},
                                                 .anchorMax = {1, 1},

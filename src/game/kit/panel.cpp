@@ -1,5 +1,6 @@
 #include "game/kit/panel.h"
 
+#include "game/kit/art_sizes.h"
 #include "game/kit/sheet_width.h"
 #include "game/kit/slide_in.h"
 
@@ -7,10 +8,6 @@ namespace px::kit {
 
 namespace {
 
-// Each surface's SVG size: drawn with this slice size its corners keep their radius.
-constexpr float PanelArt = 128;
-constexpr float SheetArt = 160;
-constexpr float ShadowArt = 176;
 // The shadow covers the surface grown by this much and lies this far below it.
 constexpr float ShadowGrowth = 24;
 constexpr float ShadowDrop = 12;
@@ -22,7 +19,7 @@ PanelParts Surface(scene::Node& parent, std::string name, const ui::RectTransfor
     ui::AddChild(node, "Shadow",
                  ui::RectTransform::Stretch(-ShadowGrowth, -ShadowGrowth - ShadowDrop, -ShadowGrowth,
                                             -ShadowGrowth + ShadowDrop))
-        .Add<ui::Image>({.sprite = "ui-panel-shadow", .sliceArtSize = ShadowArt, .raycastTarget = false});
+        .Add<ui::Image>({.sprite = "ui-panel-shadow", .sliceArtSize = art::PanelShadow, .raycastTarget = false});
     scene::Node& faceNode = ui::AddChild(node, "Face", ui::RectTransform::Stretch());
     // The face catches taps, so that nothing under a panel is tapped through it.
     ui::Image& face = faceNode.Add<ui::Image>({.sprite = std::move(sprite), .sliceArtSize = artSize});
@@ -34,14 +31,14 @@ PanelParts Surface(scene::Node& parent, std::string name, const ui::RectTransfor
 }  // namespace
 
 PanelParts Panel(scene::Node& parent, PanelSettings settings) {
-    return Surface(parent, std::move(settings.name), settings.rect, "ui-panel", PanelArt, settings.padding,
+    return Surface(parent, std::move(settings.name), settings.rect, "ui-panel", art::Panel, settings.padding,
                    settings.slideIn);
 }
 
 PanelParts Sheet(scene::Node& parent, SheetSettings settings) {
     PanelParts parts = Surface(parent, std::move(settings.name),
                                ui::RectTransform::At({0.5f, 0}, {0, settings.bottom}, {1202, settings.height}),
-                               "ui-sheet", SheetArt, settings.padding, settings.slideIn);
+                               "ui-sheet", art::Sheet, settings.padding, settings.slideIn);
     parts.node.Add<SheetWidth>({});
     return parts;
 }

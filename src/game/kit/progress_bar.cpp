@@ -5,14 +5,12 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "game/kit/art_sizes.h"
 
 namespace px::kit {
 
 namespace {
 
-// The bars' SVG height: drawn with a slice size of their length at this scale, the ends stay round.
-constexpr float BarArtHeight = 36;
-constexpr float BarArtWidth = 128;
 // The fill lies this far inside the track.
 constexpr float FillInset = 2;
 // The shortest the fill is drawn before it is clipped instead.
@@ -45,7 +43,7 @@ void ProgressBarView::Place() {
 ProgressBarParts ProgressBar(scene::Node& parent, ProgressBarSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
     const float height = ui::RectOf(node)->Size().y;
-    const float slice = BarArtWidth * height / BarArtHeight;
+    const float slice = art::LengthOnlySlice(art::BarWidth, art::BarHeight, height);
     node.Add<ui::Image>({.sprite = "ui-progress-track", .sliceArtSize = slice, .raycastTarget = false});
 
     scene::Node& inner =
@@ -55,7 +53,7 @@ ProgressBarParts ProgressBar(scene::Node& parent, ProgressBarSettings settings) 
     clip.Add<ui::Mask>({});
     scene::Node& fill = ui::AddChild(
         clip, "Fill", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {ShortestFill, 0}});
-    const float fillSlice = BarArtWidth * (height - 2 * FillInset) / BarArtHeight;
+    const float fillSlice = art::LengthOnlySlice(art::BarWidth, art::BarHeight, height - 2 * FillInset);
     fill.Add<ui::Image>({.sprite = "ui-progress-fill", .sliceArtSize = fillSlice, .raycastTarget = false});
 
     ProgressBarView& bar = node.Add<ProgressBarView>(

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
+#include "game/kit/art_sizes.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/kit/touch_size.h"
@@ -16,10 +17,8 @@ namespace px::kit {
 
 namespace {
 
-constexpr float BarArt = 128;
-constexpr float SelectedArt = 112;
 // The chosen tab's face lies this far inside the strip.
-constexpr float Inset = 8;
+constexpr float SelectedInset = 8;
 
 }  // namespace
 
@@ -51,19 +50,20 @@ void TabStrip::Show() {
 TabsParts Tabs(scene::Node& parent, TabsSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
     ui::RectTransform& rect = *ui::RectOf(node);
-    rect.SetHeight(std::max(rect.Size().y, theme::MinTouch + 2 * Inset));
-    node.Add<ui::Image>({.sprite = "ui-tab-bar", .sliceArtSize = BarArt});
-    node.Add<ui::RowLayout>({.padding = {.left = Inset, .right = Inset, .top = Inset, .bottom = Inset},
-                             .childAlignment = ui::align::Center,
-                             .childWidth = ui::ChildSize::Fill,
-                             .childHeight = ui::ChildSize::Fill});
+    rect.SetHeight(std::max(rect.Size().y, theme::MinTouch + 2 * SelectedInset));
+    node.Add<ui::Image>({.sprite = "ui-tab-bar", .sliceArtSize = art::TabBar});
+    node.Add<ui::RowLayout>(
+        {.padding = {.left = SelectedInset, .right = SelectedInset, .top = SelectedInset, .bottom = SelectedInset},
+         .childAlignment = ui::align::Center,
+         .childWidth = ui::ChildSize::Fill,
+         .childHeight = ui::ChildSize::Fill});
     std::vector<TabStrip::Tab> tabs;
     std::vector<scene::Node*> nodes;
     for (size_t i = 0; i < settings.labels.size(); ++i) {
         scene::Node& tab = ui::AddChild(node, fmt::format("Tab{}", i), {.size = {theme::MinTouch, theme::MinTouch}});
         tab.Add<ui::Blocker>();
         scene::Node& face = ui::AddChild(tab, "Selected", ui::RectTransform::Stretch());
-        face.Add<ui::Image>({.sprite = "ui-tab-selected", .sliceArtSize = SelectedArt, .raycastTarget = false});
+        face.Add<ui::Image>({.sprite = "ui-tab-selected", .sliceArtSize = art::TabSelected, .raycastTarget = false});
         ui::Label& label = Text(tab, {.name = "Label",
                                       .text = std::move(settings.labels[i]),
                                       .type = theme::ButtonLabel,

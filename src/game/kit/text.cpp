@@ -2,7 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace px::kit {
+
+std::string Tinted(std::string_view text, Color color) {
+    const Color32 rgb = color.ToColor32();
+    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", unsigned{rgb.r}, unsigned{rgb.g}, unsigned{rgb.b},
+                       text);
+}
 
 ui::Label& Text(scene::Node& parent, TextSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
@@ -11,7 +19,9 @@ ui::Label& Text(scene::Node& parent, TextSettings settings) {
                                 .size = std::max(settings.type.size, theme::Caption.size),
                                 .color = settings.color,
                                 .horizontal = settings.horizontal,
-                                .wrap = true});
+                                .wrap = true,
+                                .outline = settings.outline,
+                                .outlineColor = theme::Ink});
 }
 
 }  // namespace px::kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/render/color.h"
 #include "engine/scene/node.h"
@@ -17,7 +18,12 @@ struct TextSettings {
     Color color = theme::TextMain;
     text::HorizontalAlign horizontal = text::HorizontalAlign::Center;
     ui::RectTransform::Settings rect = ui::RectTransform::Stretch();
+    // Above zero, an ink outline this wide: for text over the world (theme::WorldTextOutline).
+    float outline = 0;
 };
+
+// Text in a colour of the palette, as label markup.
+std::string Tinted(std::string_view text, Color color);
 
 // A label in the theme's type. It wraps and never shrinks, and no size falls below the caption's.
 ui::Label& Text(scene::Node& parent, TextSettings settings);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "game/kit/art_sizes.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/kit/touch_size.h"
@@ -13,9 +14,6 @@ namespace {
 constexpr Vec2 Switch{168, 84};
 constexpr float Knob = 72;
 constexpr float KnobInset = (Switch.y - Knob) / 2;
-constexpr float BarArtWidth = 128;
-constexpr float BarArtHeight = 36;
-constexpr float ButtonArt = 128;
 
 }  // namespace
 
@@ -30,9 +28,9 @@ ui::Toggle& ToggleRow(scene::Node& parent, ToggleRowSettings settings) {
                .rect = ui::RectTransform::Stretch(0, 0, Switch.x + theme::Gap, 0)});
 
     scene::Node& track = ui::AddChild(row, "Switch", ui::RectTransform::At({1, 0.5f}, {0, 0}, Switch));
-    const float slice = BarArtWidth * Switch.y / BarArtHeight;
+    const float slice = art::LengthOnlySlice(art::BarWidth, art::BarHeight, Switch.y);
     track.Add<ui::Image>({.sprite = "ui-progress-track", .sliceArtSize = slice, .raycastTarget = false});
-    const float knobSlice = ButtonArt * Knob / theme::MinTouch;
+    const float knobSlice = art::Button * Knob / theme::MinTouch;
     ui::AddChild(track, "Off", ui::RectTransform::At({0, 0.5f}, {KnobInset, 0}, {Knob, Knob}))
         .Add<ui::Image>({.sprite = "ui-button-inactive", .sliceArtSize = knobSlice, .raycastTarget = false});
     scene::Node& on = ui::AddChild(track, "On", ui::RectTransform::Stretch());
