@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+
+#include "common/action_queues/action_queue_base.h"
+
+namespace px::action_queues {
+
+// Runs one item at a time, in the order the items joined. Items of one frame join in ascending priority; an item
+// that ties with one already in the batch takes the key priority + 0.001 (then + 0.002, ...) as 32-bit float sums,
+// the step growing tenfold whenever an addition no longer changes the key.
+class SequentialActionQueue final : public ActionQueueBase {
+public:
+    using ActionQueueBase::ActionQueueBase;
+
+private:
+    void EnqueuePrioritizedThisFrame(float priority, std::unique_ptr<EnqueuedAction> item) override;
+    void ResolvePrioritizedThisFrame() override;
+    bool HasJoined() const override { return !enqueuedActions_.empty(); }
+    bool HasBatch() const override { return !batch_.empty(); }
+    tasks::Task<> RunNext() override;
+
+    std::deque<std::unique_ptr<EnqueuedAction>> enqueuedActions_;
+    std::map<float, std::unique_ptr<EnqueuedAction>> batch_;
+};
+
+}  // namespace px::action_queues

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/world/sprite_renderer.h"
+#include "engine/world/world_fixture.h"
+
+namespace px::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using world::SpriteRenderer;
+
+Color Shade(int value) {
+    return {static_cast<float>(value) / 255.0f, 0, 0, 1};
+}
+Color32 Shade32(int value) {
+    return Shade(value).ToColor32();
+}
+
+class WorldPassTest : public ::testing::Test, public WorldFixture {
+protected:
+    SpriteRenderer& AddSprite(scene::Node& parent, int shade, int layer, int order,
+                              render::BlendMode blend = render::BlendMode::Alpha) {
+        return parent.AddChild("Sprite").Add<SpriteRenderer>(
+            {.color = Shade(shade), .sortingLayer = layer, .order = order, .blend = blend});
+    }
+};
+
+TEST_F(WorldPassTest, SortsByLayerThenOrderThenSceneOrder) {
+    scene::Node& first = Kept().CreateRoot("First");
+    scene::Node& second = Kept().CreateRoot("Second");
+    AddSprite(second, 1, 0, 0);
+    AddSprite(first, 2, 0, 0);
+    AddSprite(first, 3, 1, -5);
+    AddSprite(first, 4, 0, 2);
+    AddSprite(second, 5, -1, 9);
+    scene::Node& nested = first.Child(0).AddChild("Nested");
+    nested.Add<SpriteRenderer>({.color = Shade(6)});
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(5), Shade32(2), Shade32(6), Shade32(1), Shade32(4), Shade32(3)));
+
+    second.SetSiblingIndex(0);
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(5), Shade32(1), Shade32(2), Shade32(6), Shade32(4), Shade32(3)));
+}
+
+TEST_F(WorldPassTest, AdditiveSpritesTakeBatchesOfTheirOwn) {
+    scene::Node& root = Kept().CreateRoot("Root");
+    AddSprite(root, 1, 0, 0);
+    AddSprite(root, 2, 0, 1, render::BlendMode::Additive);
+    AddSprite(root, 3, 0, 2, render::BlendMode::Additive);
+    AddSprite(root, 4, 0, 3);
+    AddSprite(root, 5, 0, 4);
+    Step();
+    ASSERT_EQ(list.Batches().size(), 3u);
+    EXPECT_EQ(list.Batches()[0].blend, render::BlendMode::Alpha);
+    EXPECT_EQ(list.Batches()[1].blend, render::BlendMode::Additive);
+    EXPECT_EQ(list.Batches()[1].indexCount, 12u);
+    EXPECT_EQ(list.Batches()[2].blend, render::BlendMode::Alpha);
+}
+
+TEST_F(WorldPassTest, DrawsOnlyEnabledRenderersInsideTheView) {
+    scene::Node& root = Kept().CreateRoot("Root");
+    AddSprite(root, 1, 0, 0);
+    AddSprite(root, 2, 0, 0).GetNode().SetActive(false);
+    AddSprite(root, 3, 0, 0).SetEnabled(false);
+    AddSprite(root, 4, 0, 0).GetNode().SetLocalPosition({50, 0});  // the view is about 4.6 units wide
+    AddSprite(root, 5, 0, 0).SetInWorldPass(false);
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(1)));
+    // The list is the frame's: each frame starts it afresh.
+    Step();
+    EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST_F(WorldPassTest, PlacesASpriteThroughTheCameraWithItsPivotOnTheNode) {
+    cameraNode.SetLocalPosition({1, 1});
+    scene::Node& node = Kept().CreateRoot("Ship");
+    node.SetLocalPosition({1, 1});
+    node.Add<SpriteRenderer>({.size = {2, 1}, .pivot = {0, 0}});
+    Step();
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    // 2208 pixels show 10 units: the sprite spans 441.6 × 220.8 pixels up and right of the centre.
+    const Vec2 topLeft = list.Vertices()[0].position;
+    const Vec2 bottomRight = list.Vertices()[2].position;
+    EXPECT_NEAR(topLeft.x, 508, 1e-3);
+    EXPECT_NEAR(topLeft.y, 1104 - 220.8f, 1e-2);
+    EXPECT_NEAR(bottomRight.x, 508 + 441.6f, 1e-2);
+    EXPECT_NEAR(bottomRight.y, 1104, 1e-3);
+}
+
+struct FlipCase {
+    bool flipX;
+    bool flipY;
+    bool uFlipped;
+    bool vFlipped;
+};
+
+TEST_F(WorldPassTest, DrawsSpritesFromTheCacheAtTheirSizeOnScreenAndFlipsThem) {
+    const FlipCase cases[] = {{false, false, false, false}, {true, false, true, false}, {false, true, false, true}};
+    SpriteRenderer& ship = Kept().CreateRoot("Ship").Add<SpriteRenderer>({.sprite = "ship", .size = {2, 1}});
+    Kept().CreateRoot("Unknown").Add<SpriteRenderer>({.sprite = "no-such-sprite"});
+    const std::optional<render::SpriteFrame> frame = graphics.Sprites().Find("ship", 441.6f);
+    ASSERT_TRUE(frame);
+    for (const FlipCase& test : cases) {
+        ship.SetFlip(test.flipX, test.flipY);
+        Step();
+        ASSERT_EQ(list.Batches().size(), 1u);
+        EXPECT_EQ(list.Batches()[0].texture, frame->region.texture);
+        const Rect& uv = frame->region.uv;
+        const glm::vec2 topLeft{test.uFlipped ? uv.x + uv.width : uv.x, test.vFlipped ? uv.y + uv.height : uv.y};
+        EXPECT_EQ(list.Vertices()[0].uv, topLeft);
+    }
+    // The unknown sprite is named once in the log and then skipped.
+    EXPECT_EQ(logger->errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace px::testing
