@@ -19,6 +19,7 @@ namespace px::app {
 class Engine;
 }
 namespace px::render {
+class Graphics;
 class SpriteCache;
 }  // namespace px::render
 namespace px::scene {
@@ -54,6 +55,9 @@ struct Hit {
 class UiSystem {
 public:
     struct Settings {
+        // What the frame is drawn with: fills in the draw list, text layout and sprites below where they are not
+        // given.
+        render::Graphics* graphics = nullptr;
         // The frame's draw list; none means the Draw stage draws nothing (tests and the playtest's frames that
         // take no picture may still lay out, hit-test and inspect).
         render::DrawList* drawList = nullptr;
