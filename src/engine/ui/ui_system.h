@@ -64,7 +64,8 @@ public:
         // Needed by labels and by images with a sprite; without them those draw nothing.
         text::TextLayout* text = nullptr;
         render::SpriteCache* sprites = nullptr;
-        // The atlas they draw from: labels set their text again when it is cleared.
+        // The atlas they draw from: plain colour is drawn from a white patch on it, so that it shares their draw
+        // calls, and labels set their text again when it is cleared.
         render::TextureAtlas* atlas = nullptr;
         CanvasScaler::Settings scaler;
         // How far a pointer moves, in canvas units, before a drag begins.
