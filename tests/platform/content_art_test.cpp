@@ -39,7 +39,10 @@ TEST(ContentArt, EverySpriteRasterisesWithInkAt56Pixels) {
                 if (c.a > 200) colours.insert((c.r >> 4) << 8 | (c.g >> 4) << 4 | (c.b >> 4));
             }
         }
-        EXPECT_GT(colours.size(), 8u) << entry.path().filename() << " is blank or flat";
+        // Interface art (ui-, bg-, fx-) is flat or white by design; interface_art_test.cpp checks it instead.
+        const std::string name = entry.path().filename().string();
+        const bool interfaceArt = name.starts_with("ui-") || name.starts_with("bg-") || name.starts_with("fx-");
+        if (!interfaceArt) EXPECT_GT(colours.size(), 8u) << entry.path().filename() << " is blank or flat";
         ++count;
     }
     EXPECT_GT(count, 0);

@@ -4,6 +4,7 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/big_numbers/saveable_big_double.h"
+#include "common/saving/json_codec.h"
 #include "common/saving/record_codec.h"
 
 namespace px::saving {
@@ -54,6 +55,43 @@ struct Codec<std::optional<SaveableBigDouble>> {
         for (int i = 2; i < count; ++i) reader.Skip(lengths[i]);
         return saved;
     }
+};
+
+namespace detail {
+
+inline Json BigNumberToJson(double mantissa, int64_t exponent) {
+    return {{"mantissa", DoubleToJson(mantissa)}, {"exponent", exponent}};
+}
+
+// A field the object lacks reads as 0, as an absent member of the saved form does.
+inline SaveableBigDouble BigNumberFromJson(const Json& json) {
+    if (!json.is_object()) FailJson("expected a big number {\"mantissa\", \"exponent\"}", json);
+    SaveableBigDouble saved;
+    if (const auto found = json.find("mantissa"); found != json.end()) saved.mantissa = DoubleFromJson(*found);
+    if (const auto found = json.find("exponent"); found != json.end())
+        saved.exponent = IntegerFromJson<int64_t>(*found);
+    return saved;
+}
+
+}  // namespace detail
+
+// In JSON both forms are {"mantissa": m, "exponent": e}, read back without normalising; a missing saved form is
+// null.
+template <>
+struct JsonCodec<BigDouble> {
+    static Json ToJson(const BigDouble& value) { return detail::BigNumberToJson(value.Mantissa(), value.Exponent()); }
+    static BigDouble FromJson(const Json& json) {
+        const SaveableBigDouble saved = detail::BigNumberFromJson(json);
+        return BigDouble::FromMantissaExponentNoNormalize(saved.mantissa, saved.exponent);
+    }
+};
+
+template <>
+struct JsonCodec<SaveableBigDouble> {
+    static Json ToJson(const SaveableBigDouble& value) {
+        return detail::BigNumberToJson(value.mantissa, value.exponent);
+    }
+    static SaveableBigDouble FromJson(const Json& json) { return detail::BigNumberFromJson(json); }
 };
 
 }  // namespace px::saving

@@ -24,7 +24,7 @@ Engine::Engine(EngineSettings settings)
       scheduler_(std::make_unique<tasks::Scheduler>()),
       runtime_(Runtime{.logger = logger_.get(), .scheduler = scheduler_.get(), .random = &random_}),
       seed_(settings.seed),
-      scenes_(std::make_unique<scene::SceneManager>()),
+      scenes_(std::make_unique<scene::SceneManager>(this)),
       tweens_(std::make_unique<animation::TweenRunner>(
           animation::TweenRunner::Settings{.capacity = settings.tweenCapacity})),
       width_(settings.width),

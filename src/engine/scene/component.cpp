@@ -7,6 +7,10 @@ namespace px::scene {
 
 Component::~Component() = default;
 
+app::Engine& Component::GetEngine() const {
+    return Scenes().GetEngine();
+}
+
 SceneManager& Component::Scenes() const {
     return node_->Scenes();
 }

@@ -7,8 +7,9 @@
 #include "core/tasks/scope.h"
 
 namespace px::app {
+class Engine;
 struct FrameTime;
-}
+}  // namespace px::app
 
 namespace px::scene {
 
@@ -40,6 +41,8 @@ public:
 
     Node& GetNode() const { return *node_; }
     SceneManager& Scenes() const;
+    // The engine that runs the component's scene: its tweens, scheduler and random source.
+    app::Engine& GetEngine() const;
     const app::FrameTime& Time() const;
 
     // Enabled means created, enabled by itself and its node active in the hierarchy.

@@ -115,7 +115,13 @@ void SceneManager::CompactEnabled() {
     for (size_t i = 0; i < enabled_.size(); ++i) enabled_[i]->slot_ = i;
 }
 
-SceneManager::SceneManager() : kept_(std::make_unique<Scene>(Scene::PassKey(), *this, "Kept")) {
+app::Engine& SceneManager::GetEngine() const {
+    if (!engine_) throw std::logic_error("These scenes are driven by hand, not by an engine");
+    return *engine_;
+}
+
+SceneManager::SceneManager(app::Engine* engine)
+    : engine_(engine), kept_(std::make_unique<Scene>(Scene::PassKey(), *this, "Kept")) {
     kept_->active_ = true;
 }
 

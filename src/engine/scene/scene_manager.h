@@ -13,6 +13,10 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 
+namespace px::app {
+class Engine;
+}
+
 namespace px::scene {
 
 // The registered scenes, the loaded ones, and the lifecycle of every node and component in them. The Engine owns
@@ -26,7 +30,8 @@ public:
     // Called when the load or unload has finished; the error is null on success.
     using Completion = std::function<void(std::exception_ptr error)>;
 
-    SceneManager();
+    // The engine that owns it, when there is one.
+    explicit SceneManager(app::Engine* engine = nullptr);
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
     // Disables and destroys every node that is left, as an unload would.
@@ -55,6 +60,9 @@ public:
     Scene& Kept() const { return *kept_; }
 
     const app::FrameTime& Time() const { return time_; }
+    // The engine that runs these scenes (its tweens, scheduler and random source); throws std::logic_error for a
+    // manager driven by hand.
+    app::Engine& GetEngine() const;
 
     // The frame, in order; the Engine calls them at their stages.
     void BeginFrame(const app::FrameTime& time);
@@ -93,6 +101,7 @@ private:
     void Finish(Request& request, std::exception_ptr error);
 
     std::unordered_map<std::string, Builder> builders_;
+    app::Engine* engine_;
     std::unique_ptr<Scene> kept_;
     std::vector<std::unique_ptr<Scene>> loaded_;
     std::vector<std::unique_ptr<Scene>> closing_;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/graphic.h"
+
+namespace px::ui {
+
+// A two-colour gradient over an image, multiplied by its colour: top to bottom, or left to right.
+struct Gradient {
+    Color from = Color::White();
+    Color to = Color::White();
+    bool horizontal = false;
+};
+
+// A rectangle of plain colour or a sprite, tinted by its colour, optionally with a gradient. A sprite is
+// rasterised at the size it is shown. A nine-slice sprite (one given a border in the sprite cache) keeps its
+// corners at the size they have when the art's larger side is `sliceArtSize` canvas units, and stretches the rest.
+class Image final : public Graphic {
+public:
+    struct Settings {
+        // A name in the sprite cache; empty for plain colour.
+        std::string sprite;
+        Color color = Color::White();
+        std::optional<Gradient> gradient;
+        // Above zero, the sprite is drawn as a nine-slice.
+        float sliceArtSize = 0;
+        // Fits the sprite inside the rectangle, keeping its shape.
+        bool preserveAspect = false;
+        // Additive for glows.
+        render::BlendMode blend = render::BlendMode::Alpha;
+        bool raycastTarget = true;
+    };
+
+    explicit Image(Settings settings);
+
+    const std::string& Sprite() const { return settings_.sprite; }
+    void SetSprite(std::string sprite) { settings_.sprite = std::move(sprite); }
+    const std::optional<Gradient>& GetGradient() const { return settings_.gradient; }
+    void SetGradient(std::optional<Gradient> gradient) { settings_.gradient = gradient; }
+
+    void Draw(const DrawContext& context) override;
+
+private:
+    Settings settings_;
+};
+
+}  // namespace px::ui

@@ -1,0 +1,49 @@
+#include "engine/ui/tree_walk.h"
+
+#include <algorithm>
+
+namespace px::ui::detail {
+
+size_t ClipStack::Push(size_t begin, size_t end, const Rect& mask, bool inverse) {
+    for (size_t i = begin; i < end; ++i) {
+        const Rect region = rects_[i];
+        if (!inverse) {
+            const Rect kept = region.Intersect(mask);
+            if (!kept.Empty()) rects_.push_back(kept);
+            continue;
+        }
+        const Rect hole = region.Intersect(mask);
+        if (hole.Empty()) {
+            rects_.push_back(region);
+            continue;
+        }
+        // The bands above and below the hole span the region; those beside it span the hole's height.
+        const Rect pieces[4] = {
+            Rect::FromMinMax(region.Min(), {region.Max().x, hole.y}),
+            Rect::FromMinMax({region.x, hole.Max().y}, region.Max()),
+            Rect::FromMinMax({region.x, hole.y}, {hole.x, hole.Max().y}),
+            Rect::FromMinMax({hole.Max().x, hole.y}, {region.Max().x, hole.Max().y}),
+        };
+        for (const Rect& piece : pieces)
+            if (!piece.Empty()) rects_.push_back(piece);
+    }
+    return rects_.size();
+}
+
+Rect PixelBounds(const glm::mat3& matrix, const Rect& local) {
+    const Vec2 corners[4] = {
+        Vec2(matrix * glm::vec3(local.x, local.y, 1)),
+        Vec2(matrix * glm::vec3(local.x + local.width, local.y, 1)),
+        Vec2(matrix * glm::vec3(local.x, local.y + local.height, 1)),
+        Vec2(matrix * glm::vec3(local.x + local.width, local.y + local.height, 1)),
+    };
+    Vec2 low = corners[0];
+    Vec2 high = corners[0];
+    for (const Vec2& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+}  // namespace px::ui::detail

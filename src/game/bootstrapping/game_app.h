@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "core/rx/subscription.h"
+#include "engine/app/engine.h"
+#include "engine/audio/audio_device.h"
+#include "engine/device/clipboard.h"
+#include "engine/device/haptics.h"
+#include "engine/device/link_opener.h"
+#include "engine/files/file_system.h"
+#include "engine/preferences/preferences.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/ui_system.h"
+#include "engine/world/world.h"
+#include "game/bootstrapping/game_options.h"
+
+namespace px::game {
+
+// What a platform hands the game. Every reference must outlive the GameApp.
+struct Devices {
+    render::RenderDevice& renderDevice;
+    render::Rasterizer& rasterizer;
+    audio::AudioDevice& audio;
+    std::shared_ptr<files::FileSystem> files;
+    device::Clipboard& clipboard;
+    device::LinkOpener& links;
+    device::Haptics& haptics;
+    std::filesystem::path dataFolder;
+    std::filesystem::path contentFolder;
+};
+
+// The game on one engine: the same whether it runs in a window or in playtest. It builds the frame's graphics,
+// the world and the UI in the order the Draw stage needs them (begin the frame, draw the world, draw the UI,
+// present), opens the player's preferences and loads the first scene.
+class GameApp {
+public:
+    // The scene shown first.
+    static constexpr std::string_view FirstScene = "s_Preview";
+
+    GameApp(app::Engine& engine, Devices devices, const GameOptions& options);
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+    ~GameApp();
+
+    app::Engine& GetEngine() const { return *engine_; }
+    render::Graphics& Graphics() { return *graphics_; }
+    ui::UiSystem& Ui() { return *ui_; }
+    world::World& World() { return *world_; }
+    Preferences& GetPreferences() { return *preferences_; }
+
+    // On a screen every frame is shown; playtest shows none and takes pictures when asked.
+    void SetPresenting(bool presenting) { presenting_ = presenting; }
+    // The last frame drawn, as pixels; empty when the device cannot read back.
+    std::optional<render::Image> Capture();
+
+private:
+    app::Engine* engine_;
+    Devices devices_;
+    std::unique_ptr<render::Graphics> graphics_;
+    rx::Subscription beginFrame_;
+    std::unique_ptr<world::World> world_;
+    std::unique_ptr<ui::UiSystem> ui_;
+    rx::Subscription present_;
+    rx::Subscription audioUpdate_;
+    std::unique_ptr<Preferences> preferences_;
+    bool presenting_ = true;
+};
+
+}  // namespace px::game

@@ -1,0 +1,81 @@
+// Morvantis in a desktop window: the mouse is a finger, the wheel pinches, Escape is the back key.
+
+#include <cstdio>
+#include <random>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/app/engine.h"
+#include "engine/device/app_info.h"
+#include "engine/device/data_folder.h"
+#include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/game_app.h"
+#include "game/bootstrapping/game_options.h"
+#include "platform/audio/openal_device.h"
+#include "platform/clock/system_clock.h"
+#include "platform/device/desktop_haptics.h"
+#include "platform/device/sdl_clipboard.h"
+#include "platform/device/spawn_link_opener.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/sdl/sdl_rasterizer.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+int Fail(const std::string& line) {
+    fmt::print(stderr, "morvantis: {}\n", line);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace px;
+    CLI::App cli("Morvantis: tap the crystal, build the fleet.", "morvantis");
+    cli.set_version_flag("--version", std::string(device::VersionText()));
+    game::GameOptions options;
+    game::AddGameOptions(cli, options);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& success) {
+        return cli.exit(success);
+    } catch (const CLI::ParseError& error) {
+        return Fail(fmt::format("{} (see --help)", error.what()));
+    }
+
+    const auto content = game::FindContentFolder();
+    if (!content) return Fail("cannot find the game's content folder beside the program or above it");
+
+    std::optional<device::DataFolder> dataFolder;
+    try {
+        dataFolder.emplace(device::DataFolder::Resolve(options.dataDir, device::DataFolderEnvironment::FromProcess()));
+    } catch (const device::DataFolderError& error) {
+        return Fail(error.what());
+    }
+
+    std::string error;
+    auto window = sdl::SdlWindow::Open({.size = {options.width, options.height}}, error);
+    if (!window) return Fail(error);
+    auto rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(*content), error);
+    if (!rasterizer) return Fail(error);
+
+    auto audio = audio::OpenAlDevice::OpenOutput();
+    device::SdlClipboard clipboard;
+    device::SpawnLinkOpener links;
+    device::DesktopHaptics haptics;
+    app::Engine engine({.clock = std::make_shared<platform::SystemClock>(), .seed = std::random_device()()});
+    game::GameApp game(engine,
+                       {.renderDevice = *window->Renderer(),
+                        .rasterizer = *rasterizer,
+                        .audio = *audio,
+                        .files = std::make_shared<files::PosixFileSystem>(),
+                        .clipboard = clipboard,
+                        .links = links,
+                        .haptics = haptics,
+                        .dataFolder = dataFolder->Path(),
+                        .contentFolder = *content},
+                       options);
+    engine.Run(*window);
+    return 0;
+}
