@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/reactive_assets/reactive_asset.h"
 #include "engine/render/color.h"
 
 namespace px::inventory {
@@ -51,5 +52,8 @@ public:
 private:
     InventoryItemPresentationConfig config_;
 };
+
+// One configured item type's presentation; the container binds its stored default under the asset's id.
+using InventoryItemPresentationConfigReactiveAsset = reactive_assets::ReactiveAsset<InventoryItemPresentationConfig>;
 
 }  // namespace px::inventory

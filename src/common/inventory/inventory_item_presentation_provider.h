@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,5 +83,9 @@ private:
     std::unordered_map<std::string, InventoryItemPresentationConfig> configs_;
     text::Culture culture_;
 };
+
+// The slot through which presenters reach the provider.
+using InventoryItemPresentationProviderReactiveAsset =
+    reactive_assets::ReactiveAsset<std::shared_ptr<IInventoryItemPresentationProvider>>;
 
 }  // namespace px::inventory

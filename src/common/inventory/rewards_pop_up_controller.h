@@ -8,6 +8,7 @@
 
 #include "common/inventory/inventory_item.h"
 #include "common/inventory/rewards_pop_up_scene.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/rx/property.h"
 #include "core/tasks/completion_source.h"
 #include "core/tasks/scope.h"
@@ -62,5 +63,8 @@ private:
     // Last, so that waiting requests end before what they use.
     tasks::Scope scope_;
 };
+
+// The slot through which the pop-up's scene and other components reach the controller.
+using RewardsPopUpControllerReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<IRewardsPopUpController>>;
 
 }  // namespace px::inventory

@@ -7,6 +7,7 @@
 
 #include "common/inventory/reward_presentation_data.h"
 #include "common/inventory/rewards_pop_up_scene.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/rx/property.h"
 #include "core/tasks/completion_source.h"
 #include "core/tasks/scope.h"
@@ -61,5 +62,8 @@ private:
     // Last, so that waiting requests end before what they use.
     tasks::Scope scope_;
 };
+
+using SequentialRewardsPopUpControllerReactiveAsset =
+    reactive_assets::ReactiveAsset<std::shared_ptr<ISequentialRewardsPopUpController>>;
 
 }  // namespace px::inventory

@@ -110,6 +110,16 @@ TEST(InventoryItemPresentationConfig, BuilderStartsAfreshAfterEachBuild) {
     EXPECT_TRUE(expected.displayAmount);
 }
 
+TEST(InventoryItemPresentationProvider, ReachesPresentersThroughItsSlot) {
+    InventoryItemPresentationConfigReactiveAsset gemAsset;
+    gemAsset.SetValue(InventoryItemPresentationConfig::Builder().SetTypeId("gem").SetPlural("Gems").Build());
+    const std::vector<InventoryItemPresentationConfig> configs{gemAsset.Value()};
+    InventoryItemPresentationProviderReactiveAsset slot;
+    EXPECT_EQ(slot.Value(), nullptr);
+    slot.SetValue(std::make_shared<InventoryItemPresentationProvider>(configs));
+    EXPECT_EQ(slot.Value()->Present("gem", "{amount} {name}", 3), "3 Gems");
+}
+
 TEST(InventoryItemPresentationProvider, RefusesDuplicateOrMissingTypeIds) {
     InventoryItemPresentationConfig::Builder builder;
     const std::vector<InventoryItemPresentationConfig> twice{builder.SetTypeId("gem").Build(),

@@ -89,12 +89,12 @@ TEST_F(ProcessingInventoryTest, AListenerAddingAgainDuringDeliveryIsSafe) {
         if (change.item.Id() == "gems") inventory.Add<int32_t>("echo", 1);
     });
     inventory.Add<int32_t>("bundle", 1);
-    EXPECT_EQ(base->GetStackableItem<int32_t>("coins")->Amount(), 1);
-    EXPECT_EQ(base->GetStackableItem<int32_t>("echo")->Amount(), 1);
+    EXPECT_EQ(base->GetStackableItem<int32_t>("coins"), StackableInventoryItem<int32_t>("coins", 1));
+    EXPECT_EQ(base->GetStackableItem<int32_t>("echo"), StackableInventoryItem<int32_t>("echo", 1));
 
     auto failing = inventory.ProcessingPipeline().AddProcessor([](Items&) { throw std::runtime_error("broken"); });
     EXPECT_THROW(inventory.Add<int32_t>("bundle", 1), std::runtime_error);
-    EXPECT_EQ(base->GetStackableItem<int32_t>("coins")->Amount(), 1);
+    EXPECT_EQ(base->GetStackableItem<int32_t>("coins"), StackableInventoryItem<int32_t>("coins", 1));
     splitting.Dispose();
     failing.Dispose();
 }
