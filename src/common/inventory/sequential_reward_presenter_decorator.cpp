@@ -42,12 +42,13 @@ void SequentialRewardPresenterInventoryDecorator::Dispose() {
 }
 
 void SequentialRewardPresenterInventoryDecorator::AddItem(const InventoryItem& item, std::string_view faucet) {
-    if (ShouldPresent(item)) {
-        // The queue holds a unique item once, however often it arrives within the frame.
-        if (item.AsUnique() == nullptr || !rewardsToPresent_.Contains(item.Id())) rewardsToPresent_.Add(item);
-        scope_.Start(&SequentialRewardPresenterInventoryDecorator::PresentRewardsEndOfFrame, this).Forget();
-    }
+    const bool present = ShouldPresent(item);
+    // Passed down first, so that an addition the inventory refuses is never shown as a reward.
     Inner().Add(item, faucet);
+    if (!present) return;
+    // The queue holds a unique item once, however often it arrives within the frame.
+    if (item.AsUnique() == nullptr || !rewardsToPresent_.Contains(item.Id())) rewardsToPresent_.Add(item);
+    scope_.Start(&SequentialRewardPresenterInventoryDecorator::PresentRewardsEndOfFrame, this).Forget();
 }
 
 tasks::Task<> SequentialRewardPresenterInventoryDecorator::PresentRewardsEndOfFrame() {

@@ -103,6 +103,12 @@ TEST_F(PlayerInventoryLayersTest, OnlyKnownEquipmentAndUniqueCraftingItemsArePre
     loop.Frames(2);
     EXPECT_THAT(Shown(), ElementsAre(RewardPresentationData(SimpleInventoryItem("laser-mk2"), "Congrats!")));
     EXPECT_TRUE(base->Contains("laser-mk3"));
+    while (popUp->IsPopUpOpen().Value()) popUp->CompleteCurrentReward();
+
+    // An addition the inventory refuses is not shown.
+    EXPECT_THROW(inventory.Add(SimpleInventoryItem("laser-mk2")), std::invalid_argument);
+    loop.Frames(3);
+    EXPECT_FALSE(popUp->IsPopUpOpen().Value());
 }
 
 TEST_F(PlayerInventoryLayersTest, RefusesAPlaceholderOfAnotherAmountType) {

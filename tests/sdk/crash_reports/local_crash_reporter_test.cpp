@@ -1,5 +1,3 @@
-#include "sdk/crash_reports/crash_reporter.h"
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +7,7 @@
 
 #include "core/log/log.h"
 #include "core/runtime.h"
+#include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::crash_reports {
 namespace {
@@ -32,10 +31,10 @@ TEST(LocalCrashReporter, WritesWhatItIsToldToTheLog) {
     reporter.LogException(nullptr);
     EXPECT_EQ(reporter.UserId(), "player-7");
     EXPECT_TRUE(reporter.IsCollectionEnabled());
-    EXPECT_THAT(log.lines, ElementsAre("Crash reports: user id player-7", "Crash reports: collection on",
-                                       "Crash report log: Ad failed to display",
-                                       "Crash report, non-fatal: No hero available",
-                                       "Crash report, non-fatal: no error given"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("Crash reports: user id player-7", "Crash reports: collection on",
+                            "Crash report log: Ad failed to display", "Crash report, non-fatal: No hero available",
+                            "Crash report, non-fatal: no error given"));
 }
 
 }  // namespace
