@@ -36,7 +36,7 @@ TEST(KitRenderTest, TheSheetDrawsFromTheGamesArt) {
     kit::RegisterNineSlices(graphics.Sprites());
     app::Engine engine({.width = width, .height = 1104});
     rx::Subscription begin = engine.OnStage(app::Stage::Draw, [&graphics] { graphics.BeginFrame(); });
-    ui::UiSystem ui(engine, {.drawList = &graphics.List(), .text = &graphics.Text(), .sprites = &graphics.Sprites()});
+    ui::UiSystem ui(engine, {.graphics = &graphics});
 
     scene::Node& canvas = engine.Scenes().Kept().CreateRoot("Canvas");
     canvas.Add<ui::Canvas>({.system = ui});
