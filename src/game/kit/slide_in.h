@@ -6,7 +6,8 @@
 
 namespace px::kit {
 
-// Slides its node's rectangle in from an offset each time the node is shown: 0.3 s, easing out.
+// Slides its node's rectangle in from an offset each time the node is shown: 0.3 s, easing out. It moves the
+// rectangle's position, so it is not for a node that a layout group places.
 class SlideIn final : public scene::Component {
 public:
     struct Settings {
