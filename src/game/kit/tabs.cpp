@@ -50,7 +50,9 @@ void TabStrip::Show() {
 TabsParts Tabs(scene::Node& parent, TabsSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
     ui::RectTransform& rect = *ui::RectOf(node);
-    rect.SetHeight(std::max(rect.Size().y, theme::MinTouch + 2 * SelectedInset));
+    // Every tab gets at least the touch minimum each way.
+    const float count = static_cast<float>(settings.labels.size());
+    rect.SetSize(glm::max(rect.Size(), Vec2{count * theme::MinTouch, theme::MinTouch} + 2 * SelectedInset));
     node.Add<ui::Image>({.sprite = "ui-tab-bar", .sliceArtSize = art::TabBar});
     node.Add<ui::RowLayout>(
         {.padding = {.left = SelectedInset, .right = SelectedInset, .top = SelectedInset, .bottom = SelectedInset},

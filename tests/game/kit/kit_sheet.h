@@ -19,8 +19,8 @@
 
 namespace px::testing {
 
-// Every widget of the kit on one screen, as a player would meet them: counters in the top bar, a progress bar,
-// and a sheet with buttons in each style, a row of cards in each state, a toggle and tabs.
+// Every widget of the kit on one page, as a player would meet them: counters, a progress bar, and a sheet with buttons
+// in each style, a row of cards in each state, a toggle and tabs.
 struct KitSheet {
     std::optional<kit::ButtonParts> spend, claim, neutral, disabled;
     std::optional<kit::CardParts> normal, selected, affordable, locked;
@@ -34,8 +34,9 @@ inline ui::RectTransform::Settings Cell(float width, float height) {
     return {.size = {width, height}};
 }
 
-inline KitSheet BuildKitSheet(scene::Node& canvas) {
+inline KitSheet BuildKitSheet(scene::Node& root) {
     KitSheet sheet;
+    scene::Node& canvas = kit::Page(root, {.title = "Kit"}).body;
     scene::Node& top = ui::AddChild(
         canvas, "TopBar",
         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -40}, .size = {-64, 88}});

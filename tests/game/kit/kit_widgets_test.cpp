@@ -30,13 +30,31 @@ TEST_P(KitSheetTest, EveryControlIsTouchableAndEveryTextReadable) {
         ++controls;
         EXPECT_GE(node.rect.width, theme::MinTouch) << node.name;
         EXPECT_GE(node.rect.height, theme::MinTouch) << node.name;
-        EXPECT_TRUE(node.tappable || node.name == "Upgrade" || node.name == "Burst") << node.name;
+        EXPECT_TRUE(node.tappable) << node.name << " is covered";
     }
-    EXPECT_EQ(controls, 12) << "close, four buttons, four cards, the toggle and two tabs";
+    EXPECT_EQ(controls, 13) << "back, close, four buttons, four cards, the toggle and two tabs";
     for (const ui::Label* label : canvas.FindAll<ui::Label>()) EXPECT_GE(label->FontSize(), theme::Caption.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, KitSheetTest, ::testing::Values(1016, 1656));
+
+TEST(KitTouchTest, ControlsGivenSmallerRectanglesStillCatchAFinger) {
+    KitFixture fixture;
+    const ui::RectTransform::Settings tiny = ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {60, 40});
+    const scene::Node* controls[] = {
+        &kit::Button(fixture.canvas, {.name = "Small", .label = "Go", .rect = tiny}).node,
+        &kit::CloseButton(fixture.canvas, {.name = "SmallClose", .rect = tiny}).node,
+        &kit::Card(fixture.canvas, {.name = "SmallCard", .rect = tiny}).node,
+        &kit::ToggleRow(fixture.canvas, {.name = "SmallToggle", .label = "On", .rect = tiny}).GetNode(),
+        kit::Tabs(fixture.canvas, {.labels = {"A", "B"}, .rect = tiny}).tabs[1],
+    };
+    fixture.Step();
+    for (const scene::Node* control : controls) {
+        const Vec2 size = ui::RectOf(*control)->Size();
+        EXPECT_GE(size.x, theme::MinTouch) << control->Name();
+        EXPECT_GE(size.y, theme::MinTouch) << control->Name();
+    }
+}
 
 TEST(KitTextTest, NoTypeIsSetBelowTheCaption) {
     KitFixture fixture;
