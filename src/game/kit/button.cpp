@@ -14,10 +14,12 @@ namespace px::kit {
 
 namespace {
 
-// The face within the art: 3 of outline all round and, at the bottom, 12 of lip.
+// The face within the art (3 of ink outline all round, 12 of lip below it), so that its content centres on the
+// face; the sides keep text a little further from the rounded edge.
 constexpr float FaceSide = 3 + 21;
 constexpr float FaceTop = 3;
 constexpr float FaceBottom = 3 + 12;
+// A symbol's art inside its touch area.
 constexpr float SymbolArt = 112;
 
 SymbolButtonParts SymbolButton(scene::Node& parent, SymbolButtonSettings settings, std::string symbol) {

@@ -14,6 +14,8 @@ namespace {
 constexpr Vec2 Switch{168, 84};
 constexpr float Knob = 72;
 constexpr float KnobInset = (Switch.y - Knob) / 2;
+// The knob is a small button face, its rim and lip scaled as on a button of the touch minimum.
+constexpr float KnobSlice = art::Button * Knob / theme::MinTouch;
 
 }  // namespace
 
@@ -30,13 +32,12 @@ ui::Toggle& ToggleRow(scene::Node& parent, ToggleRowSettings settings) {
     scene::Node& track = ui::AddChild(row, "Switch", ui::RectTransform::At({1, 0.5f}, {0, 0}, Switch));
     const float slice = art::LengthOnlySlice(art::BarWidth, art::BarHeight, Switch.y);
     track.Add<ui::Image>({.sprite = "ui-progress-track", .sliceArtSize = slice, .raycastTarget = false});
-    const float knobSlice = art::Button * Knob / theme::MinTouch;
     ui::AddChild(track, "Off", ui::RectTransform::At({0, 0.5f}, {KnobInset, 0}, {Knob, Knob}))
-        .Add<ui::Image>({.sprite = "ui-button-inactive", .sliceArtSize = knobSlice, .raycastTarget = false});
+        .Add<ui::Image>({.sprite = "ui-button-inactive", .sliceArtSize = KnobSlice, .raycastTarget = false});
     scene::Node& on = ui::AddChild(track, "On", ui::RectTransform::Stretch());
     on.Add<ui::Image>({.sprite = "ui-progress-fill", .sliceArtSize = slice, .raycastTarget = false});
     ui::AddChild(on, "Knob", ui::RectTransform::At({1, 0.5f}, {-KnobInset, 0}, {Knob, Knob}))
-        .Add<ui::Image>({.sprite = "ui-button-neutral", .sliceArtSize = knobSlice, .raycastTarget = false});
+        .Add<ui::Image>({.sprite = "ui-button-neutral", .sliceArtSize = KnobSlice, .raycastTarget = false});
 
     return row.Add<ui::Toggle>({.isOn = settings.isOn, .checkmark = scene::Ref(on)});
 }
