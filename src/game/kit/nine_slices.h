@@ -4,7 +4,7 @@
 
 namespace px::kit {
 
-// Gives every stretchable piece of interface art its border, so that images drawn with a slice size keep their
+// Gives every stretchable interface image its border, so that images drawn with a slice size keep their
 // corners. Call once the sprite cache exists, before the first interface is drawn.
 void RegisterNineSlices(render::SpriteCache& sprites);
 
