@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "common/scene_management/scene_root.h"
+#include "core/rx/observer.h"
 #include "core/rx/subscription.h"
 #include "core/tasks/task.h"
 #include "engine/scene/component.h"
@@ -61,15 +62,15 @@ tasks::Task<> RunWhileNotInteractable(scene::Ref<SceneRoot> root, std::function<
 }  // namespace detail
 
 // Subscribes onNext to the stream, passing each value on only while the scene of componentInScene is
-// interactable. The scene's root is resolved once, now; std::logic_error when the scene has none. Keep the
-// subscription with the model's subscriptions.
+// interactable; onNext takes the value or nothing. The scene's root is resolved once, now; std::logic_error when the
+// scene has none. Keep the subscription with the model's subscriptions.
 template <typename Source, typename F>
 [[nodiscard]] rx::Subscription SubscribeWhereSceneIsInteractable(const Source& observable,
                                                                  const scene::Component& componentInScene, F onNext) {
     using T = typename Source::ValueType;
     return observable.Subscribe(
         [root = detail::RequireSceneRoot(componentInScene), onNext = std::move(onNext)](const T& value) mutable {
-            if (SceneRoot* live = root.Get(); live && live->IsInteractable()) onNext(value);
+            if (SceneRoot* live = root.Get(); live && live->IsInteractable()) rx::detail::Call<T>(onNext, value);
         });
 }
 
