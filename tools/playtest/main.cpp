@@ -1,0 +1,151 @@
+// The game with no window, on a simulated clock at 60 frames a second, driven by a script: one command a line,
+// each answered by one JSON line on standard output. The log goes to standard error.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "command.h"
+#include "engine/app/engine.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/device/data_folder.h"
+#include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/game_app.h"
+#include "platform/audio/wav_decoder.h"
+#include "platform/device/headless_device.h"
+#include "platform/files/posix_file_system.h"
+#include "platform/headless/offscreen_renderer.h"
+#include "platform/sdl/sdl_rasterizer.h"
+#include "session.h"
+
+namespace {
+
+int Fail(const std::string& line) {
+    fmt::print(stderr, "playtest: {}\n", line);
+    return 1;
+}
+
+// Passes every line on to standard error and remembers whether any was an error.
+class WatchingLogger final : public px::Logger {
+public:
+    void Write(px::LogLevel level, std::string_view message) override {
+        if (level == px::LogLevel::Error) sawError = true;
+        inner_.Write(level, message);
+    }
+    bool sawError = false;
+
+private:
+    px::StderrLogger inner_{px::LogLevel::Info};
+};
+
+void Answer(const nlohmann::ordered_json& answer) {
+    std::fputs(answer.dump().c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// A fresh folder under the system's temporary folder, for a run that names none.
+std::filesystem::path TemporaryDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "morvantis-playtest-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+    return pattern;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace px;
+    CLI::App cli("Plays Morvantis from a script, with no window.", "playtest");
+    game::GameOptions options;
+    game::AddGameOptions(cli, options);
+    uint64_t seed = 1;
+    std::string now = "2026-01-01T12:00:00Z";
+    std::string script;
+    cli.add_option("--seed", seed, "Seed of the random source (the same seed and script give the same game)");
+    cli.add_option("--now", now, "The wall clock at the start, ISO-8601")->type_name("TIME");
+    cli.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& success) {
+        return cli.exit(success);
+    } catch (const CLI::ParseError& error) {
+        return Fail(fmt::format("{} (see --help)", error.what()));
+    }
+    const auto start = DateTimeOffset::ParseIso8601(now);
+    if (!start) return Fail(fmt::format("--now: \"{}\" is not an ISO-8601 time such as 2026-01-01T12:00:00Z", now));
+
+    std::ifstream file;
+    if (script != "-") {
+        file.open(script);
+        if (!file) return Fail(fmt::format("cannot read the script {}", script));
+    }
+    std::istream& input = script == "-" ? std::cin : file;
+
+    const auto content = game::FindContentFolder();
+    if (!content) return Fail("cannot find the game's content folder beside the program or above it");
+    std::optional<device::DataFolder> dataFolder;
+    std::optional<std::filesystem::path> temporary;
+    try {
+        if (!options.dataDir) temporary = TemporaryDataFolder();
+        dataFolder.emplace(options.dataDir ? *options.dataDir : *temporary);
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+
+    const glm::ivec2 size{options.width > 0 ? options.width : 1016, options.height > 0 ? options.height : 2208};
+    std::string error;
+    auto renderer = headless::OffscreenRenderer::Create(size, error);
+    if (!renderer) return Fail(error);
+    auto rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(*content), error);
+    if (!rasterizer) return Fail(error);
+
+    auto logger = std::make_shared<WatchingLogger>();
+    auto clock = std::make_shared<app::SimulatedClock>(start->UtcDateTime(), start->Offset());
+    audio::NullAudioDevice audio(audio::DecodeWav);
+    device::HeadlessClipboard clipboard;
+    device::HeadlessLinkOpener links;
+    device::HeadlessHaptics haptics;
+    bool failed = false;
+    {
+        app::Engine engine({.clock = clock, .logger = logger, .seed = seed, .width = size.x, .height = size.y});
+        game::GameApp game(engine,
+                           {.renderDevice = renderer->Device(),
+                            .rasterizer = *rasterizer,
+                            .audio = audio,
+                            .files = std::make_shared<files::PosixFileSystem>(),
+                            .clipboard = clipboard,
+                            .links = links,
+                            .haptics = haptics,
+                            .dataFolder = dataFolder->Path(),
+                            .contentFolder = *content},
+                           options);
+        game.SetPresenting(false);
+        playtest::Session session(engine, *clock, game, Vec2(size));
+        session.Frame({input::Resize{.width = size.x, .height = size.y}});
+
+        std::string line;
+        for (int number = 1; !session.HasQuit() && std::getline(input, line); ++number) {
+            const playtest::ParsedLine parsed = playtest::ParseLine(line);
+            if (!parsed.command && parsed.error.empty()) continue;
+            const nlohmann::ordered_json answer =
+                parsed.command ? session.Run(*parsed.command)
+                               : playtest::Failure(fmt::format("line {}: {}", number, parsed.error));
+            Answer(answer);
+            if (!answer["ok"].get<bool>()) {
+                failed = true;
+                if (script != "-") break;
+            }
+        }
+        if (!session.HasQuit()) session.Run(playtest::Quit{});
+    }
+    dataFolder.reset();
+    if (temporary) {
+        std::error_code ignored;
+        std::filesystem::remove_all(*temporary, ignored);
+    }
+    return failed || logger->sawError ? 1 : 0;
+}

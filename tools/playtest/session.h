@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "command.h"
+#include "engine/app/clock.h"
+#include "engine/app/engine.h"
+#include "game/bootstrapping/game_app.h"
+
+namespace px::playtest {
+
+// Runs commands against one game on a simulated clock at 60 frames a second, and answers each with one JSON
+// object: {"ok":true} (with what the command reports) or {"ok":false,"error":"..."}.
+class Session {
+public:
+    static constexpr double FramesPerSecond = 60;
+
+    Session(app::Engine& engine, app::SimulatedClock& clock, game::GameApp& game, Vec2 windowSize);
+
+    nlohmann::ordered_json Run(const Command& command);
+    // True once the game has quit, by `quit` or as a player would.
+    bool HasQuit() const { return engine_->HasQuit(); }
+
+    // One frame of 1/60 s with these events.
+    void Frame(std::vector<input::InputEvent> events = {});
+
+private:
+    nlohmann::ordered_json Execute(const Wait& command);
+    nlohmann::ordered_json Execute(const TapNode& command);
+    nlohmann::ordered_json Execute(const TapPoint& command);
+    nlohmann::ordered_json Execute(const Drag& command);
+    nlohmann::ordered_json Execute(const Pinch& command);
+    nlohmann::ordered_json Execute(const Back& command);
+    nlohmann::ordered_json Execute(const Type& command);
+    nlohmann::ordered_json Execute(const Away& command);
+    nlohmann::ordered_json Execute(const Expect& command);
+    nlohmann::ordered_json Execute(const Until& command);
+    nlohmann::ordered_json Execute(const Ui& command);
+    nlohmann::ordered_json Execute(const Shot& command);
+    nlohmann::ordered_json Execute(const Quit& command);
+
+    void Frames(double seconds);
+    void TapAt(Vec2 point);
+    // A visible label contains the text, or a shown scene has that name.
+    bool Visible(const std::string& text) const;
+    std::vector<std::string> ShownScenes() const;
+
+    app::Engine* engine_;
+    app::SimulatedClock* clock_;
+    game::GameApp* game_;
+    Vec2 windowSize_;
+};
+
+nlohmann::ordered_json Failure(std::string message);
+
+}  // namespace px::playtest
