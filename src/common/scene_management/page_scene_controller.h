@@ -9,6 +9,7 @@
 
 #include "common/dependency_injection/disposable.h"
 #include "common/initializables/initializable.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/scene_management/scene.h"
 #include "common/scene_management/scene_controller.h"
 #include "core/rx/observable.h"
@@ -109,5 +110,7 @@ private:
     // Last, so that the coroutines end before the state they use.
     tasks::Scope scope_;
 };
+
+using PageSceneControllerReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<IPageSceneController>>;
 
 }  // namespace px::scene_management

@@ -10,6 +10,7 @@
 
 #include "common/dependency_injection/disposable.h"
 #include "common/initializables/initializable.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/scene_management/scene.h"
 #include "common/scene_management/scene_controller.h"
 #include "core/collections/insertion_ordered_map.h"
@@ -116,5 +117,7 @@ private:
     // Last, so that the coroutines end before the state they use.
     tasks::Scope scope_;
 };
+
+using PopUpSceneControllerReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<PopUpSceneController>>;
 
 }  // namespace px::scene_management

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/scene_management/scene.h"
 #include "core/rx/property.h"
 
@@ -18,6 +19,9 @@ public:
     virtual void Unload() = 0;
     virtual const std::shared_ptr<IScene>& Scene() const = 0;
 };
+
+// The asset through which scene components reach a loader; its Id is the scene's name.
+using SceneLoaderReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<ISceneLoader>>;
 
 // A loader that sets the scene's should-be-loaded flag itself.
 class ManualSceneLoader final : public ISceneLoader {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/rx/property.h"
 #include "core/tasks/completion_source.h"
 #include "core/tasks/scope.h"
@@ -75,5 +77,7 @@ private:
     // Last, so that the coroutines end before the state they use.
     tasks::Scope scope_;
 };
+
+using ScreenTransitionReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<IScreenTransition>>;
 
 }  // namespace px::scene_management
