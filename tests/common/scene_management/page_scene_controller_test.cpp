@@ -18,9 +18,9 @@ class Pages : public testing::SceneStackTest {
 protected:
     void BuildPages(std::vector<std::string> names) {
         Build([names](SceneStackTest& test, testing::TestScenesStep& step) {
-            step.initialPage = static_cast<Pages&>(test).Page(step, "Empty", false);
-            for (const auto& name : names) static_cast<Pages&>(test).Page(step, name, name != "NoBack");
-            static_cast<Pages&>(test).PopUp(step, "Dialog", {});
+            step.initialPage = test.Page(step, "Empty", false);
+            for (const auto& name : names) test.Page(step, name, name != "NoBack");
+            test.PopUp(step, "Dialog", {});
         });
     }
 };

@@ -19,14 +19,13 @@ class PopUps : public testing::SceneStackTest {
 protected:
     void SetUp() override {
         Build([](SceneStackTest& test, testing::TestScenesStep& step) {
-            auto& self = static_cast<PopUps&>(test);
-            step.initialPage = self.Page(step, "Empty", false);
-            self.PopUp(step, "First", {.layer = 0}, false, LoadPopUpMode::Immediate, 10);
-            self.PopUp(step, "Second", {.layer = 0}, true, LoadPopUpMode::Immediate, 20);
-            self.PopUp(step, "Top", {.layer = 1}, true, LoadPopUpMode::Immediate, 40);
-            self.PopUp(step, "Urgent", {.layer = 0, .loadPriority = 5}, false, LoadPopUpMode::Immediate, 30);
-            self.PopUp(step, "Closable", {.layer = 1, .canBeClosedWithBackGesture = true}, true);
-            self.Canvas("Background");
+            step.initialPage = test.Page(step, "Empty", false);
+            test.PopUp(step, "First", {.layer = 0}, false, LoadPopUpMode::Immediate, 10);
+            test.PopUp(step, "Second", {.layer = 0}, true, LoadPopUpMode::Immediate, 20);
+            test.PopUp(step, "Top", {.layer = 1}, true, LoadPopUpMode::Immediate, 40);
+            test.PopUp(step, "Urgent", {.layer = 0, .loadPriority = 5}, false, LoadPopUpMode::Immediate, 30);
+            test.PopUp(step, "Closable", {.layer = 1, .canBeClosedWithBackGesture = true}, true);
+            test.Canvas("Background");
             step.BindPopUpBackground("Background");
         });
         subscriptions += popUps->OnPopUpLoaded().Subscribe(

@@ -19,9 +19,9 @@ class SceneButtons : public testing::SceneStackTest {
 protected:
     void SetUp() override {
         Build([](SceneStackTest& test, testing::TestScenesStep& step) {
-            step.initialPage = static_cast<SceneButtons&>(test).Page(step, "Empty", false);
-            static_cast<SceneButtons&>(test).Page(step, "A");
-            static_cast<SceneButtons&>(test).PopUp(step, "Dialog", {}, true);
+            step.initialPage = test.Page(step, "Empty", false);
+            test.Page(step, "A");
+            test.PopUp(step, "Dialog", {}, true);
         });
         auto popUpAsset = std::make_shared<PopUpSceneControllerReactiveAsset>(
             PopUpSceneControllerReactiveAsset::Settings{.defaultValue = popUps, .useDefaultValue = true});

@@ -18,8 +18,9 @@ namespace px::scene_management::testing {
 
 // Scene management as start-up builds it, over an engine whose scenes each carry a canvas; the test names the
 // scenes in `bind` (BindPage and the others of TestScenesStep).
+// Its helpers are public for the binding functions.
 class SceneStackTest : public ::testing::Test, public SceneEngineFixture {
-protected:
+public:
     using Bind = std::function<void(SceneStackTest&, TestScenesStep&)>;
 
     void Build(Bind bind) {
