@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/scene_management/screen_transition.h"
 #include "scene_management_fixture.h"
 
 namespace px::scene_management {
@@ -23,11 +24,14 @@ protected:
         Register(name, options);
         return AddDescriptor(name, neverFullyUnload);
     }
-    std::shared_ptr<rx::Property<bool>> AddDescriptor(const std::string& name, bool neverFullyUnload = false) {
+    std::shared_ptr<rx::Property<bool>> AddDescriptor(const std::string& name, bool neverFullyUnload = false,
+                                                      std::shared_ptr<IScreenTransition> transition = nullptr) {
         auto flag = std::make_shared<rx::Property<bool>>(false);
-        scenes.push_back(std::make_shared<Scene>(
-            engine.Scenes(),
-            Scene::Settings{.sceneName = name, .shouldBeLoaded = flag, .neverFullyUnload = neverFullyUnload}));
+        scenes.push_back(std::make_shared<Scene>(engine.Scenes(), Scene::Settings{.sceneName = name,
+                                                                                  .shouldBeLoaded = flag,
+                                                                                  .neverFullyUnload = neverFullyUnload,
+                                                                                  .showTransition = transition,
+                                                                                  .hideTransition = transition}));
         return flag;
     }
     void Start() {
@@ -178,6 +182,34 @@ TEST_F(Reconciling, AFailedLoadIsLoggedAndTriedAgainByALaterReconcile) {
     Frames(3);
     EXPECT_THAT(controller->calls, ElementsAre("load NotRegistered", "load NotRegistered"));
     EXPECT_EQ(logger->errors.size(), 2u);
+}
+
+TEST_F(Reconciling, ATransitionWrapsTheEngineStepOfALoadAndOfAnUnload) {
+    auto transition = std::make_shared<ScreenTransition>();
+    Register("Shop");
+    auto shop = AddDescriptor("Shop", false, transition);
+    Start();
+    shop->Set(true);
+    Frames(3);
+    EXPECT_TRUE(transition->IsStartTransitionActive().Value());
+    EXPECT_THAT(controller->calls, IsEmpty());
+    transition->MarkStartTransitionCompleted();
+    Frames(3);
+    EXPECT_TRUE(Loaded("Shop"));
+    EXPECT_TRUE(transition->IsCompleteTransitionActive().Value());
+    EXPECT_THAT(Events(), IsEmpty());
+    transition->MarkCompleteTransitionCompleted();
+    EXPECT_THAT(Events(), ElementsAre("loaded Shop"));
+
+    shop->Set(false);
+    Frames(3);
+    EXPECT_TRUE(Loaded("Shop"));
+    transition->MarkStartTransitionCompleted();
+    Frames(3);
+    EXPECT_FALSE(Loaded("Shop"));
+    transition->MarkCompleteTransitionCompleted();
+    EXPECT_THAT(Events(), ElementsAre("unloaded Shop"));
+    EXPECT_FALSE(Busy());
 }
 
 }  // namespace

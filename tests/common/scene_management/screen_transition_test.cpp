@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -71,26 +72,28 @@ TEST_F(Transitions, AMarkBeforeItsPhaseOnlyClearsTheFlag) {
     EXPECT_THAT(ran, ElementsAre("open"));
 }
 
-TEST_F(Transitions, MisuseFailsWithItsMessage) {
-    EXPECT_THROW(
-        {
-            try {
-                transition.AddDelay(Work("x"));
-            } catch (const std::logic_error& error) {
-                EXPECT_STREQ(error.what(), "Cannot add delay when not transitioning.");
-                throw;
-            }
-        },
-        std::logic_error);
-    EXPECT_THROW(static_cast<void>(transition.AwaitTransitionCompletion()), std::logic_error);
-    Task<> first = transition.OpenTransition(Work("first"));
-    Task<> second = transition.OpenTransition(Work("second"));
-    ASSERT_EQ(second.Status(), TaskStatus::Failed);
+// The message of what the call throws, or of the failure of the task it returns.
+template <typename F>
+std::string FailureOf(F call) {
     try {
-        second.Result();
+        if constexpr (std::is_void_v<decltype(call())>) {
+            call();
+        } else {
+            call().Result();
+        }
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "Transition is already in progress.");
+        return error.what();
     }
+    return "no failure";
+}
+
+TEST_F(Transitions, MisuseFailsWithItsMessage) {
+    EXPECT_EQ(FailureOf([&] { transition.AddDelay(Work("x")); }), "Cannot add delay when not transitioning.");
+    EXPECT_EQ(FailureOf([&] { return transition.AwaitTransitionCompletion(); }),
+              "Cannot await transition when not transitioning.");
+    Task<> first = transition.OpenTransition(Work("first"));
+    EXPECT_EQ(FailureOf([&] { return transition.OpenTransition(Work("second")); }),
+              "Transition is already in progress.");
 }
 
 TEST_F(Transitions, AFailingDelayEndsTheTransitionWithItsError) {
