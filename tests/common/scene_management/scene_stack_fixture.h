@@ -23,15 +23,17 @@ class SceneStackTest : public ::testing::Test, public SceneEngineFixture {
 public:
     using Bind = std::function<void(SceneStackTest&, TestScenesStep&)>;
 
-    void Build(Bind bind) {
+    // beforeInitialize runs once everything is bound, before the initialization pass.
+    void Build(Bind bind, const std::function<void()>& beforeInitialize = {}) {
         container->Bind<action_queues::IActionQueue>(std::make_shared<action_queues::SequentialActionQueue>());
         step = std::make_shared<TestScenesStep>(engine, [this, bind](TestScenesStep& step) { bind(*this, step); });
         tasks::Task<> run = step->Run(container, {});
         Frames(2);
         ASSERT_EQ(run.Status(), tasks::TaskStatus::Succeeded);
-        container->InitializeBoundObjects();
         pages = step->GetPageSceneController();
         popUps = step->GetPopUpSceneController();
+        if (beforeInitialize) beforeInitialize();
+        container->InitializeBoundObjects();
         subscriptions += pages->OnPageLoaded().Subscribe([this](const PageLoaded& change) {
             pageChanges.push_back(fmt::format("{}->{}{}", change.previousPage ? change.previousPage->SceneName() : "",
                                               change.page->SceneName(),
