@@ -17,7 +17,7 @@ struct PageRow {
     bool neverFullyUnload;
 };
 
-constexpr std::array<PageRow, 7> Pages{{
+constexpr std::array<PageRow, 7> PageTable{{
     {"s_EmptyPage", false, false},
     {"s_ShopPage", true, false},
     {"s_TalentPage", true, true},
@@ -36,7 +36,7 @@ struct PopUpRow {
     bool hasOwnBackground;
 };
 
-constexpr std::array<PopUpRow, 11> PopUps{{
+constexpr std::array<PopUpRow, 11> PopUpTable{{
     {"s_IdlePopUp", LoadPopUpMode::Delayed, 1, false, false},
     {"s_SettingsPopUp", LoadPopUpMode::Immediate, 0, false, false},
     {"s_RewardsPopUp", LoadPopUpMode::Immediate, 0, false, false},
@@ -57,7 +57,7 @@ struct PlainRow {
     bool neverFullyUnload;
 };
 
-constexpr std::array<PlainRow, 7> PlainScenes{{
+constexpr std::array<PlainRow, 7> PlainSceneTable{{
     {"s_Game", true, true},
     {"s_OverlayText", false, false},
     {"s_NavigationBar", true, false},
@@ -70,12 +70,12 @@ constexpr std::array<PlainRow, 7> PlainScenes{{
 }  // namespace
 
 void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
-    for (const PageRow& page : Pages) {
+    for (const PageRow& page : PageTable) {
         auto scene = BindPage(std::string(page.name), {.canBeClosedWithBackGesture = page.backGestureClosesIt},
                               page.neverFullyUnload);
         if (page.name == InitialPageName) initialPage_ = scene;
     }
-    for (const PopUpRow& popUp : PopUps) {
+    for (const PopUpRow& popUp : PopUpTable) {
         BindPopUp(std::string(popUp.name), popUp.mode,
                   {.layer = popUp.layer, .canBeClosedWithBackGesture = false, .loadPriority = 0},
                   popUp.neverFullyUnload, nullptr, nullptr, popUp.hasOwnBackground);
@@ -85,7 +85,7 @@ void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
     const auto alwaysWanted = std::make_shared<rx::Property<bool>>(true);
     // The initial page's own flag: the world and the navigation bar are wanted exactly while it is current.
     const scene_management::SceneFlag withInitialPage = GetPageSceneController()->GetIsSceneLoaded(InitialPageName);
-    for (const PlainRow& plain : PlainScenes) {
+    for (const PlainRow& plain : PlainSceneTable) {
         BindScene(std::string(plain.name), plain.withInitialPage ? withInitialPage : alwaysWanted,
                   plain.neverFullyUnload, nullptr, nullptr, true);
     }

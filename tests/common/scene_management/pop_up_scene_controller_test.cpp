@@ -142,5 +142,18 @@ TEST_F(PopUps, TheBackKeyClosesTheHighestTopThatAllowsItAndPassesOverOthers) {
     EXPECT_EQ(events.back(), "open Top");
 }
 
+TEST_F(PopUps, UnloadingAllClosesEveryLayerFromTheTopDown) {
+    Open("First");
+    Open("Second");
+    Open("Top");
+    Frames(6);
+    events.clear();
+    popUps->UnloadAll();
+    Frames(6);
+    EXPECT_TRUE(popUps->IsEmpty());
+    EXPECT_FALSE(Loaded("Second") || Loaded("Top"));
+    EXPECT_THAT(events, ElementsAre("close Second", "close First", "close Top"));
+}
+
 }  // namespace
 }  // namespace px::scene_management
