@@ -24,6 +24,15 @@ tasks::Task<> PlayActiveAnimation(ISceneActiveHandler& handler, bool active) {
     }
 }
 
+// A listener that throws must not leave the reconciler's bookkeeping half done.
+void Emit(rx::Subject<std::shared_ptr<IScene>>& stream, const std::shared_ptr<IScene>& scene) {
+    try {
+        stream.OnNext(scene);
+    } catch (...) {
+        log::CurrentException("A listener of the scene " + scene->SceneName());
+    }
+}
+
 }  // namespace
 
 LLSceneManager::LLSceneManager(std::vector<std::shared_ptr<IScene>> scenes,
@@ -117,7 +126,7 @@ tasks::Task<> LLSceneManager::LoadScene(std::shared_ptr<IScene> scene) {
         co_return;
     }
     scenesCurrentlyLoading_.erase(name);
-    onSceneLoaded_.OnNext(scene);
+    Emit(onSceneLoaded_, scene);
     if (!scene->ShouldBeLoaded().Value()) StartReconcileNow();
     UpdateIsAnySceneLoadingOrUnloading();
 }
@@ -153,7 +162,7 @@ tasks::Task<> LLSceneManager::UnloadScene(std::shared_ptr<IScene> scene) {
         co_return;
     }
     scenesCurrentlyUnloading_.erase(name);
-    onSceneUnloaded_.OnNext(scene);
+    Emit(onSceneUnloaded_, scene);
     if (scene->ShouldBeLoaded().Value()) StartReconcileNow();
     UpdateIsAnySceneLoadingOrUnloading();
 }

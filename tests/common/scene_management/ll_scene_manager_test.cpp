@@ -184,6 +184,20 @@ TEST_F(Reconciling, AFailedLoadIsLoggedAndTriedAgainByALaterReconcile) {
     EXPECT_EQ(logger->errors.size(), 2u);
 }
 
+TEST_F(Reconciling, AListenerThatThrowsIsLoggedAndTheReconcilerGoesOn) {
+    auto a = Add("A");
+    Start();
+    auto thrower = manager->OnSceneLoaded().Subscribe([] { throw std::runtime_error("listener broke"); });
+    a->Set(true);
+    Frames(4);
+    ASSERT_EQ(logger->errors.size(), 1u);
+    EXPECT_THAT(logger->errors[0], HasSubstr("listener broke"));
+    EXPECT_FALSE(Busy());
+    a->Set(false);
+    Frames(4);
+    EXPECT_FALSE(Loaded("A"));
+}
+
 TEST_F(Reconciling, ATransitionWrapsTheEngineStepOfALoadAndOfAnUnload) {
     auto transition = std::make_shared<ScreenTransition>();
     Register("Shop");
