@@ -7,6 +7,7 @@
 
 #include "common/dependency_injection/disposable.h"
 #include "common/initializables/initializable.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/ticks/composite_tickable.h"
 #include "common/ticks/tickable.h"
 #include "core/rx/observable.h"
@@ -163,5 +164,8 @@ private:
     uint64_t generation_ = 0;
     State state_ = State::Idle;
 };
+
+// The slot that hands the audio controller to scene components.
+using AudioControllerReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<IAudioController>>;
 
 }  // namespace px::audio

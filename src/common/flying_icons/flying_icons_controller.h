@@ -9,6 +9,7 @@
 
 #include "common/flying_icons/flying_icons_consumer.h"
 #include "common/inventory/inventory_item.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "engine/math/rect.h"
 
 namespace px::flying_icons {
@@ -54,5 +55,7 @@ private:
     std::map<std::string, std::vector<IFlyingIconsConsumer*>, std::less<>> consumerStacks_;
     ItemIconLookup icons_;
 };
+
+using FlyingIconsControllerReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<IFlyingIconsController>>;
 
 }  // namespace px::flying_icons

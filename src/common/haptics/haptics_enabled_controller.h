@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/initializables/initializable.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/rx/property.h"
 #include "engine/device/haptics.h"
 #include "engine/preferences/preferences.h"
@@ -38,5 +39,8 @@ private:
     Settings settings_;
     rx::Property<bool> hapticsEnabled_;
 };
+
+using HapticsEnabledControllerReactiveAsset =
+    reactive_assets::ReactiveAsset<std::shared_ptr<IHapticsEnabledController>>;
 
 }  // namespace px::haptics

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/dependency_injection/disposable.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/tooltips/scene_anchor.h"
 #include "common/tooltips/tooltip.h"
 #include "core/rx/reactive_dictionary.h"
@@ -54,5 +55,7 @@ private:
     std::optional<tasks::CancellationSource> timer_;
     tasks::Scope scope_;
 };
+
+using TooltipControllerReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<ITooltipController>>;
 
 }  // namespace px::tooltips
