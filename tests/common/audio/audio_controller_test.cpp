@@ -152,3 +152,25 @@ TEST_F(AudioControllerTest, AboveTheSourceLimitSoundsAreDroppedWithOneWarning) {
 
 }  // namespace
 }  // namespace px::audio
+
+namespace px::audio {
+namespace {
+
+TEST(AudioSourceFactoryTest, WarmsUpOverFiveFramesAndLendsSparesFirst) {
+    testing::AudioFixture fixture;
+    AudioSourceFactory factory(fixture.device);
+    factory.Initialize();
+    std::vector<int32_t> amounts{factory.Amount()};
+    for (int frame = 0; frame < 6; ++frame) {
+        fixture.Frame();
+        amounts.push_back(factory.Amount());
+    }
+    EXPECT_EQ(amounts, (std::vector<int32_t>{4, 8, 12, 16, 20, 20, 20}));
+    std::unique_ptr<AudioSource> lent = factory.Create();
+    EXPECT_EQ(factory.Amount(), 20) << "a spare, not a new one";
+    factory.Dispose();
+    EXPECT_FALSE(factory.HasPooledInstances());
+}
+
+}  // namespace
+}  // namespace px::audio
