@@ -53,26 +53,34 @@ float AudioController::VolumeToDecibels(float volume) {
 }
 
 void AudioController::SetGameSfxVolume(float volume) {
-    SetVolume(preference_keys::SfxVolume, volume, gameSfxVolume_);
+    ApplyVolume(preference_keys::SfxVolume, volume, gameSfxVolume_);
+    SaveVolume(preference_keys::SfxVolume, volume);
 }
 
 void AudioController::SetMusicSfxVolume(float volume) {
-    SetVolume(preference_keys::MusicVolume, volume, musicSfxVolume_);
+    ApplyVolume(preference_keys::MusicVolume, volume, musicSfxVolume_);
+    SaveVolume(preference_keys::MusicVolume, volume);
 }
 
-void AudioController::SetVolume(std::string_view key, float volume, rx::Property<float>& property) {
+void AudioController::ApplyVolume(std::string_view key, float volume, rx::Property<float>& property) {
     // The mixer parameters carry the preference keys' names.
     settings_.device->Mixer().SetParameter(key, VolumeToDecibels(volume));
-    settings_.preferences->SetFloat(key, volume);
-    // Written now, so that the choice outlives a closed game; a failure is logged by the store.
-    (void)settings_.preferences->Save();
     property.Set(volume);
 }
 
+void AudioController::SaveVolume(std::string_view key, float volume) {
+    settings_.preferences->SetFloat(key, volume);
+    // Written now, so that the choice outlives a closed game; a failure is logged by the store.
+    (void)settings_.preferences->Save();
+}
+
 void AudioController::Initialize() {
+    // What is stored is applied as it stands: nothing to write back.
     auto apply = [this] {
-        SetGameSfxVolume(settings_.preferences->GetFloat(preference_keys::SfxVolume, 1.0f));
-        SetMusicSfxVolume(settings_.preferences->GetFloat(preference_keys::MusicVolume, 1.0f));
+        ApplyVolume(preference_keys::SfxVolume, settings_.preferences->GetFloat(preference_keys::SfxVolume, 1.0f),
+                    gameSfxVolume_);
+        ApplyVolume(preference_keys::MusicVolume, settings_.preferences->GetFloat(preference_keys::MusicVolume, 1.0f),
+                    musicSfxVolume_);
     };
     apply();
     configurationSubscription_ = settings_.audioConfigurationChanged.Subscribe([apply] { apply(); });

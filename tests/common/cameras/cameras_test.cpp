@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cameras/parallax_background.h"
-#include "common/cameras/set_reactive_scriptable_object_camera.h"
+#include "common/cameras/set_reactive_camera.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "engine/world/camera_brain.h"
 
@@ -14,18 +14,18 @@ TEST(CameraSlotTest, ACameraWithDestroyExistingReplacesTheOneTheSlotHeld) {
         std::make_shared<CameraReactiveAsset>(CameraReactiveAsset::Settings{.id = std::string(UICameraAssetName)});
     scene::Ref<scene::Node> first = fixture.Kept().CreateRoot("First camera");
     first->Add<world::Camera2D>();
-    first->Add<SetReactiveScriptableObjectCamera>({.reactiveCamera = slot});
+    first->Add<SetReactiveCamera>({.reactiveCamera = slot});
     EXPECT_EQ(slot->Value().Get(), first->Get<world::Camera2D>());
 
     scene::Ref<scene::Node> keeping = fixture.Kept().CreateRoot("Kept");
     keeping->Add<world::Camera2D>();
-    keeping->Add<SetReactiveScriptableObjectCamera>({.reactiveCamera = slot});
+    keeping->Add<SetReactiveCamera>({.reactiveCamera = slot});
     fixture.Step();
     EXPECT_TRUE(first) << "without destroyExisting the earlier camera lives on";
 
     scene::Node& second = fixture.Kept().CreateRoot("Second camera");
     auto& camera = second.Add<world::Camera2D>();
-    second.Add<SetReactiveScriptableObjectCamera>({.reactiveCamera = slot, .destroyExisting = true});
+    second.Add<SetReactiveCamera>({.reactiveCamera = slot, .destroyExisting = true});
     fixture.Step();
     EXPECT_EQ(slot->Value().Get(), &camera);
     EXPECT_FALSE(keeping) << "the camera the slot held is destroyed with its node";

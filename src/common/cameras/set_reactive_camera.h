@@ -14,7 +14,7 @@ namespace px::cameras {
 
 // Puts a scene's camera into a shared slot when created, and keeps that camera's node across scene loads. With
 // destroyExisting the camera the slot held before is destroyed, node and all, so that only one stays.
-class SetReactiveScriptableObjectCamera final : public scene::Component {
+class SetReactiveCamera final : public scene::Component {
 public:
     struct Settings {
         std::shared_ptr<CameraReactiveAsset> reactiveCamera;
@@ -24,7 +24,7 @@ public:
     };
 
     // Throws std::invalid_argument without a slot.
-    explicit SetReactiveScriptableObjectCamera(Settings settings) : settings_(std::move(settings)) {
+    explicit SetReactiveCamera(Settings settings) : settings_(std::move(settings)) {
         if (!settings_.reactiveCamera) throw std::invalid_argument("A camera publisher needs a slot to fill");
     }
 
