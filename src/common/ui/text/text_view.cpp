@@ -12,7 +12,7 @@ void TextView::Set(std::span<const std::string> texts) {
     SetText(arguments);
 }
 
-animation::Tween TextView::DOColor(animation::TweenRunner& runner, Color color, float duration) {
+animation::Tween TextView::TweenColor(animation::TweenRunner& runner, Color color, float duration) {
     return runner.Play(animation::TweenSettings<Color>{
         .get = [this] { return GetTextColor(); },
         .set = [this](const Color& value) { SetTextColor(value); },

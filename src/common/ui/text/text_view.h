@@ -67,7 +67,7 @@ public:
 
     // A colour tween from the label's current colour, played by the given runner (the engine's); it ends with the
     // view.
-    animation::Tween DOColor(animation::TweenRunner& runner, Color color, float duration);
+    animation::Tween TweenColor(animation::TweenRunner& runner, Color color, float duration);
 };
 
 }  // namespace px::ui_kit
