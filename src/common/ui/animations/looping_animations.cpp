@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "common/ui/animations/tween_completion.h"
+#include "engine/animation/tween_awaiting.h"
 #include "core/random/random.h"
 #include "core/tasks/scheduler.h"
 #include "engine/animation/sequence.h"
@@ -40,8 +40,7 @@ tasks::Task<> SmoothScaleLoopingAnimation::PlayInternal() {
     pulse.loop = animation::LoopKind::Yoyo;
     sequence.Append(std::move(pulse));
     animationTween_ = target.Scenes().GetEngine().Tweens().Play(std::move(sequence));
-    TweenCompletion ended(animationTween_);
-    co_await ended.GetTask();
+    co_await animation::WhenEnded(animationTween_);
 }
 
 void SmoothScaleLoopingAnimation::Reset() {

@@ -1,6 +1,6 @@
 #include "common/ui/animations/ui_animations.h"
 
-#include "common/ui/animations/tween_completion.h"
+#include "engine/animation/tween_awaiting.h"
 #include "core/tasks/scheduler.h"
 #include "engine/animation/sequence.h"
 #include "engine/animation/tween_runner.h"
@@ -37,10 +37,7 @@ tasks::Routine FadeOutUIAnimation::Play(std::function<void()> onComplete) {
     if (settings_.delayInSeconds > 0) sequence.AppendInterval(settings_.delayInSeconds);
     sequence.Append(AlphaTween(group, 0, settings_.durationInSeconds));
     sequence_ = RunnerOf(group).Play(std::move(sequence));
-    {
-        TweenCompletion ended(sequence_);
-        co_await ended.GetTask();
-    }
+    co_await animation::WhenEnded(sequence_);
     if (onComplete) onComplete();
 }
 
@@ -60,10 +57,7 @@ tasks::Routine FadeInUIAnimation::Play(std::function<void()> onComplete) {
     animation::Sequence sequence;
     sequence.Append(AlphaTween(group, 1, settings_.durationInSeconds));
     sequence_ = RunnerOf(group).Play(std::move(sequence));
-    {
-        TweenCompletion ended(sequence_);
-        co_await ended.GetTask();
-    }
+    co_await animation::WhenEnded(sequence_);
     if (onComplete) onComplete();
 }
 
@@ -89,10 +83,7 @@ tasks::Routine PopUpAnimation::Play(std::function<void()> onComplete) {
         .lifetime = target.Lifetime(),
     });
     sequence_ = target.Scenes().GetEngine().Tweens().Play(std::move(sequence));
-    {
-        TweenCompletion ended(sequence_);
-        co_await ended.GetTask();
-    }
+    co_await animation::WhenEnded(sequence_);
     if (onComplete) onComplete();
 }
 
@@ -116,10 +107,7 @@ tasks::Routine SlideAnimation::Play(std::function<void()> onComplete) {
         .lifetime = target.Lifetime(),
     });
     sequence_ = RunnerOf(target).Play(std::move(sequence));
-    {
-        TweenCompletion ended(sequence_);
-        co_await ended.GetTask();
-    }
+    co_await animation::WhenEnded(sequence_);
     if (onComplete) onComplete();
 }
 
