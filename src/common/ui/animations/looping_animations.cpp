@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/animation/tween_awaiting.h"
 #include "core/random/random.h"
 #include "core/tasks/scheduler.h"
 #include "engine/animation/sequence.h"
+#include "engine/animation/tween_awaiting.h"
 #include "engine/animation/tween_runner.h"
 #include "engine/animation/tween_settings.h"
 #include "engine/app/engine.h"

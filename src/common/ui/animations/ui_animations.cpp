@@ -1,8 +1,8 @@
 #include "common/ui/animations/ui_animations.h"
 
-#include "engine/animation/tween_awaiting.h"
 #include "core/tasks/scheduler.h"
 #include "engine/animation/sequence.h"
+#include "engine/animation/tween_awaiting.h"
 #include "engine/animation/tween_runner.h"
 #include "engine/animation/tween_settings.h"
 #include "engine/app/engine.h"
