@@ -9,6 +9,7 @@
 
 #include "common/ui/animations/clip_animations.h"
 #include "common/ui/animations/looping_animations.h"
+#include "common/ui/animations/scene_active_handler.h"
 #include "common/ui/animations/ui_animations.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "engine/scene/node.h"
@@ -100,6 +101,27 @@ TEST_F(ActiveHandlerTest, HidingPlaysTheHideAnimationThenDeactivatesBeforeComple
     // The same request again completes at once.
     EXPECT_TRUE(handler.SetActiveAsync(false, false).IsDone());
     EXPECT_THAT(TakeJournal(), ElementsAre("hide"));
+}
+
+TEST_F(ActiveHandlerTest, ASceneHandlerIsFoundByItsContractAndHidesBeforeCompleting) {
+    scene::Node& node = Kept().CreateRoot("scene root");
+    scene::Node& content = node.AddChild("content");
+    auto& fading = content.Add<ui::CanvasGroup>({});
+    node.Add<SceneActiveHandler>({.hideAnimation = std::make_unique<FadeOutUIAnimation>(
+                                      FadeOutUIAnimation::Settings{.fadeTarget = fading, .durationInSeconds = 0.2f})});
+    Step();
+    scene_management::ISceneActiveHandler* handler = Kept().Find<scene_management::ISceneActiveHandler>();
+    ASSERT_NE(handler, nullptr);
+    tasks::Task<> hidden = handler->SetActiveAsync(false, false);
+    bool activeWhenDone = true;
+    auto noted = [](tasks::Task<> task, scene::Node* hiddenNode, bool* active) -> tasks::Task<> {
+        co_await task;
+        *active = hiddenNode->ActiveSelf();
+    };
+    tasks::Task<> watch = noted(hidden, &node, &activeWhenDone);
+    Run(0.3);
+    EXPECT_TRUE(hidden.IsDone());
+    EXPECT_FALSE(activeWhenDone);
 }
 
 TEST_F(ActiveHandlerTest, HidingWhatIsAlreadyInactiveInTheHierarchyIsImmediate) {

@@ -8,10 +8,12 @@
 
 #include "common/ui/text/numeric_abbreviation.h"
 #include "common/ui/text/text_trailing_dots_animator.h"
+#include "common/ui/text/user_id_text.h"
 #include "core/rx/property.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 
 namespace px::ui_kit {
 namespace {
@@ -96,6 +98,34 @@ TEST_F(TextViewTest, TrailingDotsCycleBehindTheBaseTextAndAloneInAFormat) {
               (std::vector<std::string>{"Loading", "Loading.", "Loading..", "Loading...", "Loading"}));
     EXPECT_EQ(std::vector<std::string>(formattedSeen.begin(), formattedSeen.begin() + 5),
               (std::vector<std::string>{"Wait", "Wait.", "Wait..", "Wait...", "Wait"}));
+}
+
+class MemoryClipboard final : public device::Clipboard {
+public:
+    void SetText(std::string_view text) override { text_ = text; }
+    std::string Text() const override { return text_; }
+
+private:
+    std::string text_;
+};
+
+TEST_F(TextViewTest, TheUserIdIsShownAndItsCopyButtonCopiesTheIdShown) {
+    auto clipboard = std::make_shared<MemoryClipboard>();
+    ui::Button& copy = Kept().CreateRoot("copy").Add<ui::Button>({});
+    TextView& view = View();
+    auto& id = view.GetNode().Add<UserIdText>(
+        {.model = {.defaultValue = "first"}, .copyButton = copy, .clipboard = clipboard});
+    EXPECT_EQ(Shown(), "first");
+    id.Model().Set("second");
+    copy.Click();
+    EXPECT_EQ(Shown(), "second");
+    EXPECT_EQ(clipboard->Text(), "second");
+
+    TextView& plain = View();
+    plain.GetNode().Add<UserIdText>({.model = {.defaultValue = "alone"}, .clipboard = clipboard});
+    EXPECT_EQ(Shown(), "alone");
+    copy.Click();
+    EXPECT_EQ(clipboard->Text(), "second");
 }
 
 TEST(NumericAbbreviationTest, AbbreviatesFromTenThousandWithOneDecimal) {
