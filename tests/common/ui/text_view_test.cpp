@@ -64,6 +64,19 @@ TEST_F(TextViewTest, ABoundPropertyFillsItsPlaceholderAtOnceAndOnEveryChange) {
     EXPECT_EQ(Shown(), "Level 5");
 }
 
+TEST_F(TextViewTest, AColourTweenRunsFromTheLabelsColourAndEndsWithTheView) {
+    TextView& view = View();
+    view.SetColor({0, 0, 0, 1});
+    animation::Tween tween = view.TweenColor({1, 1, 1, 1}, 0.5f);
+    for (int i = 0; i < 15; ++i) Step();
+    EXPECT_GT(view.GetTextColor().r, 0.2f);
+    EXPECT_LT(view.GetTextColor().r, 1);
+    view.GetNode().Destroy();
+    Step();
+    Step();
+    EXPECT_FALSE(tween.IsPlaying());
+}
+
 TEST_F(TextViewTest, ProgrammingErrorsThrow) {
     TextView& view = View("{0}/{1}");
     EXPECT_THROW(view.Set("x", 2), std::out_of_range);

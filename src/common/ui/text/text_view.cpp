@@ -3,7 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/tween_runner.h"
 #include "engine/animation/tween_settings.h"
+#include "engine/app/engine.h"
 
 namespace px::ui_kit {
 
@@ -12,8 +14,8 @@ void TextView::Set(std::span<const std::string> texts) {
     SetText(arguments);
 }
 
-animation::Tween TextView::TweenColor(animation::TweenRunner& runner, Color color, float duration) {
-    return runner.Play(animation::TweenSettings<Color>{
+animation::Tween TextView::TweenColor(Color color, float duration) {
+    return GetEngine().Tweens().Play(animation::TweenSettings<Color>{
         .get = [this] { return GetTextColor(); },
         .set = [this](const Color& value) { SetTextColor(value); },
         .to = color,

@@ -12,7 +12,6 @@
 #include "core/rx/subscription.h"
 #include "core/text/number_format.h"
 #include "engine/animation/tween.h"
-#include "engine/animation/tween_runner.h"
 
 namespace px::ui_kit {
 
@@ -65,9 +64,8 @@ public:
     void SetOpacity(float alpha) { SetTextOpacity(alpha); }
     void Clear() { ClearAll(); }
 
-    // A colour tween from the label's current colour, played by the given runner (the engine's); it ends with the
-    // view.
-    animation::Tween TweenColor(animation::TweenRunner& runner, Color color, float duration);
+    // Plays a colour tween on the frame's tweens from the label's current colour; it ends with the view.
+    animation::Tween TweenColor(Color color, float duration);
 };
 
 }  // namespace px::ui_kit
