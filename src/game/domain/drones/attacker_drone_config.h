@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/sheets/table.h"
+#include "engine/animation/animation_curve.h"
+
+namespace px::drones {
+
+struct AttackerDroneConfig {
+    std::string id;
+    std::string displayName;
+    std::string attackerSprite;
+    // Ellipse turns per second.
+    float movementSpeed = 0;
+    // The bases of the stats "AttackerDroneAnomalySpawnsPerAttackDuration", "AttackerDroneAttackDurationSeconds"
+    // and "AttackerDroneAttackCooldownSeconds".
+    int anomalySpawnsPerAttackDuration = 0;
+    float attackCooldownSeconds = 0;
+    float attackDurationSeconds = 0;
+    float attackTravelSpeed = 0;
+    // World units per second of the flight from the hub to the orbit.
+    float flyToOrbitMovementSpeed = 0;
+    // Sideways bend of that flight, as a fraction of its length.
+    float flyToOrbitCurveStrength = 0;
+    // Linear flight progress to path progress.
+    animation::AnimationCurve flyToOrbitMovementCurve = animation::AnimationCurve::Linear(0, 0, 1, 1);
+
+    // The row whose "Id" is id; the curve keeps its default. Throws sheets::SheetError.
+    static AttackerDroneConfig FromSheet(const sheets::Table& table, std::string_view id);
+};
+
+}  // namespace px::drones
