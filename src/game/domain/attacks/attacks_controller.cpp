@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/log/log.h"
+#include "game/domain/target/morvantis_controller.h"
 
 namespace px::attacks {
 
@@ -79,7 +80,7 @@ void AttacksController::Tick(float deltaTimeInSeconds) {
     }
     if (attacksHitThisFrame_.empty()) return;
 
-    const std::shared_ptr<target::IDamageReceiver> target = target_ ? target_->Value().lock() : nullptr;
+    const std::shared_ptr<target::IMorvantisController> target = target_ ? target_->Value().lock() : nullptr;
     if (!target) log::Warning("{} attacks hit before the target was bound", attacksHitThisFrame_.size());
     // Whatever happens below, the arrived records go back to the free list.
     struct Recycle {

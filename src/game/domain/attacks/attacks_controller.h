@@ -15,7 +15,10 @@
 #include "core/rx/subject.h"
 #include "engine/math/rect.h"
 #include "game/domain/attacks/attack.h"
-#include "game/domain/target/damage_receiver.h"
+
+namespace px::target {
+class IMorvantisController;
+}
 
 namespace px::attacks {
 
@@ -57,12 +60,13 @@ public:
     }
 };
 
-// The first tickable of every frame. The target is bound after this controller, so it comes late-bound; hits
+// The first tickable of every frame. The target is bound after this controller, so it comes late-bound (the
+// container's GetAsReadOnlyReactiveProperty<target::IMorvantisController>()); hits
 // while it is missing damage nothing and are logged. Records and lists are recycled, so a steady stream of
 // attacks allocates nothing. Main thread only.
 class AttacksController final : public IAttacksController, public ticks::ITickable {
 public:
-    using TargetProperty = rx::ReadOnlyProperty<std::weak_ptr<target::IDamageReceiver>>;
+    using TargetProperty = rx::ReadOnlyProperty<std::weak_ptr<target::IMorvantisController>>;
 
     explicit AttacksController(std::shared_ptr<const TargetProperty> target);
 
