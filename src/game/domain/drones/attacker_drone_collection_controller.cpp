@@ -2,9 +2,9 @@
 
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
-#include "fmt/format.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/domain/ids/world_positions.h"
 
@@ -47,8 +47,8 @@ void AttackerDroneCollectionController::OnAmount(int amount) {
     const int existing = static_cast<int>(drones_.size());
     const int missing = amount - existing;
     if (missing < 0) {
-        crashReporter_->RecordNonFatal(std::make_exception_ptr(
-            std::runtime_error(fmt::format("Removing attackers not implemented yet! {0} < {1}", amount, existing))));
+        crashReporter_->RecordNonFatal(std::make_exception_ptr(std::runtime_error(
+            "Removing attackers not implemented yet! " + std::to_string(amount) + " < " + std::to_string(existing))));
         return;
     }
     constexpr Vec2 launchPoint = ids::WorldPositions::DroneHubPosition + ids::WorldPositions::DroneHubDroneOffset;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "common/sheets/table.h"
-#include "engine/animation/animation_curve.h"
 
 namespace px::drones {
 
@@ -24,8 +24,9 @@ struct AttackerDroneConfig {
     float flyToOrbitMovementSpeed = 0;
     // Sideways bend of that flight, as a fraction of its length.
     float flyToOrbitCurveStrength = 0;
-    // Linear flight progress to path progress.
-    animation::AnimationCurve flyToOrbitMovementCurve = animation::AnimationCurve::Linear(0, 0, 1, 1);
+    // Linear flight progress 0..1 to path progress (the easing curve the views' designer chose); straight by
+    // default.
+    std::function<float(float)> flyToOrbitMovementCurve = [](float progress) { return progress; };
 
     // The row whose "Id" is id; the curve keeps its default. Throws sheets::SheetError.
     static AttackerDroneConfig FromSheet(const sheets::Table& table, std::string_view id);

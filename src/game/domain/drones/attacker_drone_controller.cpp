@@ -81,7 +81,7 @@ void AttackerDroneController::Tick(float deltaTimeInSeconds) {
             distance > 0
                 ? std::min(1.0f, flightProgress_ + config_->flyToOrbitMovementSpeed * deltaTimeInSeconds / distance)
                 : 1.0f;
-        const float a = config_->flyToOrbitMovementCurve.Evaluate(flightProgress_);
+        const float a = config_->flyToOrbitMovementCurve(flightProgress_);
         const Vec2 control = ControlPoint(startPosition_, end, config_->flyToOrbitCurveStrength);
         MoveTo(QuadraticBezier(startPosition_, control, end, a));
         if (flightProgress_ >= 1) {
