@@ -38,6 +38,11 @@ public:
 
     // Counts the record's returns to the free list.
     uint64_t Generation() const { return generation_; }
+    // Whether the attack a holder received at that generation has arrived: its time is up, or the record has
+    // been recycled since (and may now carry another attack).
+    bool HasArrived(uint64_t receivedGeneration) const {
+        return generation_ != receivedGeneration || timeToHitLeftSeconds <= 0;
+    }
 
     // A damage source id, one of AttackerIds::All.
     std::string source;

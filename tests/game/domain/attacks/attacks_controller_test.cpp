@@ -89,8 +89,12 @@ TEST_F(AttacksControllerTest, ArrivedRecordsAreRecycledWithANewGeneration) {
     attacks->Add(first);
     attacks->Tick(0);
 
-    EXPECT_NE(first.Generation(), generation) << "a view holding the record must see it arrived";
-    EXPECT_EQ(&attacks->GetOrCreateAttack(), &first);
+    EXPECT_NE(first.Generation(), generation);
+    Attack& reused = attacks->GetOrCreateAttack();
+    EXPECT_EQ(&reused, &first);
+    reused.Set("LaserBuilding", AttackType::Laser, BigDouble(1.0), 5.0f, Vec2(0, 0));
+    EXPECT_TRUE(reused.HasArrived(generation)) << "a view still holding the old attack must see it arrived";
+    EXPECT_FALSE(reused.HasArrived(reused.Generation()));
     EXPECT_NE(&attacks->GetOrCreateAttack(), &first);
 }
 
