@@ -11,6 +11,10 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/camera_brain.h"
 #include "engine/world/sprite_renderer.h"
@@ -60,9 +64,10 @@ struct SpriteField {
     std::unique_ptr<app::Engine> engine;
     rx::Subscription beginFrame;
     std::unique_ptr<world::World> world;
+    std::unique_ptr<ui::UiSystem> ui;
 
     // Empty, with `error` set, when the renderer or the content cannot be had.
-    static std::unique_ptr<SpriteField> Create(int count, std::string& error) {
+    static std::unique_ptr<SpriteField> Create(int count, std::string& error, int labels = 0) {
         const std::optional<std::filesystem::path> content = game::FindContentFolder();
         if (!content) {
             error = "no content folder";
@@ -84,6 +89,7 @@ struct SpriteField {
         field->world =
             std::make_unique<world::World>(world::World::Settings{.engine = *field->engine, .graphics = &graphics});
         field->Populate(count);
+        if (labels > 0) field->AddLabels(labels);
         // Rasterise the art before timing.
         for (int i = 0; i < 3; ++i) field->Step();
         return field;
@@ -92,6 +98,43 @@ struct SpriteField {
     void Step() {
         clock->Advance(TimeSpan::FromSeconds(1.0 / 60));
         engine->Step({});
+    }
+
+    // Counters over the world whose numbers change every frame, as damage and income do.
+    class Ticker final : public scene::Component {
+    public:
+        struct Settings {
+            int seed = 0;
+        };
+        explicit Ticker(Settings settings) : value_(settings.seed * 7919) {}
+
+    protected:
+        void Update() override {
+            value_ += 37;
+            text_.clear();
+            fmt::format_to(std::back_inserter(text_), "<color=#5BE7FF>{}</color> shards", value_);
+            GetNode().Get<ui::Label>()->SetText(text_);
+        }
+
+    private:
+        int value_;
+        std::string text_;
+    };
+
+    void AddLabels(int count) {
+        ui = std::make_unique<ui::UiSystem>(
+            *engine, ui::UiSystem::Settings{.graphics = graphics.get(), .atlas = &graphics->Atlas()});
+        scene::Node& canvas = engine->Scenes().Kept().CreateRoot("Canvas");
+        canvas.Add<ui::Canvas>({.system = *ui});
+        for (int i = 0; i < count; ++i) {
+            scene::Node& node = ui::AddChild(
+                canvas, "Counter",
+                ui::RectTransform::At({0, 0},
+                                      {20.0f + static_cast<float>(i % 4) * 250, 20.0f + static_cast<float>(i / 4) * 42},
+                                      {240, 40}));
+            node.Add<ui::Label>({.text = "0", .size = 34});
+            node.Add<Ticker>({.seed = i});
+        }
     }
 
     void Populate(int count) {
@@ -151,6 +194,24 @@ void BM_WorldFrameTwoThousandSprites(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
 }
 BENCHMARK(BM_WorldFrameTwoThousandSprites)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The frame of the game's budget: 2,000 moving sprites in the world and 200 labels over it whose text changes
+// every frame (updates, camera rig, layout, world and UI passes into the draw list); the device's draw is not timed.
+void BM_FrameOfTwoThousandSpritesAndTwoHundredLabels(benchmark::State& state) {
+    std::string error;
+    auto field = SpriteField::Create(2000, error, 200);
+    if (!field) return state.SkipWithError(error.c_str());
+    const uint64_t allocationsBefore = bench::AllocationCount();
+    for (auto _ : state) {
+        field->Step();
+        benchmark::DoNotOptimize(field->graphics->List().Vertices().data());
+    }
+    const render::DrawList& list = field->graphics->List();
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(BM_FrameOfTwoThousandSpritesAndTwoHundredLabels)->Unit(benchmark::kMicrosecond);
 
 // The world pass alone over the same field: gathering, sorting and building the draw list.
 void BM_WorldPassTwoThousandSprites(benchmark::State& state) {

@@ -36,7 +36,7 @@ TimeSpan BootstrapRunner::RetryDelayFor(int retry) {
 }
 
 BootstrapRunner::BootstrapRunner(BootstrapRunnerSettings settings) : settings_(std::move(settings)) {
-    if (!settings_.crashReporter) settings_.crashReporter = std::make_shared<LogCrashReporter>();
+    if (!settings_.crashReporter) settings_.crashReporter = std::make_shared<crash_reports::LocalCrashReporter>();
 }
 
 const rx::ReadOnlyProperty<float>& BootstrapRunner::Progress() const {
@@ -111,7 +111,7 @@ tasks::Task<> BootstrapRunner::Run(TimeSpan retryTimeout) {
     onRetry_.OnNext();
     settings_.crashReporter->Log(fmt::format("Retry bootstrap {}", retryCount_.Value() + 1));
     if (retryCount_.Value() >= 2) {
-        settings_.crashReporter->RecordNonFatal(error);
+        settings_.crashReporter->LogException(error);
     } else {
         log::Warning("Bootstrapping failed: {}", MessageOf(error));
     }

@@ -6,7 +6,6 @@
 
 #include "common/bootstrap/bootstrapper.h"
 #include "common/bootstrap/bootstrapper_asset.h"
-#include "common/bootstrap/crash_reporter.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/dependency_injection/bootstrapping_container.h"
 #include "core/rx/observable.h"
@@ -16,14 +15,15 @@
 #include "core/tasks/scope.h"
 #include "core/tasks/task.h"
 #include "core/time/time_span.h"
+#include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::bootstrap {
 
 struct BootstrapRunnerSettings {
     // Registered by every project container, in this order.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> reactiveAssets;
-    // Null means LogCrashReporter.
-    std::shared_ptr<ICrashReporter> crashReporter;
+    // Null means the local stand-in, which writes to the log.
+    std::shared_ptr<crash_reports::ICrashReporter> crashReporter;
     // The multiplier of the ticks' delta time; empty means 1.
     dependency_injection::TimeMultiplierSource timeMultiplier;
 };

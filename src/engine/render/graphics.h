@@ -23,6 +23,7 @@ public:
     Graphics& operator=(const Graphics&) = delete;
 
     RenderDevice& Device() { return *device_; }
+    TextureAtlas& Atlas() { return atlas_; }
     SpriteCache& Sprites() { return sprites_; }
     text::TextLayout& Text() { return text_; }
     DrawList& List() { return list_; }

@@ -29,8 +29,12 @@ void Send(Handler* handler, Method method, const PointerEvent& event) {
 template <typename Handler>
 EventSystem::Held<Handler> EventSystem::HandlerAt(Vec2 pixel) const {
     const auto hit = system_->HitTest(pixel);
-    if (!hit) return {};
-    for (scene::Node* node = hit->node; node; node = node->Parent()) {
+    return hit ? HandlerAbove<Handler>(hit->node) : Held<Handler>{};
+}
+
+template <typename Handler>
+EventSystem::Held<Handler> EventSystem::HandlerAbove(scene::Node* node) {
+    for (; node; node = node->Parent()) {
         Handler* handler = node->Get<Handler>();
         if (!handler) continue;
         auto* component = dynamic_cast<scene::Component*>(handler);
@@ -45,7 +49,13 @@ PointerEvent EventSystem::EventFor(const Pointer& pointer, Vec2 delta) const {
 }
 
 void EventSystem::Process(std::span<const input::Touch> touches) {
-    for (Pointer& pointer : pointers_) pointer.seen = false;
+    // A pointer the touch list no longer has was let go unseen: end it without a click.
+    for (Pointer& pointer : pointers_) {
+        if (std::ranges::find(touches, pointer.id, &input::Touch::id) != touches.end()) continue;
+        Ended(pointer, {.id = pointer.id, .position = pointer.position, .phase = input::TouchPhase::Canceled}, true);
+        pointer.ended = true;
+    }
+    std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.ended; });
     for (const input::Touch& touch : touches) {
         auto it = std::ranges::find(pointers_, touch.id, &Pointer::id);
         if (touch.beganThisFrame || it == pointers_.end()) {
@@ -54,17 +64,12 @@ void EventSystem::Process(std::span<const input::Touch> touches) {
         } else {
             Moved(*it, touch);
         }
-        it->seen = true;
-        if (touch.phase == input::TouchPhase::Ended || touch.phase == input::TouchPhase::Canceled)
+        if (touch.phase == input::TouchPhase::Ended || touch.phase == input::TouchPhase::Canceled) {
             Ended(*it, touch, touch.phase == input::TouchPhase::Canceled);
+            it->ended = true;
+        }
     }
-    // Handlers may have run anything; pointers that ended, or that the touch list no longer has, go.
-    std::erase_if(pointers_, [&](const Pointer& pointer) {
-        return !pointer.seen || std::ranges::none_of(touches, [&](const input::Touch& touch) {
-            return touch.id == pointer.id && touch.phase != input::TouchPhase::Ended &&
-                   touch.phase != input::TouchPhase::Canceled;
-        });
-    });
+    std::erase_if(pointers_, [](const Pointer& pointer) { return pointer.ended; });
 }
 
 void EventSystem::Began(Pointer& pointer, const input::Touch& touch) {
@@ -72,13 +77,15 @@ void EventSystem::Began(Pointer& pointer, const input::Touch& touch) {
     pointer.pressPosition = touch.position;
     pointer.dragging = false;
     const PointerEvent event = EventFor(pointer, {0, 0});
-    Held<PointerHandler> target = HandlerAt<PointerHandler>(touch.position);
+    const auto hit = system_->HitTest(touch.position);
+    scene::Node* node = hit ? hit->node : nullptr;
+    Held<PointerHandler> target = HandlerAbove<PointerHandler>(node);
     // A press anywhere but on the focused field lets go of its focus.
     if (TextReceiver* focused = system_->Focused(); focused && dynamic_cast<TextReceiver*>(target.Get()) != focused)
         system_->Focus(nullptr);
     Hover(pointer, target, event);
     pointer.pressed = target;
-    pointer.dragCandidate = HandlerAt<DragHandler>(touch.position);
+    pointer.dragCandidate = HandlerAbove<DragHandler>(node);
     Send(pointer.pressed.Get(), &PointerHandler::OnPointerDown, event);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/input/input_state.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -41,9 +42,12 @@ private:
         Held<PointerHandler> pressed;
         Held<DragHandler> dragCandidate;
         bool dragging = false;
-        bool seen = false;
+        bool ended = false;
     };
 
+    // The nearest enabled handler at or above a node.
+    template <typename Handler>
+    static Held<Handler> HandlerAbove(scene::Node* node);
     template <typename Handler>
     Held<Handler> HandlerAt(Vec2 pixel) const;
 

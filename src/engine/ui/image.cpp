@@ -10,6 +10,27 @@ namespace px::ui {
 
 Image::Image(Settings settings) : Graphic(settings.color, settings.raycastTarget), settings_(std::move(settings)) {}
 
+void Image::SetSprite(std::string sprite) {
+    if (sprite == settings_.sprite) return;
+    settings_.sprite = std::move(sprite);
+    frame_.reset();
+    frameRequest_ = -1;
+}
+
+std::optional<render::SpriteFrame> Image::FrameFor(UiSystem& system, float pixelSize) {
+    render::SpriteCache* sprites = system.Sprites();
+    if (!sprites) return std::nullopt;
+    const render::TextureAtlas* atlas = system.Atlas();
+    // Without the atlas there is no telling when frames go stale: ask every time.
+    if (!atlas) return sprites->Find(settings_.sprite, pixelSize);
+    if (pixelSize != frameRequest_ || atlas->Generation() != frameGeneration_) {
+        frame_ = sprites->Find(settings_.sprite, pixelSize);
+        frameRequest_ = pixelSize;
+        frameGeneration_ = atlas->Generation();
+    }
+    return frame_;
+}
+
 void Image::Draw(const DrawContext& context) {
     const Color tint = FinalColor(context.alpha);
     if (tint.a <= 0) return;
@@ -26,11 +47,10 @@ void Image::Draw(const DrawContext& context) {
         AddLocalQuad(context.list, texture, settings_.blend, context.matrix, rect, uv, colors);
         return;
     }
-    render::SpriteCache* sprites = context.system.Sprites();
-    if (!sprites || rect.Empty()) return;
+    if (rect.Empty()) return;
     const float ppu = context.pixelsPerUnit;
     if (settings_.sliceArtSize > 0) {
-        const auto frame = sprites->Find(settings_.sprite, settings_.sliceArtSize * ppu);
+        const auto frame = FrameFor(context.system, settings_.sliceArtSize * ppu);
         if (!frame) return;
         const float largest = std::max(frame->size.x, frame->size.y);
         if (largest <= 0) return;
@@ -47,7 +67,7 @@ void Image::Draw(const DrawContext& context) {
             colors);
         return;
     }
-    const auto frame = sprites->Find(settings_.sprite, std::max(rect.width, rect.height) * ppu);
+    const auto frame = FrameFor(context.system, std::max(rect.width, rect.height) * ppu);
     if (!frame) return;
     if (settings_.preserveAspect && frame->size.x > 0 && frame->size.y > 0) {
         const float scale = std::min(rect.width / frame->size.x, rect.height / frame->size.y);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_frame.h"
 #include "engine/ui/graphic.h"
 
 namespace px::ui {
@@ -37,14 +38,20 @@ public:
     explicit Image(Settings settings);
 
     const std::string& Sprite() const { return settings_.sprite; }
-    void SetSprite(std::string sprite) { settings_.sprite = std::move(sprite); }
+    void SetSprite(std::string sprite);
     const std::optional<Gradient>& GetGradient() const { return settings_.gradient; }
     void SetGradient(std::optional<Gradient> gradient) { settings_.gradient = gradient; }
 
     void Draw(const DrawContext& context) override;
 
 private:
+    // The sprite's frame for a size, looked up again when the size changes or the atlas is cleared.
+    std::optional<render::SpriteFrame> FrameFor(UiSystem& system, float pixelSize);
+
     Settings settings_;
+    std::optional<render::SpriteFrame> frame_;
+    float frameRequest_ = -1;
+    uint64_t frameGeneration_ = 0;
 };
 
 }  // namespace px::ui

@@ -19,6 +19,9 @@ float Rubber(float overshoot, float viewSize) {
 
 // Below this speed, in units a second, a glide stops.
 constexpr float RestSpeed = 1;
+// Below this speed a snapping view heads for its nearest step, taking about this long.
+constexpr float SnapSpeed = 200;
+constexpr float SnapTime = 0.1f;
 
 }  // namespace
 
@@ -70,6 +73,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
     if (!Enabled() || !Content() || !point) return;
     dragging_ = true;
     velocity_ = {0, 0};
+    snapping_[0] = snapping_[1] = false;
     dragStartPointer_ = *point;
     dragStartContent_ = Content()->AnchoredPosition();
 }
@@ -114,29 +118,28 @@ void ScrollView::Update() {
     if (dt <= 0) return;
     if (!dragging_) {
         const Vec2 overshoot = Overshoot({0, 0});
-        const auto geometry = Measure();
         for (int axis : {0, 1}) {
+            const bool moves = axis == 0 ? settings_.horizontal : settings_.vertical;
+            float& speed = velocity_[axis];
             if (settings_.movement == Movement::Elastic && overshoot[axis] != 0) {
-                float speed = velocity_[axis];
                 position[axis] = animation::SmoothDamp(position[axis], position[axis] + overshoot[axis], speed,
                                                        settings_.elasticity, dt);
-                velocity_[axis] = std::abs(speed) < RestSpeed ? 0 : speed;
-            } else if (settings_.inertia && velocity_[axis] != 0) {
-                velocity_[axis] *= std::pow(settings_.decelerationRate, dt);
-                if (std::abs(velocity_[axis]) < RestSpeed) velocity_[axis] = 0;
-                position[axis] += velocity_[axis] * dt;
+                if (std::abs(speed) < RestSpeed) speed = 0;
+            } else if (settings_.snap > 0 && moves && (snapping_[axis] || std::abs(speed) < SnapSpeed)) {
+                // A slow glide settles on the step nearest to where it slowed down.
+                if (!snapping_[axis]) snapTarget_[axis] = std::round(position[axis] / settings_.snap) * settings_.snap;
+                snapping_[axis] = true;
+                position[axis] = animation::SmoothDamp(position[axis], snapTarget_[axis], speed, SnapTime, dt);
+                if (std::abs(snapTarget_[axis] - position[axis]) < 0.01f) {
+                    position[axis] = snapTarget_[axis];
+                    speed = 0;
+                }
+            } else if (settings_.inertia && speed != 0) {
+                speed *= std::pow(settings_.decelerationRate, dt);
+                if (std::abs(speed) < RestSpeed) speed = 0;
+                position[axis] += speed * dt;
             } else {
-                velocity_[axis] = 0;
-            }
-            // A slow glide settles on the nearest step.
-            const bool moves = axis == 0 ? settings_.horizontal : settings_.vertical;
-            if (settings_.snap > 0 && moves && overshoot[axis] == 0 && std::abs(velocity_[axis]) < 200 && geometry) {
-                const float step = settings_.snap;
-                const float target = std::round(position[axis] / step) * step;
-                float speed = velocity_[axis];
-                position[axis] = animation::SmoothDamp(position[axis], target, speed, 0.1f, dt);
-                velocity_[axis] = std::abs(target - position[axis]) < 0.01f ? 0 : speed;
-                if (velocity_[axis] == 0) position[axis] = target;
+                speed = 0;
             }
         }
         if (settings_.movement == Movement::Clamped) position += Overshoot(position - content->AnchoredPosition());
@@ -170,6 +173,7 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     if (hiddenY > 0) move.y = (geometry->view.Max().y + position.y * hiddenY) - geometry->content.Max().y;
     content->SetAnchoredPosition(content->AnchoredPosition() + Allowed(move));
     velocity_ = {0, 0};
+    snapping_[0] = snapping_[1] = false;
 }
 
 }  // namespace px::ui

@@ -69,6 +69,8 @@ private:
     Vec2 previousPosition_{0, 0};
     Vec2 dragStartContent_{0, 0};
     Vec2 dragStartPointer_{0, 0};
+    Vec2 snapTarget_{0, 0};
+    bool snapping_[2] = {false, false};
     bool dragging_ = false;
     bool tracked_ = false;
 };

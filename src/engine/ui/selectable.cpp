@@ -23,7 +23,7 @@ Selectable::Selectable(Settings settings)
 
 void Selectable::SetInteractable(bool interactable) {
     interactable_ = interactable;
-    if (Enabled()) Refresh();
+    Refresh();
 }
 
 bool Selectable::IsInteractable() const {
@@ -38,7 +38,7 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::SetSelected(bool selected) {
     selected_ = selected;
-    if (Enabled()) Refresh();
+    Refresh();
 }
 
 void Selectable::OnPointerEnter(const PointerEvent&) {
@@ -86,6 +86,7 @@ SelectionState Selectable::Evaluate() const {
 }
 
 void Selectable::Refresh(bool instant) {
+    if (!Enabled()) return;
     const SelectionState state = Evaluate();
     if (state != state_) Apply({state, instant});
 }

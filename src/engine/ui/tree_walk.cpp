@@ -18,14 +18,14 @@ size_t ClipStack::Push(size_t begin, size_t end, const Rect& mask, bool inverse)
             continue;
         }
         // The bands above and below the hole span the region; those beside it span the hole's height.
-        const Rect pieces[4] = {
+        const Rect bands[4] = {
             Rect::FromMinMax(region.Min(), {region.Max().x, hole.y}),
             Rect::FromMinMax({region.x, hole.Max().y}, region.Max()),
             Rect::FromMinMax({region.x, hole.y}, {hole.x, hole.Max().y}),
             Rect::FromMinMax({hole.Max().x, hole.y}, {region.Max().x, hole.Max().y}),
         };
-        for (const Rect& piece : pieces)
-            if (!piece.Empty()) rects_.push_back(piece);
+        for (const Rect& band : bands)
+            if (!band.Empty()) rects_.push_back(band);
     }
     return rects_.size();
 }

@@ -4,6 +4,7 @@
 
 #include "core/log/log.h"
 #include "engine/app/engine.h"
+#include "engine/render/graphics.h"
 #include "engine/render/image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -70,9 +71,22 @@ struct LayoutVisitor {
 
 }  // namespace
 
+namespace {
+
+UiSystem::Settings Completed(UiSystem::Settings settings) {
+    if (render::Graphics* graphics = settings.graphics) {
+        if (!settings.drawList) settings.drawList = &graphics->List();
+        if (!settings.text) settings.text = &graphics->Text();
+        if (!settings.sprites) settings.sprites = &graphics->Sprites();
+    }
+    return settings;
+}
+
+}  // namespace
+
 UiSystem::UiSystem(app::Engine& engine, Settings settings)
     : engine_(&engine),
-      settings_(settings),
+      settings_(Completed(settings)),
       scaler_(settings.scaler),
       clips_(std::make_unique<detail::ClipStack>()),
       events_(std::make_unique<EventSystem>(*this)) {

@@ -19,6 +19,7 @@ namespace px::app {
 class Engine;
 }
 namespace px::render {
+class Graphics;
 class SpriteCache;
 }  // namespace px::render
 namespace px::scene {
@@ -54,13 +55,17 @@ struct Hit {
 class UiSystem {
 public:
     struct Settings {
+        // What the frame is drawn with: fills in the draw list, text layout and sprites below where they are not
+        // given.
+        render::Graphics* graphics = nullptr;
         // The frame's draw list; none means the Draw stage draws nothing (tests and the playtest's frames that
         // take no picture may still lay out, hit-test and inspect).
         render::DrawList* drawList = nullptr;
         // Needed by labels and by images with a sprite; without them those draw nothing.
         text::TextLayout* text = nullptr;
         render::SpriteCache* sprites = nullptr;
-        // The atlas they draw from: labels set their text again when it is cleared.
+        // The atlas they draw from: plain colour is drawn from a white patch on it, so that it shares their draw
+        // calls, and labels set their text again when it is cleared.
         render::TextureAtlas* atlas = nullptr;
         CanvasScaler::Settings scaler;
         // How far a pointer moves, in canvas units, before a drag begins.

@@ -26,9 +26,26 @@ glm::ivec2 DefaultSize() {
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings, std::string& error) {
+    constexpr const char* noDisplay =
+        "No display to open a window on (set DISPLAY or WAYLAND_DISPLAY); playtest runs the game without one";
+    // Asked first, so that no display library probes for a server that is not there and prints about it.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error = noDisplay;
+        return nullptr;
+    }
     const DriverAllocations driver;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = fmt::format("No display to open a window on ({}); playtest runs the game without one", SDL_GetError());
+        return nullptr;
+    }
+    // With no display SDL falls back to drivers that draw nowhere; a window nobody sees is no window. They stay
+    // available when asked for by name.
+    const std::string_view driverName = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driverName == "offscreen" || driverName == "dummy" || driverName == "evdev") &&
+        (!requested || driverName != requested)) {
+        error = noDisplay;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     const glm::ivec2 size = settings.size.x > 0 && settings.size.y > 0 ? settings.size : DefaultSize();

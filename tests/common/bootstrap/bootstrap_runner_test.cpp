@@ -24,10 +24,12 @@ using ::testing::HasSubstr;
 
 constexpr float FrameSeconds = 0.25f;
 
-class RecordingCrashReporter final : public ICrashReporter {
+class RecordingCrashReporter final : public crash_reports::ICrashReporter {
 public:
+    void SetUserId(std::string_view) override {}
+    void SetCollectionEnabled(bool) override {}
     void Log(std::string_view message) override { lines.emplace_back(message); }
-    void RecordNonFatal(std::exception_ptr) override { ++nonFatal; }
+    void LogException(std::exception_ptr) override { ++nonFatal; }
     std::vector<std::string> lines;
     int nonFatal = 0;
 };

@@ -51,6 +51,17 @@ TEST_F(GraphicsTest, NineSliceKeepsItsCornersAtTheArtsScale) {
     EXPECT_NE(list.Batches()[0].texture, render::WhiteTexture);
 }
 
+TEST_F(GraphicsTest, SpritesAndTextDrawFromLivePagesAfterTheAtlasIsCleared) {
+    Box(canvas, "Icon", PixelBox(0, 0, 64, 64)).Add<ui::Image>({.sprite = "icon"});
+    Box(canvas, "Name", PixelBox(0, 100, 400, 64)).Add<ui::Label>({.text = "Ab"});
+    Step();
+    sprites.SetScreenScale(1);
+    sprites.SetScreenScale(2);  // a new scale clears the atlas and frees its pages
+    Step();
+    ASSERT_FALSE(list.Batches().empty());
+    for (const auto& batch : list.Batches()) EXPECT_TRUE(device.textures.contains(batch.texture)) << batch.texture;
+}
+
 TEST_F(GraphicsTest, LabelIsSetAtThePixelSizeItIsShownAt) {
     Box(canvas, "Name", PixelBox(0, 0, 800, 100))
         .Add<ui::Label>({.text = "AB", .size = 40, .horizontal = text::HorizontalAlign::Left});

@@ -65,6 +65,35 @@ TEST_F(ScrollViewTest, AnEdgePulledPastSpringsBackAndGivesLessThanTheFinger) {
     EXPECT_EQ(scroll->Velocity().y, 0);
 }
 
+TEST(ScrollViewMovement, ClampedHoldsTheEdgeAndSnapRestsOnAStep) {
+    UiFixture f;
+    scene::Node& view = UiFixture::Box(f.MakeCanvas("Canvas"), "Pages", UiFixture::PixelBox(0, 0, 1000, 800));
+    view.Add<ui::Blocker>();
+    RectTransform& content =
+        *UiFixture::Box(view, "Content",
+                        {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {5000, 0}})
+             .Get<RectTransform>();
+    view.Add<ui::ScrollView>({.content = content,
+                              .horizontal = true,
+                              .vertical = false,
+                              .movement = ui::ScrollView::Movement::Clamped,
+                              .snap = 1000});
+    f.Step();
+    f.Press({500, 400});
+    f.Move({600, 400});
+    f.Move({900, 400});  // to the right: the first page is at the left edge already
+    f.Release({900, 400});
+    EXPECT_EQ(content.AnchoredPosition().x, 0);
+
+    f.Press({800, 400});
+    for (int x = 760; x >= 200; x -= 40) f.Move({static_cast<float>(x), 400});
+    f.Release({200, 400});
+    for (int i = 0; i < 240; ++i) f.Step();
+    const float x = content.AnchoredPosition().x;
+    EXPECT_LT(x, -500);
+    EXPECT_EQ(std::fmod(x, 1000.0f), 0) << x;
+}
+
 TEST_F(ScrollViewTest, NormalizedPositionRunsFromTopToBottom) {
     scroll->SetNormalizedPosition({0, 1});
     EXPECT_NEAR(Position(), 2200, 1e-3);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/analytics/analytics_service.h"
+
+namespace px::analytics {
+
+// The local stand-in for an analytics sink: sends nothing anywhere and writes every call to the log, one line each.
+class LogAnalyticsService final : public IAnalyticsService {
+public:
+    void LogEvent(std::string_view name) override;
+    void LogEvent(std::string_view name, std::string_view parameterName, int32_t parameterValue) override;
+    void LogEvent(std::string_view name, std::string_view parameterName, int64_t parameterValue) override;
+    void LogEvent(std::string_view name, std::string_view parameterName, double parameterValue) override;
+    void LogEvent(std::string_view name, std::string_view parameterName, std::string_view parameterValue) override;
+    void LogEvent(std::string_view name, const AnalyticsAttributes& attributes) override;
+    // Every value, the first included, is one event.
+    rx::Subscription LogChangeEvents(std::string_view name, std::string_view parameterName,
+                                     rx::Observable<int32_t> values) override;
+    void SetEnabled(std::string_view userId) override;
+    void LogAdRevenuePaid(std::string_view adNetwork, std::string_view adUnitId, std::string_view currency,
+                          double revenue, const AnalyticsAttributes* additionalParameters) override;
+    void LogRateAppEvent(bool isSuccess) override;
+};
+
+// "name" or "name {key=value, ...}": how the stand-in writes an event.
+std::string DescribeEvent(std::string_view name, const AnalyticsAttributes& attributes);
+
+}  // namespace px::analytics

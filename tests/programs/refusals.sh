@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The game refuses to start in these cases with one clear line on standard error and a non-zero exit:
+# an unknown flag, a data folder it cannot write, a second copy on the same folder, and no display.
+set -uo pipefail
+game=$1
+playtest=$2
+work=$(mktemp -d)
+trap 'kill $holder 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+
+expect_refusal() { # <what> <text the line must hold> <command...>
+    local what=$1 text=$2
+    shift 2
+    local status=0
+    "$@" >"$work/out" 2>"$work/err" || status=$?
+    local lines
+    lines=$(wc -l <"$work/err")
+    if ((status == 0)) || ((lines != 1)) || ! grep -q -- "$text" "$work/err"; then
+        printf 'FAIL %s: exit %d, %d lines on standard error:\n' "$what" "$status" "$lines"
+        cat "$work/err"
+        failures=$((failures + 1))
+    else
+        printf 'ok   %s: %s' "$what" "$(cat "$work/err")"
+        echo
+    fi
+}
+
+expect_refusal "unknown flag" "--bogus" "$game" --bogus
+expect_refusal "bad size" "--size" "$game" --size 12
+touch "$work/file"
+expect_refusal "unwritable data folder" "data folder" "$game" --data-dir "$work/file/save"
+
+mkdir "$work/shared"
+mkfifo "$work/script"
+"$playtest" --data-dir "$work/shared" "$work/script" >/dev/null 2>&1 &
+holder=$!
+exec 3>"$work/script"  # keeps the script open, and so the copy running, until the end
+echo "wait 0.1" >&3
+for _ in $(seq 50); do [[ -e "$work/shared/morvantis.lock" ]] && break; sleep 0.1; done
+sleep 0.5
+expect_refusal "second copy" "Another copy" "$game" --data-dir "$work/shared"
+exec 3>&-
+
+expect_refusal "no display" "No display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work/nodisplay"
+exit $((failures > 0))
