@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/bootstrap/crash_reporter.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
 #include "common/sheets/table.h"
@@ -18,6 +17,7 @@
 #include "core/tasks/scheduler.h"
 #include "game/domain/attacks/attacks_controller.h"
 #include "game/domain/target/morvantis_controller.h"
+#include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::battle_testing {
 
@@ -103,10 +103,12 @@ std::shared_ptr<processing_pipelines::ProcessingPipelineStatProperty<T>> MakeSta
     return std::make_shared<processing_pipelines::ProcessingPipelineStatProperty<T>>("stat", MakeStat<T>(), base);
 }
 
-class RecordingCrashReporter final : public bootstrap::ICrashReporter {
+class RecordingCrashReporter final : public crash_reports::ICrashReporter {
 public:
+    void SetUserId(std::string_view) override {}
+    void SetCollectionEnabled(bool) override {}
     void Log(std::string_view) override {}
-    void RecordNonFatal(std::exception_ptr error) override {
+    void LogException(std::exception_ptr error) override {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {

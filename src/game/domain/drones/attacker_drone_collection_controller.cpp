@@ -13,7 +13,7 @@ namespace px::drones {
 AttackerDroneCollectionController::AttackerDroneCollectionController(
     std::shared_ptr<const AttackerDroneConfig> config, std::shared_ptr<inventory::IInventoryItemCollection> inventory,
     std::shared_ptr<target::IMorvantisController> target, std::shared_ptr<anomalies::IWeakspotController> weakspots,
-    AttackerDroneStats stats, std::shared_ptr<bootstrap::ICrashReporter> crashReporter)
+    AttackerDroneStats stats, std::shared_ptr<crash_reports::ICrashReporter> crashReporter)
     : config_(std::move(config)),
       inventory_(std::move(inventory)),
       target_(std::move(target)),
@@ -47,7 +47,7 @@ void AttackerDroneCollectionController::OnAmount(int amount) {
     const int existing = static_cast<int>(drones_.size());
     const int missing = amount - existing;
     if (missing < 0) {
-        crashReporter_->RecordNonFatal(std::make_exception_ptr(std::runtime_error(
+        crashReporter_->LogException(std::make_exception_ptr(std::runtime_error(
             "Removing attackers not implemented yet! " + std::to_string(amount) + " < " + std::to_string(existing))));
         return;
     }

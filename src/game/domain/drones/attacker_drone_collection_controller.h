@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/bootstrap/crash_reporter.h"
 #include "common/dependency_injection/disposable.h"
 #include "common/initializables/initializable.h"
 #include "common/inventory/inventory_item_collection.h"
@@ -12,6 +11,7 @@
 #include "core/rx/reactive_list.h"
 #include "core/rx/subscription.h"
 #include "game/domain/drones/attacker_drone_controller.h"
+#include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::drones {
 
@@ -36,7 +36,7 @@ public:
                                       std::shared_ptr<target::IMorvantisController> target,
                                       std::shared_ptr<anomalies::IWeakspotController> weakspots,
                                       AttackerDroneStats stats,
-                                      std::shared_ptr<bootstrap::ICrashReporter> crashReporter);
+                                      std::shared_ptr<crash_reports::ICrashReporter> crashReporter);
     ~AttackerDroneCollectionController() override;
 
     const rx::ReactiveList<std::shared_ptr<IAttackerDroneController>>& AllAttackers() const override {
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<target::IMorvantisController> target_;
     std::shared_ptr<anomalies::IWeakspotController> weakspots_;
     AttackerDroneStats stats_;
-    std::shared_ptr<bootstrap::ICrashReporter> crashReporter_;
+    std::shared_ptr<crash_reports::ICrashReporter> crashReporter_;
     rx::ReactiveList<std::shared_ptr<IAttackerDroneController>> allAttackers_;
     std::vector<std::shared_ptr<AttackerDroneController>> drones_;
     std::vector<std::shared_ptr<AttackerDroneController>> attackerPool_;

@@ -13,7 +13,7 @@ ExtractorCollectionController::ExtractorCollectionController(
     std::shared_ptr<const ExtractorConfig> config, std::shared_ptr<attacks::IAttacksController> attacks,
     std::shared_ptr<inventory::IInventoryItemCollection> inventory, ExtractorStats stats,
     const rx::ReadOnlyProperty<BigDouble>& missionControlDamageMultiplier,
-    std::shared_ptr<bootstrap::ICrashReporter> crashReporter)
+    std::shared_ptr<crash_reports::ICrashReporter> crashReporter)
     : config_(std::move(config)),
       attacks_(std::move(attacks)),
       inventory_(std::move(inventory)),
@@ -46,7 +46,7 @@ void ExtractorCollectionController::OnAmount(int amount) {
     const int existing = static_cast<int>(extractors_.size());
     const int missing = amount - existing;
     if (missing < 0) {
-        crashReporter_->RecordNonFatal(std::make_exception_ptr(std::runtime_error(
+        crashReporter_->LogException(std::make_exception_ptr(std::runtime_error(
             "Removing attackers not implemented yet! " + std::to_string(amount) + " < " + std::to_string(existing))));
         return;
     }

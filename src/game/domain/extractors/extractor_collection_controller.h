@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "common/bootstrap/crash_reporter.h"
 #include "common/dependency_injection/disposable.h"
 #include "common/initializables/initializable.h"
 #include "common/inventory/inventory_item_collection.h"
@@ -13,6 +12,7 @@
 #include "core/rx/reactive_list.h"
 #include "core/rx/subscription.h"
 #include "game/domain/extractors/extractor_controller.h"
+#include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::extractors {
 
@@ -37,7 +37,7 @@ public:
                                   std::shared_ptr<attacks::IAttacksController> attacks,
                                   std::shared_ptr<inventory::IInventoryItemCollection> inventory, ExtractorStats stats,
                                   const rx::ReadOnlyProperty<BigDouble>& missionControlDamageMultiplier,
-                                  std::shared_ptr<bootstrap::ICrashReporter> crashReporter);
+                                  std::shared_ptr<crash_reports::ICrashReporter> crashReporter);
     ~ExtractorCollectionController() override;
 
     const rx::ReactiveList<std::shared_ptr<IExtractorController>>& AllAttackers() const override {
@@ -57,7 +57,7 @@ private:
     std::shared_ptr<inventory::IInventoryItemCollection> inventory_;
     ExtractorStats stats_;
     rx::DerivedProperty<BigDouble> damagePerPebble_;
-    std::shared_ptr<bootstrap::ICrashReporter> crashReporter_;
+    std::shared_ptr<crash_reports::ICrashReporter> crashReporter_;
     rx::ReactiveList<std::shared_ptr<IExtractorController>> allAttackers_;
     std::vector<std::shared_ptr<ExtractorController>> extractors_;
     std::vector<std::shared_ptr<ExtractorController>> attackerPool_;
