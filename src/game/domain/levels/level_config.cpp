@@ -1,6 +1,6 @@
 #include "game/domain/levels/level_config.h"
 
-#include "game/domain/levels/sheet_cell_parsers.h"
+#include "common/sheets/common_cells.h"
 
 namespace px::levels {
 

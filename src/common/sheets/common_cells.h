@@ -8,7 +8,7 @@
 #include "common/processing_pipelines/stat_value.h"
 #include "common/sheets/cell_parser.h"
 
-// Cells of the battle sheets that the sheet reader does not know by itself: big numbers and stat modes (by name).
+// Cells of the shared value types that every feature's sheets use: big numbers, and stat modes by name.
 template <>
 struct px::sheets::CellParser<px::BigDouble> {
     static BigDouble Parse(std::string_view cell) { return BigDouble::Parse(TrimBlanks(cell)); }
