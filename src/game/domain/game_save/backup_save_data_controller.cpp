@@ -35,7 +35,9 @@ void BackupSaveDataController::BackupSaveData() {
 
 tasks::Task<> BackupSaveDataController::CopyWhenSaveExists() {
     const std::string& save = gameSaveDataController_->Paths().save;
-    while (!files_->Exists(save)) co_await tasks::Yield(tasks::FramePoint::Update);
+    do {
+        co_await tasks::Yield(tasks::FramePoint::Update);
+    } while (!files_->Exists(save));
     Copy();
 }
 

@@ -31,7 +31,7 @@ public:
     void Initialize() override;
     void Dispose() override;
 
-    // Starts one copy; it runs as a frame-loop task and begins once the save file exists.
+    // Starts one copy; it runs as a frame-loop task, from the next update on which the save file exists.
     void BackupSaveData();
 
 private:
