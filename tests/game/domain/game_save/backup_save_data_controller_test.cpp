@@ -33,8 +33,8 @@ protected:
     }
     // Moves the clock on by `seconds` and writes at the end of the frame.
     void WriteAfter(double seconds) {
-        timeProvider->SetFakeNow(DateTimeOffset::FromUtc(timeProvider->GetNowUtc().UtcDateTime() +
-                                                         TimeSpan::FromSeconds(seconds)));
+        timeProvider->SetFakeNow(
+            DateTimeOffset::FromUtc(timeProvider->GetNowUtc().UtcDateTime() + TimeSpan::FromSeconds(seconds)));
         Frame([&] { saveController->SaveToDisk().Forget(); });
         Frame();  // the copy runs at the next update
     }
