@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/domain/prestige/big_number_cells.h"
+#include "common/sheets/common_cells.h"
+#include "game/domain/ids/building_ids.h"
 
 namespace px::prestige {
 
@@ -37,18 +38,22 @@ PrestigeConfig PrestigeConfig::FromSheet(const sheets::Table& table, std::span<c
     for (const auto& [id, group] : table.GetTableItems("Id")) {
         if (std::ranges::find(buildingIds, std::string_view(id)) != buildingIds.end()) {
             buildings.push_back({id, ReadRows<PrestigeBuildingLevelConfig>(group, [](const sheets::TableItem& row) {
-                                     return PrestigeBuildingLevelConfig{ReadBigNumber(row, "ShardCostMultiplier"),
-                                                                        ReadBigNumber(row, "BuildingDamageMultiplier")};
+                                     return PrestigeBuildingLevelConfig{row.Get<BigDouble>("ShardCostMultiplier"),
+                                                                        row.Get<BigDouble>("BuildingDamageMultiplier")};
                                  })});
         } else {
             upgrades.push_back({id, ReadRows<PrestigeLevelUpgradeLevelConfig>(group, [](const sheets::TableItem& row) {
                                     return PrestigeLevelUpgradeLevelConfig{
-                                        ReadBigNumber(row, "ShardCostMultiplier"),
-                                        ReadBigNumber(row, "LevelUpgradeValueMultiplier")};
+                                        row.Get<BigDouble>("ShardCostMultiplier"),
+                                        row.Get<BigDouble>("LevelUpgradeValueMultiplier")};
                                 })});
         }
     }
     return PrestigeConfig(std::move(buildings), std::move(upgrades));
+}
+
+PrestigeConfig PrestigeConfig::FromSheet(const sheets::Table& table) {
+    return FromSheet(table, ids::BuildingIds::All);
 }
 
 const PrestigeBuildingConfig* PrestigeConfig::FindBuilding(std::string_view buildingId) const {

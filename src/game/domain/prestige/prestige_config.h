@@ -59,6 +59,8 @@ public:
     // table. Each table starts with the default row, then a row per "PrestigeLevel" cell of the group, numbered
     // by order from 1. Throws sheets::SheetError.
     static PrestigeConfig FromSheet(const sheets::Table& table, std::span<const std::string_view> buildingIds);
+    // The same with the game's ten ship ids.
+    static PrestigeConfig FromSheet(const sheets::Table& table);
 
     const ById<PrestigeBuildingConfig>& BuildingPrestigeConfigs() const { return buildingPrestigeConfigs_; }
     const ById<PrestigeLevelUpgradeConfig>& LevelUpgradeConfigs() const { return levelUpgradeConfigs_; }

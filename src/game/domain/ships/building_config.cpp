@@ -1,6 +1,10 @@
 #include "game/domain/ships/building_config.h"
 
-#include "game/domain/prestige/big_number_cells.h"
+#include <array>
+#include <utility>
+
+#include "common/sheets/common_cells.h"
+#include "common/sheets/sheet_error.h"
 
 namespace px::ships {
 
@@ -11,6 +15,23 @@ constexpr std::string_view kShards = "shards";
 // A sheet may leave the artwork columns out.
 std::string OptionalText(const sheets::TableItem& item, std::string_view column) {
     return item.ContainsKey(column) ? item.Get<std::string>(column) : std::string();
+}
+
+// The attack type named in the cell, by its member name.
+attacks::AttackType ReadAttackType(const sheets::TableItem& item, std::string_view column) {
+    static constexpr std::array<std::pair<std::string_view, attacks::AttackType>, 5> names = {{
+        {"None", attacks::AttackType::None},
+        {"Pebble", attacks::AttackType::Pebble},
+        {"Anomaly", attacks::AttackType::Anomaly},
+        {"Explosion", attacks::AttackType::Explosion},
+        {"Laser", attacks::AttackType::Laser},
+    }};
+    const std::string cell = item.Get<std::string>(column);
+    for (const auto& [name, type] : names) {
+        if (name == cell) return type;
+    }
+    throw sheets::SheetError(sheets::SheetErrorKind::Format, "\"" + cell + "\" names no member",
+                             sheets::Lowered(column), item.Origin().firstRow, item.Origin().file);
 }
 
 }  // namespace
@@ -33,29 +54,21 @@ void BuildingConfig::Import(const sheets::Table& table) {
     displayName = group->Get<std::string>("DisplayName");
     silhouetteSprite = OptionalText(*group, "SilhouetteSprite");
     buildingSprite = OptionalText(*group, "BuildingSprite");
-    shardUnlockCost = {std::string(kShards), prestige::ReadBigNumber(*group, "ShardUnlockCost")};
+    shardUnlockCost = {std::string(kShards), group->Get<BigDouble>("ShardUnlockCost")};
     selectionLayer = group->Get<int32_t>("SelectionLayer");
     levelUpgradeIds = SplitIds(group->Get<std::string>("LevelUpgradeIds"));
 
     tierUpShardCosts.clear();
     tierUpShardCosts.emplace_back(std::string(kShards), BigDouble::Zero());
-    const sheets::Cells* cells = group->RawData().Find(sheets::Lowered("TierUpShardCosts"));
-    if (cells == nullptr) {
-        throw sheets::SheetError(sheets::SheetErrorKind::MissingKey, "no such column", "tierupshardcosts",
-                                 group->Origin().firstRow, group->Origin().file);
-    }
-    for (size_t r = 0; r < cells->size(); ++r) {
-        if ((*cells)[r].empty()) continue;
-        tierUpShardCosts.emplace_back(std::string(kShards),
-                                      prestige::ParseBigNumberCell((*cells)[r], group->Origin(), "TierUpShardCosts",
-                                                                   group->Origin().firstRow + static_cast<int>(r)));
+    for (BigDouble& cost : group->GetCollection<BigDouble>("TierUpShardCosts")) {
+        tierUpShardCosts.emplace_back(std::string(kShards), std::move(cost));
     }
 
     ImportOwn(*group);
 }
 
 void AsteroidDrillBuildingConfig::ImportOwn(const sheets::TableItem& item) {
-    damagePerTick = prestige::ReadBigNumber(item, "AsteroidDrill.DamagePerTick");
+    damagePerTick = item.Get<BigDouble>("AsteroidDrill.DamagePerTick");
     ticksPerAttackDuration = item.Get<int32_t>("AsteroidDrill.TicksPerAttackDuration");
     attackDurationSeconds = item.Get<float>("AsteroidDrill.AttackDurationSeconds");
     cooldownDurationSeconds = item.Get<float>("AsteroidDrill.CooldownDurationSeconds");
@@ -67,10 +80,11 @@ void AttackBuildingConfig::ImportOwn(const sheets::TableItem& item) {
     attackDuration = item.Get<float>("AttackBuilding.AttackDuration");
     cooldownDuration = item.Get<float>("AttackBuilding.CooldownDuration");
     attacksPerAttackDuration = item.Get<int32_t>("AttackBuilding.AttacksPerAttackDuration");
-    damagePerAttackDuration = prestige::ReadBigNumber(item, "AttackBuilding.DamagePerAttackDuration");
+    damagePerAttackDuration = item.Get<BigDouble>("AttackBuilding.DamagePerAttackDuration");
+    attackType = ReadAttackType(item, "AttackBuilding.AttackType");
     attackTravelSpeed = item.Get<float>("AttackBuilding.AttackTravelSpeed");
     unitInventoryItemId = item.Get<std::string>("AttackBuilding.UnitInventoryItemId");
-    unitAdditiveBonus = prestige::ReadBigNumber(item, "AttackBuilding.UnitAdditiveBonus");
+    unitAdditiveBonus = item.Get<BigDouble>("AttackBuilding.UnitAdditiveBonus");
     const std::string bonusType = item.Get<std::string>("AttackBuilding.UnitAdditiveBonusType");
     unitAdditiveBonusType =
         bonusType.empty() ? UnitBonusType::None : item.Get<UnitBonusType>("AttackBuilding.UnitAdditiveBonusType");
@@ -84,7 +98,7 @@ std::string_view ToString(AttackBuildingConfig::UnitBonusType type) {
 }
 
 void KineticStrikerBuildingConfig::ImportOwn(const sheets::TableItem& item) {
-    damagePerRod = prestige::ReadBigNumber(item, "KineticStriker.DamagePerRod");
+    damagePerRod = item.Get<BigDouble>("KineticStriker.DamagePerRod");
     attackDurationSeconds = item.Get<float>("KineticStriker.AttackDurationSeconds");
     attackTravelSpeed = item.Get<float>("KineticStriker.AttackTravelSpeed");
     reloadTimeSeconds = item.Get<float>("KineticStriker.ReloadTimeSeconds");
@@ -92,7 +106,7 @@ void KineticStrikerBuildingConfig::ImportOwn(const sheets::TableItem& item) {
 }
 
 void RocketHubBuildingConfig::ImportOwn(const sheets::TableItem& item) {
-    damagePerTick = prestige::ReadBigNumber(item, "RocketHubBuilding.DamagePerTick");
+    damagePerTick = item.Get<BigDouble>("RocketHubBuilding.DamagePerTick");
     ticksPerSecond = item.Get<float>("RocketHubBuilding.TicksPerSecond");
     attackTravelSpeed = item.Get<float>("RocketHubBuilding.AttackTravelSpeed");
     engineerDamageAdditiveBonus = item.Get<float>("RocketHubBuilding.EngineerDamageAdditiveBonus");
@@ -106,8 +120,8 @@ void ResourceProductionBuildingConfig::ImportOwn(const sheets::TableItem& item) 
     workerItemId = item.Get<std::string>("WorkerItemId");
     resourceId = item.Get<std::string>("ResourceId");
     productionPipelineId = item.Get<std::string>("ProductionPipelineId");
-    baseProductionPerSecond = prestige::ReadBigNumber(item, "BaseProductionPerSecond");
-    productionPerWorkerPerSecond = prestige::ReadBigNumber(item, "ProductionPerWorkerPerSecond");
+    baseProductionPerSecond = item.Get<BigDouble>("BaseProductionPerSecond");
+    productionPerWorkerPerSecond = item.Get<BigDouble>("ProductionPerWorkerPerSecond");
 }
 
 }  // namespace px::ships

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,9 +12,12 @@
 #include "common/inventory/inventory_item.h"
 #include "common/sheets/cell_parser.h"
 #include "common/sheets/table.h"
-#include "engine/animation/animation_curve.h"
+#include "game/domain/attacks/attack.h"
 
 namespace px::ships {
+
+// The idle bob's height at a point of its cycle, 0 to 1; set on the configuration, not read from the sheet.
+using IdleCurve = std::function<float(float cycle)>;
 
 // What every ship's configuration holds. Each kind of ship has its own record deriving from this one; the
 // records are filled from the ship sheet ahead of play and never change while the game runs.
@@ -58,7 +62,7 @@ struct AsteroidDrillBuildingConfig final : BuildingConfig {
     float attackTravelSpeed = 0;
     int32_t drillerTicksPerAttackDurationBonus = 0;
     float idleAnimationDuration = 1;
-    animation::AnimationCurve idleAnimationCurve;
+    IdleCurve idleAnimationCurve;
 
 protected:
     void ImportOwn(const sheets::TableItem& item) override;
@@ -77,12 +81,13 @@ struct AttackBuildingConfig final : BuildingConfig {
     float cooldownDuration = 0;
     int32_t attacksPerAttackDuration = 0;
     BigDouble damagePerAttackDuration;
+    attacks::AttackType attackType = attacks::AttackType::None;
     float attackTravelSpeed = 0;
     std::string unitInventoryItemId;
     BigDouble unitAdditiveBonus;
     UnitBonusType unitAdditiveBonusType = UnitBonusType::None;
     bool isIdleAnimationEnabled = false;
-    animation::AnimationCurve idleAnimationCurve;
+    IdleCurve idleAnimationCurve;
     float idleAnimationDuration = 1;
 
     BigDouble DamagePerAttack() const { return damagePerAttackDuration / BigDouble(attacksPerAttackDuration); }
@@ -99,7 +104,7 @@ struct KineticStrikerBuildingConfig final : BuildingConfig {
     float attackTravelSpeed = 0;
     float reloadTimeSeconds = 0;
     float reloaderDamageAdditiveBonus = 0;
-    animation::AnimationCurve idleAnimationCurve;
+    IdleCurve idleAnimationCurve;
     float idleAnimationDuration = 1;
 
 protected:

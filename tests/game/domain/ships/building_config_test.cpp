@@ -15,16 +15,17 @@ using UnitBonusType = AttackBuildingConfig::UnitBonusType;
 constexpr std::string_view kSheet =
     "Id,DisplayName,SelectionLayer,ShardUnlockCost,LevelUpgradeIds,TierUpShardCosts,"
     "AttackBuilding.AttackDuration,AttackBuilding.CooldownDuration,AttackBuilding.AttacksPerAttackDuration,"
-    "AttackBuilding.DamagePerAttackDuration,AttackBuilding.AttackTravelSpeed,AttackBuilding.UnitInventoryItemId,"
+    "AttackBuilding.DamagePerAttackDuration,AttackBuilding.AttackType,AttackBuilding.AttackTravelSpeed,AttackBuilding."
+    "UnitInventoryItemId,"
     "AttackBuilding.UnitAdditiveBonus,AttackBuilding.UnitAdditiveBonusType,RocketHubBuilding.DamagePerTick,"
     "RocketHubBuilding.TicksPerSecond,RocketHubBuilding.AttackTravelSpeed,"
     "RocketHubBuilding.EngineerDamageAdditiveBonus,SanctuaryUpgradeIds\n"
-    "LaserBuilding,Laser,1,2e3,LaserA|LaserB||LaserD,100,2,3,4,10,6,laser-tech,1.5,,,,,,\n"
-    ",,,,,250,,,,,,,,,,,,,\n"
-    ",,,,,600,,,,,,,,,,,,,\n"
-    "RocketHubBuilding,Rockets,0,10,,5,,,,,,,,,7,2,3.5,0.25,\n"
-    "SanctuaryBuilding,Sanctuary,0,1,,5,,,,,,,,,,,,,SanctuaryBoostExtractors|SanctuaryX\n"
-    "SolarMirrorBuilding,Mirror,1,1,,5,1,1,1,1,1,,0,BaseDamage,,,,,\n";
+    "LaserBuilding,Laser,1,2e3,LaserA|LaserB||LaserD,100,2,3,4,10,Laser,6,laser-tech,1.5,,,,,,\n"
+    ",,,,,250,,,,,,,,,,,,,,\n"
+    ",,,,,600,,,,,,,,,,,,,,\n"
+    "RocketHubBuilding,Rockets,0,10,,5,,,,,,,,,,7,2,3.5,0.25,\n"
+    "SanctuaryBuilding,Sanctuary,0,1,,5,,,,,,,,,,,,,,SanctuaryBoostExtractors|SanctuaryX\n"
+    "SolarMirrorBuilding,Mirror,1,1,,5,1,1,1,1,Explosion,1,,0,BaseDamage,,,,,\n";
 
 sheets::Table Sheet(std::string_view text = kSheet) {
     return sheets::ReadSheetFile("ships.csv", text);
@@ -49,6 +50,7 @@ TEST(BuildingConfigTest, ReadsTheCommonPartAndTheAttackShip) {
     EXPECT_EQ(config.cooldownDuration, 3);
     EXPECT_EQ(config.attacksPerAttackDuration, 4);
     EXPECT_EQ(config.DamagePerAttack(), BigDouble(2.5));
+    EXPECT_EQ(config.attackType, attacks::AttackType::Laser);
     EXPECT_EQ(config.unitInventoryItemId, "laser-tech");
     EXPECT_EQ(config.unitAdditiveBonus, BigDouble(1.5));
     EXPECT_EQ(config.unitAdditiveBonusType, UnitBonusType::None);  // an empty cell
@@ -72,6 +74,7 @@ TEST(BuildingConfigTest, ReadsEachKindsOwnColumns) {
     mirror.id = "SolarMirrorBuilding";
     mirror.Import(Sheet());
     EXPECT_EQ(mirror.unitAdditiveBonusType, UnitBonusType::BaseDamage);
+    EXPECT_EQ(mirror.attackType, attacks::AttackType::Explosion);
 }
 
 TEST(BuildingConfigTest, ReimportReplacesListsAndAMissingGroupChangesNothing) {
@@ -90,11 +93,13 @@ TEST(BuildingConfigTest, ReimportReplacesListsAndAMissingGroupChangesNothing) {
 }
 
 TEST(BuildingConfigTest, UnknownBonusTypeAndBadNumbersFailTheImport) {
-    std::string text(kSheet);
-    text.replace(text.find("BaseDamage"), 10, "Everything");
-    AttackBuildingConfig mirror;
-    mirror.id = "SolarMirrorBuilding";
-    EXPECT_THROW(mirror.Import(Sheet(text)), sheets::SheetError);
+    for (auto [known, unknown] : {std::pair{"BaseDamage", "Everything"}, std::pair{"Explosion", "Boom"}}) {
+        std::string text(kSheet);
+        text.replace(text.find(known), std::string_view(known).size(), unknown);
+        AttackBuildingConfig mirror;
+        mirror.id = "SolarMirrorBuilding";
+        EXPECT_THROW(mirror.Import(Sheet(text)), sheets::SheetError) << unknown;
+    }
 
     std::string badCost(kSheet);
     badCost.replace(badCost.find(",250,"), 5, ",lots,");
