@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/big_numbers/big_double.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
+#include "common/processing_pipelines/stat_value.h"
 
 namespace px::level_upgrades {
 
@@ -34,6 +36,39 @@ protected:
     LevelUpgradeConfig() = default;
     LevelUpgradeConfig(const LevelUpgradeConfig&) = default;
     LevelUpgradeConfig& operator=(const LevelUpgradeConfig&) = default;
+};
+
+}  // namespace px::level_upgrades
+
+namespace px::level_upgrades {
+
+struct Modifier {
+    // The stat the modifier goes onto.
+    std::string id;
+    BigDouble value;
+    processing_pipelines::Mode mode = processing_pipelines::Mode::Add;
+    bool operator==(const Modifier&) const = default;
+};
+
+// Puts the modifiers of its current level onto named stats.
+struct ProcessingPipelineLevelUpgradeConfig final : LevelUpgradeConfig {
+    struct Level {
+        // Every modifier in force at the level, not an increment over the level below.
+        std::vector<Modifier> modifiers;
+        bool operator==(const Level&) const = default;
+    };
+    // Entry 0 has no modifiers; as long as levelUpCosts.
+    std::vector<Level> levels;
+};
+
+// Adds configured items to the inventory for every level reached.
+struct AwardItemLevelUpgradeConfig final : LevelUpgradeConfig {
+    struct LevelConfig {
+        inventory::SerializableInventoryItemCollection itemsToAward;
+        bool operator==(const LevelConfig&) const = default;
+    };
+    // Entry 0 is empty.
+    std::vector<LevelConfig> levels;
 };
 
 }  // namespace px::level_upgrades
