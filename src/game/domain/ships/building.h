@@ -7,6 +7,7 @@
 
 #include "common/inventory/inventory_item.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "core/collections/insertion_ordered_map.h"
 #include "core/rx/property.h"
 #include "core/rx/subscription.h"
 #include "game/domain/level_upgrades/level_upgrade.h"
@@ -59,8 +60,11 @@ public:
     virtual PrestigeResult TryPrestige() = 0;
 };
 
+// All ships by id, in binding order.
+using BuildingsById = InsertionOrderedMap<std::string, std::shared_ptr<IBuilding>>;
+
 // What all ship kinds share. Needs an installed task scheduler: CanPrestige is evaluated at its update.
-class Building : public IBuilding {
+class Building : public virtual IBuilding {
 public:
     // The saved tier and prestige level are clamped to the configured maxima; a saved tier above 0 unlocks the
     // ship. The upgrades are the ship's own, in their binding order.
