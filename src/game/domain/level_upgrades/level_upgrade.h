@@ -34,6 +34,8 @@ public:
 };
 
 using StatsById = std::map<std::string, std::shared_ptr<processing_pipelines::IProcessingPipelineStat>, std::less<>>;
+using LevelUpgradePtr = std::shared_ptr<ILevelUpgrade>;
+using UpgradesById = std::map<std::string, LevelUpgradePtr, std::less<>>;
 
 // What both kinds share: the level, the prestige reset and the prestige-scaled prices. Its owning ship's prestige
 // level reads 0 until BindShipPrestigeLevel, since the ships are built after their upgrades.

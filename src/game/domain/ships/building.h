@@ -25,7 +25,7 @@ enum class PrestigeResult : int32_t {
 };
 
 using ItemList = std::vector<inventory::InventoryItem>;
-using LevelUpgradePtr = std::shared_ptr<level_upgrades::ILevelUpgrade>;
+using level_upgrades::LevelUpgradePtr;
 
 // One of the ten ships: whether it is unlocked, its tier and its prestige level, the prices of the three player
 // actions and its level upgrades. A ship never unlocked has tier 0 and prestige level 0; unlocking gives tier 1
