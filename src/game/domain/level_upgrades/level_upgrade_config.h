@@ -7,6 +7,7 @@
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/processing_pipelines/stat_value.h"
+#include "common/sheets/table.h"
 
 namespace px::level_upgrades {
 
@@ -32,10 +33,17 @@ struct LevelUpgradeConfig {
 
     int32_t MaxLevel() const { return static_cast<int32_t>(levelUpCosts.size()) - 1; }
 
+    // Fills the record from the sheet item whose "Id" equals `id`; nothing happens when there is none. Lists are
+    // replaced. Throws sheets::SheetError for an unreadable cell.
+    void Import(const sheets::Table& table);
+
 protected:
     LevelUpgradeConfig() = default;
     LevelUpgradeConfig(const LevelUpgradeConfig&) = default;
     LevelUpgradeConfig& operator=(const LevelUpgradeConfig&) = default;
+
+    // The kind's own levels, from the item's rows grouped by "Level".
+    virtual void ImportOwn(const sheets::TableItem&) {}
 };
 
 }  // namespace px::level_upgrades
@@ -59,6 +67,9 @@ struct ProcessingPipelineLevelUpgradeConfig final : LevelUpgradeConfig {
     };
     // Entry 0 has no modifiers; as long as levelUpCosts.
     std::vector<Level> levels;
+
+protected:
+    void ImportOwn(const sheets::TableItem& item) override;
 };
 
 // Adds configured items to the inventory for every level reached.
@@ -69,6 +80,9 @@ struct AwardItemLevelUpgradeConfig final : LevelUpgradeConfig {
     };
     // Entry 0 is empty.
     std::vector<LevelConfig> levels;
+
+protected:
+    void ImportOwn(const sheets::TableItem& item) override;
 };
 
 }  // namespace px::level_upgrades
