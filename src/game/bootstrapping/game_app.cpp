@@ -1,7 +1,12 @@
 #include "game/bootstrapping/game_app.h"
 
+#include "common/scene_management/scene_root.h"
+#include "engine/scene/scene.h"
+#include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/scene_placeholders.h"
 #include "game/kit/theme.h"
+#include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
 
 namespace px::game {
@@ -23,13 +28,29 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     audioUpdate_ = engine.OnStage(app::Stage::EndOfFrame, [this] { devices_.audio.Update(); });
     preferences_ = std::make_unique<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
-    presentation::RegisterPreviewScene(engine.Scenes(), *ui_);
-    engine.Scenes().Load(std::string(FirstScene), [](std::exception_ptr error) {
-        if (error) log::Error("The first scene did not load");
+    bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
+        BootstrapProjectInternal::Settings{.engine = engine, .files = devices_.files}));
+    runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(bootstrapProject_);
+
+    scene::SceneManager& scenes = engine.Scenes();
+    presentation::RegisterPreviewScene(scenes, *ui_);
+    presentation::RegisterBootScenes(
+        scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
+    scenes.Register(std::string(BootstrapProjectScenes::InitialPageName), [](scene::Scene& scene) {
+        scene::Node& root = scene.CreateRoot(std::string(BootstrapProjectScenes::InitialPageName));
+        root.Add<scene_management::SceneRoot>();
+        root.Add<SceneContent>({.sceneName = std::string(FirstScene)});
+    });
+    RegisterScenePlaceholders(scenes);
+    scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
+        if (error) log::Error("The boot scene did not load");
     });
 }
 
-GameApp::~GameApp() = default;
+// The services of the last start-up go first, while the engine and the UI they use are still whole.
+GameApp::~GameApp() {
+    runner_->Reset();
+}
 
 std::optional<render::Image> GameApp::Capture() {
     return graphics_->Capture(kit::theme::SpaceTop);

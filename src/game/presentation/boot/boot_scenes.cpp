@@ -1,0 +1,100 @@
+#include "game/presentation/boot/boot_scenes.h"
+
+#include <utility>
+
+#include "common/ui/bootstrap/bootstrap_initializer.h"
+#include "common/ui/bootstrap/bootstrap_presenter.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "game/kit/theme.h"
+#include "game/presentation/boot/loading_fill_bar.h"
+#include "game/presentation/boot/loading_screen_fade.h"
+
+namespace px::presentation {
+
+namespace {
+
+namespace theme = kit::theme;
+using ui::RectTransform;
+
+// Above every screen the game opens while it starts.
+constexpr int LoadingScreenSortingOrder = 1000;
+constexpr Vec2 BarSize{760, 44};
+
+scene::Node& Text(scene::Node& parent, std::string name, const RectTransform::Settings& rect, std::string text,
+                  theme::Type type, Color color) {
+    scene::Node& node = ui::AddChild(parent, std::move(name), rect);
+    node.Add<ui::Label>({.text = std::move(text), .weight = type.weight, .size = type.size, .color = color});
+    return node;
+}
+
+scene::Node& ErrorPanel(scene::Node& parent, std::string name, std::string text) {
+    scene::Node& panel = ui::AddChild(parent, std::move(name), RectTransform::At({0.5f, 0}, {0, 330}, {880, 170}));
+    panel.Add<ui::Image>({.gradient = ui::Gradient{theme::PanelTop, theme::PanelBottom}});
+    Text(panel, "Message", RectTransform::Stretch(theme::SheetPadding, 0, theme::SheetPadding, 0), std::move(text),
+         theme::Body, theme::TextMain);
+    return panel;
+}
+
+void BuildLoadingScene(scene::Scene& scene, ui::UiSystem& ui,
+                       const std::shared_ptr<bootstrap::BootstrapRunner>& runner) {
+    scene::Node& root = scene.CreateRoot("LoadingScreen");
+    root.Add<ui::Canvas>({.system = ui, .sortingOrder = LoadingScreenSortingOrder});
+    ui::CanvasGroup& group = root.Add<ui::CanvasGroup>({});
+    root.Add<LoadingScreenFade>({.group = scene::Ref(group)});
+
+    scene::Node& backdrop = ui::AddChild(root, "Backdrop", RectTransform::Stretch());
+    backdrop.Add<ui::Image>({.gradient = ui::Gradient{theme::SpaceTop, theme::SpaceBottom}});
+    scene::Node& nebula = ui::AddChild(root, "Nebula", RectTransform::At({0.5f, 0.5f}, {0, 260}, {1400, 1400}));
+    nebula.Add<ui::Image>({.sprite = "bg-nebula-violet", .preserveAspect = true, .raycastTarget = false});
+    scene::Node& crystal = ui::AddChild(root, "Crystal", RectTransform::At({0.5f, 0.5f}, {0, 200}, {620, 620}));
+    crystal.Add<ui::Image>({.sprite = "morvantis", .preserveAspect = true, .raycastTarget = false});
+
+    scene::Node& title = ui::AddChild(root, "Title", RectTransform::At({0.5f, 1}, {0, -380}, {960, 140}));
+    title.Add<ui::Label>({.text = "MORVANTIS",
+                          .weight = theme::HeroName.weight,
+                          .size = theme::HeroName.size,
+                          .color = theme::TextMain,
+                          .outline = theme::WorldTextOutline,
+                          .outlineColor = theme::Ink});
+
+    scene::Node& track = ui::AddChild(root, "LoadingBar", RectTransform::At({0.5f, 0}, {0, 560}, BarSize));
+    track.Add<ui::Image>({.gradient = ui::Gradient{theme::Ink, theme::Well}});
+    scene::Node& fill =
+        ui::AddChild(track, "Fill", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {0, 0}});
+    fill.Add<ui::Image>({.gradient = ui::Gradient{theme::Selection, theme::NebulaBlue}, .raycastTarget = false});
+    auto& bar = track.Add<LoadingFillBar>({.fill = scene::Ref(*ui::RectOf(fill))});
+
+    scene::Node& loadingText = Text(root, "LoadingText", RectTransform::At({0.5f, 0}, {0, 460}, {880, 80}), "Loading…",
+                                    theme::Body, theme::TextMuted);
+    scene::Node& genericError = ErrorPanel(root, "GenericError", "Something went wrong. Trying again…");
+    scene::Node& networkError =
+        ErrorPanel(root, "NetworkError", "Cannot reach the network. Check your connection; trying again…");
+
+    root.Add<ui_kit::BootstrapPresenter>({.fillBar = scene::Ref<views::ReactiveAssetReferenceComponent<float>>(bar),
+                                          .genericErrorContainer = scene::Ref(genericError),
+                                          .networkErrorContainer = scene::Ref(networkError),
+                                          .initialLoadingTextContainer = scene::Ref(loadingText),
+                                          .bootstrapper = runner});
+}
+
+}  // namespace
+
+void RegisterBootScenes(scene::SceneManager& scenes, ui::UiSystem& ui, BootScenesSettings settings) {
+    scenes.Register(std::string(BootSceneName), [settings](scene::Scene& scene) {
+        scene.CreateRoot("Bootstrap")
+            .Add<ui_kit::BootstrapInitializer>(
+                {.bootstrapper = settings.runner,
+                 .loadingSceneName = std::string(LoadingSceneName),
+                 .initialSceneName = settings.initialSceneName,
+                 .unloadLoadingSceneDelayInSeconds = settings.unloadLoadingSceneDelayInSeconds});
+    });
+    scenes.Register(std::string(LoadingSceneName),
+                    [&ui, runner = settings.runner](scene::Scene& scene) { BuildLoadingScene(scene, ui, runner); });
+}
+
+}  // namespace px::presentation
