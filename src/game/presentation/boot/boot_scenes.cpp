@@ -8,8 +8,10 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/kit/panel.h"
+#include "game/kit/progress_bar.h"
+#include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/presentation/boot/loading_fill_bar.h"
 #include "game/presentation/boot/loading_screen_fade.h"
@@ -23,21 +25,14 @@ using ui::RectTransform;
 
 // Above every screen the game opens while it starts.
 constexpr int LoadingScreenSortingOrder = 1000;
-constexpr Vec2 BarSize{760, 44};
-
-scene::Node& Text(scene::Node& parent, std::string name, const RectTransform::Settings& rect, std::string text,
-                  theme::Type type, Color color) {
-    scene::Node& node = ui::AddChild(parent, std::move(name), rect);
-    node.Add<ui::Label>({.text = std::move(text), .weight = type.weight, .size = type.size, .color = color});
-    return node;
-}
+constexpr Vec2 BarSize{760, 48};
 
 scene::Node& ErrorPanel(scene::Node& parent, std::string name, std::string text) {
-    scene::Node& panel = ui::AddChild(parent, std::move(name), RectTransform::At({0.5f, 0}, {0, 330}, {880, 170}));
-    panel.Add<ui::Image>({.gradient = ui::Gradient{theme::PanelTop, theme::PanelBottom}});
-    Text(panel, "Message", RectTransform::Stretch(theme::SheetPadding, 0, theme::SheetPadding, 0), std::move(text),
-         theme::Body, theme::TextMain);
-    return panel;
+    kit::PanelParts panel = kit::Panel(
+        parent,
+        {.name = std::move(name), .rect = RectTransform::At({0.5f, 0}, {0, 330}, {880, 190}), .slideIn = false});
+    kit::Text(panel.body, {.name = "Message", .text = std::move(text)});
+    return panel.node;
 }
 
 void BuildLoadingScene(scene::Scene& scene, ui::UiSystem& ui,
@@ -54,23 +49,20 @@ void BuildLoadingScene(scene::Scene& scene, ui::UiSystem& ui,
     scene::Node& crystal = ui::AddChild(root, "Crystal", RectTransform::At({0.5f, 0.5f}, {0, 200}, {620, 620}));
     crystal.Add<ui::Image>({.sprite = "morvantis", .preserveAspect = true, .raycastTarget = false});
 
-    scene::Node& title = ui::AddChild(root, "Title", RectTransform::At({0.5f, 1}, {0, -380}, {960, 140}));
-    title.Add<ui::Label>({.text = "MORVANTIS",
-                          .weight = theme::HeroName.weight,
-                          .size = theme::HeroName.size,
-                          .color = theme::TextMain,
-                          .outline = theme::WorldTextOutline,
-                          .outlineColor = theme::Ink});
+    kit::Text(root, {.name = "Title",
+                     .text = kit::Tinted("MORV", theme::Selection) + "ANTIS",
+                     .type = theme::HeroName,
+                     .rect = RectTransform::At({0.5f, 1}, {0, -380}, {960, 140}),
+                     .outline = theme::WorldTextOutline});
 
-    scene::Node& track = ui::AddChild(root, "LoadingBar", RectTransform::At({0.5f, 0}, {0, 560}, BarSize));
-    track.Add<ui::Image>({.gradient = ui::Gradient{theme::Ink, theme::Well}});
-    scene::Node& fill =
-        ui::AddChild(track, "Fill", {.anchorMin = {0, 0}, .anchorMax = {0, 1}, .pivot = {0, 0.5f}, .size = {0, 0}});
-    fill.Add<ui::Image>({.gradient = ui::Gradient{theme::Selection, theme::NebulaBlue}, .raycastTarget = false});
-    auto& bar = track.Add<LoadingFillBar>({.fill = scene::Ref(*ui::RectOf(fill))});
+    kit::ProgressBarParts progress =
+        kit::ProgressBar(root, {.name = "LoadingBar", .rect = RectTransform::At({0.5f, 0}, {0, 560}, BarSize)});
+    auto& bar = progress.node.Add<LoadingFillBar>({.bar = scene::Ref(progress.bar)});
 
-    scene::Node& loadingText = Text(root, "LoadingText", RectTransform::At({0.5f, 0}, {0, 460}, {880, 80}), "Loading…",
-                                    theme::Body, theme::TextMuted);
+    ui::Label& loadingText = kit::Text(root, {.name = "LoadingText",
+                                              .text = "Loading…",
+                                              .color = theme::TextMuted,
+                                              .rect = RectTransform::At({0.5f, 0}, {0, 460}, {880, 80})});
     scene::Node& genericError = ErrorPanel(root, "GenericError", "Something went wrong. Trying again…");
     scene::Node& networkError =
         ErrorPanel(root, "NetworkError", "Cannot reach the network. Check your connection; trying again…");
@@ -78,7 +70,7 @@ void BuildLoadingScene(scene::Scene& scene, ui::UiSystem& ui,
     root.Add<ui_kit::BootstrapPresenter>({.fillBar = scene::Ref<views::ReactiveAssetReferenceComponent<float>>(bar),
                                           .genericErrorContainer = scene::Ref(genericError),
                                           .networkErrorContainer = scene::Ref(networkError),
-                                          .initialLoadingTextContainer = scene::Ref(loadingText),
+                                          .initialLoadingTextContainer = scene::Ref(loadingText.GetNode()),
                                           .bootstrapper = runner});
 }
 

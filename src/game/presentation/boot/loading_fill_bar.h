@@ -2,26 +2,25 @@
 
 #include "common/views/reactive_asset_reference_component.h"
 #include "engine/scene/ref.h"
-#include "engine/ui/rect_transform.h"
+#include "game/kit/progress_bar.h"
 
 namespace px::presentation {
 
-// A bar whose fill spans its model's share (0 to 1, cut to that range) of the track's width.
+// Shows its model, a share from 0 to 1, on the kit's progress bar.
 class LoadingFillBar final : public views::ReactiveAssetReferenceComponent<float> {
 public:
     struct Settings {
-        // Anchored to the track's left edge and stretched over its height.
-        scene::Ref<ui::RectTransform> fill;
+        scene::Ref<kit::ProgressBarView> bar;
     };
 
-    explicit LoadingFillBar(Settings settings) : fill_(std::move(settings.fill)) {}
+    explicit LoadingFillBar(Settings settings) : bar_(std::move(settings.bar)) {}
 
 protected:
     bool InvokeOnModelChangedWhenModelIsNull() const override { return true; }
     void OnModelChanged(const float& share) override;
 
 private:
-    scene::Ref<ui::RectTransform> fill_;
+    scene::Ref<kit::ProgressBarView> bar_;
 };
 
 }  // namespace px::presentation
