@@ -1,6 +1,5 @@
 #include "game/bootstrapping/game_app.h"
 
-#include "common/scene_management/scene_root.h"
 #include "engine/scene/scene.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
@@ -9,6 +8,7 @@
 #include "game/kit/theme.h"
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
+#include "game/presentation/settings/settings_pop_up_scene.h"
 
 namespace px::game {
 
@@ -32,17 +32,17 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
 
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine, .files = devices_.files}));
-    runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(bootstrapProject_);
+    runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
+        bootstrapProject_,
+        bootstrap::BootstrapRunnerSettings{
+            .reactiveAssets = {settingsAssets_.loader, settingsAssets_.popUpSceneController, settingsAssets_.userId}});
 
     scene::SceneManager& scenes = engine.Scenes();
     presentation::RegisterPreviewScene(scenes, *ui_);
     presentation::RegisterBootScenes(
         scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
-    scenes.Register(std::string(BootstrapProjectScenes::InitialPageName), [](scene::Scene& scene) {
-        scene::Node& root = scene.CreateRoot(std::string(BootstrapProjectScenes::InitialPageName));
-        root.Add<scene_management::SceneRoot>();
-        root.Add<SceneContent>({.sceneName = std::string(FirstScene)});
-    });
+    RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
+    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = &devices_.links});
     RegisterScenePlaceholders(scenes);
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");
