@@ -9,7 +9,10 @@
 #include "common/bootstrap/bootstrapper_asset.h"
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "engine/app/engine.h"
+#include "engine/audio/audio_device.h"
+#include "engine/device/haptics.h"
 #include "engine/files/file_system.h"
+#include "engine/preferences/preferences.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 
 namespace px::game {
@@ -27,6 +30,10 @@ public:
         app::Engine& engine;
         // Where the save file lives.
         std::shared_ptr<files::FileSystem> files;
+        // The player's preferences, where the volumes and the haptics switch are kept.
+        std::shared_ptr<Preferences> preferences;
+        std::shared_ptr<audio::AudioDevice> audio;
+        std::shared_ptr<device::Haptics> haptics;
         crafting_rarities::EquipmentCraftingItemRarities equipmentCraftingItemRarityConfigs;
     };
 

@@ -12,6 +12,16 @@
 
 namespace px::game {
 
+namespace {
+
+// The platform owns its devices and keeps them past the GameApp; services hold them without owning them.
+template <typename T>
+std::shared_ptr<T> Unowned(T& device) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &device);
+}
+
+}  // namespace
+
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
     : engine_(&engine), devices_(std::move(devices)) {
     (void)options;
@@ -28,14 +38,19 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
         if (presenting_) graphics_->Present(kit::theme::SpaceTop);
     });
     audioUpdate_ = engine.OnStage(app::Stage::EndOfFrame, [this] { devices_.audio.Update(); });
-    preferences_ = std::make_unique<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
+    preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
-        BootstrapProjectInternal::Settings{.engine = engine, .files = devices_.files}));
+        BootstrapProjectInternal::Settings{.engine = engine,
+                                           .files = devices_.files,
+                                           .preferences = preferences_,
+                                           .audio = Unowned(devices_.audio),
+                                           .haptics = Unowned(devices_.haptics)}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_,
         bootstrap::BootstrapRunnerSettings{
-            .reactiveAssets = {settingsAssets_.loader, settingsAssets_.popUpSceneController, settingsAssets_.userId}});
+            .reactiveAssets = {settingsAssets_.loader, settingsAssets_.popUpSceneController, settingsAssets_.userId,
+                               settingsAssets_.audioController, settingsAssets_.hapticsEnabledController}});
 
     scene::SceneManager& scenes = engine.Scenes();
     presentation::RegisterPreviewScene(scenes, *ui_);

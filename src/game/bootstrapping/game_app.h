@@ -69,7 +69,7 @@ private:
     std::unique_ptr<ui::UiSystem> ui_;
     rx::Subscription present_;
     rx::Subscription audioUpdate_;
-    std::unique_ptr<Preferences> preferences_;
+    std::shared_ptr<Preferences> preferences_;
     presentation::SettingsAssets settingsAssets_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/audio/audio_controller.h"
+#include "common/haptics/haptics_enabled_controller.h"
 #include "common/reactive_assets/reactive_asset.h"
 #include "common/scene_management/pop_up_scene_controller.h"
 #include "common/scene_management/scene_loader.h"
@@ -23,6 +25,11 @@ struct SettingsAssets {
     std::shared_ptr<reactive_assets::ReactiveAsset<std::string>> userId =
         std::make_shared<reactive_assets::ReactiveAsset<std::string>>(
             reactive_assets::ReactiveAsset<std::string>::Settings{.id = "SDKUserId"});
+    std::shared_ptr<reactive_assets::ReactiveAsset<std::shared_ptr<audio::IAudioController>>> audioController =
+        std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<audio::IAudioController>>>();
+    std::shared_ptr<reactive_assets::ReactiveAsset<std::shared_ptr<haptics::IHapticsEnabledController>>>
+        hapticsEnabledController =
+            std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<haptics::IHapticsEnabledController>>>();
 };
 
 }  // namespace px::presentation

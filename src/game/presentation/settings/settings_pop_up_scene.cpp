@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "common/audio/audio_toggles.h"
+#include "common/haptics/haptics_toggle.h"
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
 #include "engine/device/app_info.h"
@@ -41,10 +43,17 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = settings.assets.loader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 
-    kit::ToggleRow(popUp.body, {.name = "Music", .label = "Music", .isOn = true, .rect = Row(0)});
-    kit::ToggleRow(popUp.body, {.name = "Sound", .label = "Sound", .isOn = true, .rect = Row(RowHeight + theme::Gap)});
-    kit::ToggleRow(popUp.body,
-                   {.name = "Haptics", .label = "Haptics", .isOn = true, .rect = Row(2 * (RowHeight + theme::Gap))});
+    ui::Toggle& music = kit::ToggleRow(popUp.body, {.name = "Music", .label = "Music", .isOn = true, .rect = Row(0)});
+    music.GetNode().Add<audio::AudioMusicToggle>(
+        {.model = {.asset = settings.assets.audioController}, .toggle = scene::Ref(music)});
+    ui::Toggle& sound = kit::ToggleRow(
+        popUp.body, {.name = "Sound", .label = "Sound", .isOn = true, .rect = Row(RowHeight + theme::Gap)});
+    sound.GetNode().Add<audio::AudioSfxToggle>(
+        {.model = {.asset = settings.assets.audioController}, .toggle = scene::Ref(sound)});
+    ui::Toggle& hapticsSwitch = kit::ToggleRow(
+        popUp.body, {.name = "Haptics", .label = "Haptics", .isOn = true, .rect = Row(2 * (RowHeight + theme::Gap))});
+    hapticsSwitch.GetNode().Add<haptics::HapticsToggle>(
+        {.model = {.asset = settings.assets.hapticsEnabledController}, .toggle = scene::Ref(hapticsSwitch)});
 
     const float buttonsTop = 3 * (RowHeight + theme::Gap) + theme::Gap;
     kit::ButtonParts website =
