@@ -50,7 +50,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
         bootstrapProject_,
         bootstrap::BootstrapRunnerSettings{
             .reactiveAssets = {settingsAssets_.loader, settingsAssets_.popUpSceneController, settingsAssets_.userId,
-                               settingsAssets_.audioController, settingsAssets_.hapticsEnabledController}});
+                               settingsAssets_.audioController, settingsAssets_.hapticsEnabledController,
+                               overlayAssets_.overlayText, overlayAssets_.tooltips}});
 
     scene::SceneManager& scenes = engine.Scenes();
     presentation::RegisterPreviewScene(scenes, *ui_);
@@ -58,6 +59,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
         scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = &devices_.links});
+    presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterScenePlaceholders(scenes);
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");

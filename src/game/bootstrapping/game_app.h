@@ -17,6 +17,7 @@
 #include "engine/world/world.h"
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/bootstrapping/game_options.h"
+#include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
 
 namespace px::game {
@@ -71,6 +72,7 @@ private:
     rx::Subscription audioUpdate_;
     std::shared_ptr<Preferences> preferences_;
     presentation::SettingsAssets settingsAssets_;
+    presentation::OverlayAssets overlayAssets_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
     bool presenting_ = true;
