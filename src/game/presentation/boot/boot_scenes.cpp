@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/ui/animations/scene_active_handler.h"
+#include "common/ui/animations/ui_animations.h"
 #include "common/ui/bootstrap/bootstrap_initializer.h"
 #include "common/ui/bootstrap/bootstrap_presenter.h"
 #include "engine/scene/scene.h"
@@ -14,7 +16,6 @@
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/presentation/boot/loading_fill_bar.h"
-#include "game/presentation/boot/loading_screen_fade.h"
 
 namespace px::presentation {
 
@@ -26,6 +27,7 @@ using ui::RectTransform;
 // Above every screen the game opens while it starts.
 constexpr int LoadingScreenSortingOrder = 1000;
 constexpr Vec2 BarSize{760, 48};
+constexpr float FadeOutSeconds = 0.3f;
 
 scene::Node& ErrorPanel(scene::Node& parent, std::string name, std::string text) {
     kit::PanelParts panel = kit::Panel(
@@ -40,7 +42,9 @@ void BuildLoadingScene(scene::Scene& scene, ui::UiSystem& ui,
     scene::Node& root = scene.CreateRoot("LoadingScreen");
     root.Add<ui::Canvas>({.system = ui, .sortingOrder = LoadingScreenSortingOrder});
     ui::CanvasGroup& group = root.Add<ui::CanvasGroup>({});
-    root.Add<LoadingScreenFade>({.group = scene::Ref(group)});
+    root.Add<ui_kit::SceneActiveHandler>(
+        {.hideAnimation = std::make_unique<ui_kit::FadeOutUIAnimation>(ui_kit::FadeOutUIAnimation::Settings{
+             .fadeTarget = scene::Ref(group), .durationInSeconds = FadeOutSeconds})});
 
     scene::Node& backdrop = ui::AddChild(root, "Backdrop", RectTransform::Stretch());
     backdrop.Add<ui::Image>({.gradient = ui::Gradient{theme::SpaceTop, theme::SpaceBottom}});
