@@ -58,7 +58,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::RegisterBootScenes(
         scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
-    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = &devices_.links});
+    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterScenePlaceholders(scenes);
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {

@@ -6,6 +6,7 @@
 #include "common/haptics/haptics_toggle.h"
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
+#include "common/ui/links/link_buttons.h"
 #include "engine/device/app_info.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -15,7 +16,6 @@
 #include "game/kit/frames.h"
 #include "game/kit/text.h"
 #include "game/kit/toggle_row.h"
-#include "game/presentation/settings/settings_links.h"
 #include "game/presentation/settings/user_id_text.h"
 
 namespace px::presentation {
@@ -64,11 +64,13 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
         kit::Button(popUp.body, {.name = "Support",
                                  .label = "Support",
                                  .rect = RectTransform::At({0.5f, 1}, {215, -buttonsTop - 75}, {400, 150})});
-    popUp.body.Add<SettingsLinks>({.links = settings.links,
-                                   .websiteUrl = settings.websiteUrl,
-                                   .supportMail = settings.supportMail,
-                                   .website = scene::Ref(website.button),
-                                   .support = scene::Ref(support.button)});
+    website.node.Add<ui_kit::OpenLinkButton>(
+        {.button = scene::Ref(website.button), .url = settings.websiteUrl, .links = settings.links});
+    support.node.Add<ui_kit::SendSupportMailLinkButton>({.button = scene::Ref(support.button),
+                                                         .mailAddress = settings.supportMail,
+                                                         .subject = "{AppName}%20support",
+                                                         .userIdAsset = settings.assets.userId,
+                                                         .links = settings.links});
 
     const float aboutTop = buttonsTop + 150 + 2 * theme::SheetPadding;
     kit::Text(popUp.body, {.name = "Version",

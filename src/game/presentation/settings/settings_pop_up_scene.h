@@ -14,8 +14,7 @@ inline constexpr std::string_view SettingsPopUpName = "s_SettingsPopUp";
 
 struct SettingsPopUpSettings {
     SettingsAssets assets;
-    // Must outlive the scenes.
-    device::LinkOpener* links = nullptr;
+    std::shared_ptr<device::LinkOpener> links;
     std::string websiteUrl = "https://example.com";
     std::string supportMail = "support@example.com";
 };
