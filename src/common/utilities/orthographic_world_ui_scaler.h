@@ -34,7 +34,7 @@ public:
 
 protected:
     void OnEnabled() override;
-    void OnDisabled() override { cameraUpdated_ = {}; }
+    void OnDisabled() override { cameraUpdated_.Dispose(); }
 
 private:
     void Rescale();
