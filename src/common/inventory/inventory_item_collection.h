@@ -15,6 +15,7 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/collections/insertion_ordered_map.h"
 #include "core/rx/observable.h"
 #include "core/rx/observer.h"
@@ -236,5 +237,8 @@ private:
     rx::Subject<InventoryChange> added_;
     rx::Subject<InventoryChange> removed_;
 };
+
+// The slot through which scene components receive an inventory bound under its value type and the asset's id.
+using InventoryItemCollectionReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<IInventoryItemCollection>>;
 
 }  // namespace px::inventory

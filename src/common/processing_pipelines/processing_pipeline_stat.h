@@ -120,10 +120,12 @@ public:
         for (auto& stat : gathered) {
             if (std::ranges::find(nested_, stat) == nested_.end()) nested_.push_back(std::move(stat));
         }
-        for (ProcessingPipeline<T>* stage : {&additive_, &additiveMultiply_, &multiply_, &additivePostMultiply_}) {
-            Forward(stage->OnUpdated());
+        ForwardStages(*this);
+        // A change in a nested stat arrives through its stage and again through the stat itself.
+        for (const auto& stat : nested_) {
+            ForwardStages(*stat);
+            Forward(stat->OnUpdated());
         }
-        for (const auto& stat : nested_) Forward(stat->OnUpdated());
     }
     ProcessingPipelineStat(const ProcessingPipelineStat&) = delete;
     ProcessingPipelineStat& operator=(const ProcessingPipelineStat&) = delete;
@@ -256,6 +258,12 @@ private:
         }
     }
 
+    void ForwardStages(ProcessingPipelineStat& stat) {
+        for (ProcessingPipeline<T>* stage :
+             {&stat.additive_, &stat.additiveMultiply_, &stat.multiply_, &stat.additivePostMultiply_}) {
+            Forward(stage->OnUpdated());
+        }
+    }
     void Forward(const rx::Observable<rx::Unit>& updates) {
         forwarded_ += updates.Subscribe([this] { onUpdated_.OnNext(); });
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/random/random.h"
+#include "core/runtime.h"
 
 namespace px::weighted_pools {
 
@@ -74,6 +75,13 @@ public:
         if (drawn) return *drawn;
         if (lastPositive) return *lastPositive;
         throw std::runtime_error(DrawFailedMessage);
+    }
+    // The same, from the engine's random source, which gameplay shares. Throws std::logic_error when none is
+    // installed.
+    T Draw() const {
+        Random* random = CurrentRuntime().random;
+        if (random == nullptr) throw std::logic_error("No random source is installed");
+        return Draw(*random);
     }
 
 private:

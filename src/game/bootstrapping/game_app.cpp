@@ -1,6 +1,7 @@
 #include "game/bootstrapping/game_app.h"
 
 #include "game/bootstrapping/content_folder.h"
+#include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/presentation/preview/preview_scene.h"
 
@@ -12,6 +13,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     const std::filesystem::path content = devices_.contentFolder;
     graphics_ = std::make_unique<render::Graphics>(devices_.renderDevice, devices_.rasterizer,
                                                    [content](std::string_view name) { return ReadArt(content, name); });
+    kit::RegisterNineSlices(graphics_->Sprites());
     beginFrame_ = engine.OnStage(app::Stage::Draw, [this] { graphics_->BeginFrame(); });
     world_ = std::make_unique<world::World>(world::World::Settings{.engine = engine, .graphics = graphics_.get()});
     ui_ = std::make_unique<ui::UiSystem>(

@@ -1,5 +1,6 @@
 #include "common/inventory/serializable_inventory_item_collection.h"
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "common/inventory/starting_inventory_config.h"
 #include "common/sheets/sheet_error.h"
 #include "common/sheets/table_item.h"
 
@@ -32,6 +34,19 @@ TEST(SerializableInventoryItemCollection, ReadsTheFourCellsInTheirOrder) {
     EXPECT_TRUE(empty.Items().empty());
     InventoryItemCollection inventory;
     EXPECT_TRUE(inventory.CanAfford(empty.Items()));
+}
+
+TEST(SerializableInventoryItemCollection, StartingItemsReachAnInventoryThroughTheirSlots) {
+    StartingInventoryConfigReactiveAsset starting;
+    starting.SetValue(
+        {.startingInventory = SerializableInventoryItemCollection::Parse("hat", "gems:3", "", "shards:5")});
+    InventoryItemCollectionReactiveAsset player;
+    player.SetValue(std::make_shared<InventoryItemCollection>());
+    std::vector<std::string> added;
+    rx::Subscription watch = player.Value()->ObserveAdd().Subscribe(
+        [&](const InventoryChange& change) { added.push_back(change.item.Id()); });
+    player.Value()->Add(starting.Value().startingInventory.Items());
+    EXPECT_EQ(added, (std::vector<std::string>{"hat", "gems", "shards"}));
 }
 
 TEST(SerializableInventoryItemCollection, AnIdWrittenTwiceAddsUpInAnInventory) {

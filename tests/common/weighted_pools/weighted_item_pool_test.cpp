@@ -1,9 +1,12 @@
 #include "common/weighted_pools/weighted_item_pool.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "core/runtime.h"
 
 namespace px::weighted_pools {
 namespace {
@@ -58,6 +61,17 @@ TEST(WeightedItemPool, ADrawOfTheWholeTotalNeverFails) {
     pool.Add({"zero", 0});
     Random random(TopSeed);
     EXPECT_EQ(pool.Draw(random), "small");
+}
+
+TEST(WeightedItemPool, DrawsFromTheInstalledRandomSource) {
+    Pool pool;
+    pool.Add({"A", 1});
+    pool.Add({"B", 1});
+    EXPECT_THROW((void)pool.Draw(), std::logic_error);
+    Random installed(7);
+    const RuntimeScope runtime(Runtime{.random = &installed});
+    Random same(7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(pool.Draw(), pool.Draw(same));
 }
 
 TEST(WeightedItemPool, WithoutPositiveWeightsOnlyAnExactZeroDraws) {

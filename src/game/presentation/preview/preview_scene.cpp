@@ -16,6 +16,11 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/kit/badge.h"
+#include "game/kit/button.h"
+#include "game/kit/card.h"
+#include "game/kit/panel.h"
+#include "game/kit/text.h"
 #include "game/kit/theme.h"
 
 namespace px::presentation {
@@ -45,9 +50,8 @@ constexpr std::array<Ship, 10> Fleet{{
     {"ship-research", "Research Ship"},
 }};
 
-// "12.3k" style: enough for a preview's counter.
 std::string Shards(int count) {
-    return fmt::format("<sprite name=currency-shards> <color=#5BE7FF>{}</color> shards", count);
+    return fmt::format("{} shards", count);
 }
 
 // Counts the taps on the crystal, bursts shards out of it and makes it give a little under the finger.
@@ -56,7 +60,7 @@ public:
     struct Settings {
         scene::Ref<ui::Button> target;
         scene::Ref<ui::Button> tap;
-        scene::Ref<ui::Label> counter;
+        scene::Ref<kit::Counter> counter;
         scene::Ref<particles::ParticleSystem> burst;
         scene::Ref<scene::Node> crystal;
     };
@@ -73,7 +77,7 @@ protected:
 private:
     void OnTap() {
         ++taps_;
-        if (ui::Label* counter = settings_.counter.Get()) counter->SetText(Shards(taps_));
+        if (kit::Counter* counter = settings_.counter.Get()) counter->SetText(Shards(taps_));
         if (particles::ParticleSystem* burst = settings_.burst.Get()) burst->Emit(14);
         if (scene::Node* crystal = settings_.crystal.Get()) {
             squash_.Complete();
@@ -135,34 +139,24 @@ void BuildWorld(scene::Scene& scene, scene::Ref<particles::ParticleSystem>& burs
     }));
 }
 
-scene::Node& Text(scene::Node& parent, std::string name, RectTransform::Settings rect, ui::Label::Settings label) {
-    scene::Node& node = ui::AddChild(parent, std::move(name), rect);
-    node.Add<ui::Label>(std::move(label));
-    return node;
-}
-
 void BuildFleet(scene::Node& canvas) {
-    scene::Node& strip = ui::AddChild(canvas, "Fleet", RectTransform::At({0.5f, 0}, {0, 200}, {968, 360}));
-    strip.Add<ui::Image>({.color = theme::Well, .gradient = ui::Gradient{theme::PanelTop, theme::PanelBottom}});
-    strip.Add<ui::Mask>({});
-    scene::Node& content = ui::AddChild(strip, "FleetContent", RectTransform::At({0, 0.5f}, {0, 0}, {968, 320}));
-    content.Add<ui::RowLayout>({.padding = {.left = theme::Gap, .right = theme::Gap},
-                                .spacing = theme::Gap,
-                                .childAlignment = ui::align::MiddleLeft,
-                                .fitWidth = true});
-    strip.Add<ui::ScrollView>({.content = scene::Ref(*ui::RectOf(content)), .horizontal = true, .vertical = false});
+    kit::PanelParts strip = kit::Panel(
+        canvas, {.name = "Fleet", .rect = RectTransform::At({0.5f, 0}, {0, 200}, {968, 370}), .padding = theme::Gap});
+    scene::Node& view = strip.body;
+    view.Add<ui::Blocker>();
+    view.Add<ui::Mask>({});
+    scene::Node& content = ui::AddChild(view, "FleetContent", RectTransform::At({0, 0.5f}, {0, 0}, {920, 322}));
+    content.Add<ui::RowLayout>({.spacing = theme::Gap, .childAlignment = ui::align::MiddleLeft, .fitWidth = true});
+    view.Add<ui::ScrollView>({.content = scene::Ref(*ui::RectOf(content)), .horizontal = true, .vertical = false});
     for (const Ship& ship : Fleet) {
-        scene::Node& card =
-            ui::AddChild(content, std::string(ship.name), RectTransform::At({0, 0}, {0, 0}, {240, 300}));
-        card.Add<ui::Image>({.gradient = ui::Gradient{theme::Line, theme::Well}});
-        scene::Node& art = ui::AddChild(card, "Art", RectTransform::At({0.5f, 1}, {0, -20}, {200, 200}));
-        art.Add<ui::Image>({.sprite = ship.sprite, .preserveAspect = true, .raycastTarget = false});
-        Text(card, "Name", RectTransform::At({0.5f, 0}, {0, 12}, {228, 80}),
-             {.text = ship.name,
-              .weight = theme::Caption.weight,
-              .size = theme::Caption.size,
-              .color = theme::TextMain,
-              .minSize = theme::Caption.size});
+        kit::CardParts card =
+            kit::Card(content, {.name = std::string(ship.name), .rect = RectTransform::At({0, 0}, {0, 0}, {240, 322})});
+        ui::AddChild(card.content, "Art", RectTransform::At({0.5f, 1}, {0, -16}, {200, 200}))
+            .Add<ui::Image>({.sprite = ship.sprite, .preserveAspect = true, .raycastTarget = false});
+        kit::Text(card.content, {.name = "Name",
+                                 .text = ship.name,
+                                 .type = theme::Caption,
+                                 .rect = RectTransform::At({0.5f, 0}, {0, 12}, {216, 90})});
     }
 }
 
@@ -173,47 +167,37 @@ void BuildPreview(scene::Scene& scene, ui::UiSystem& ui) {
 
     scene::Node& canvas = scene.CreateRoot("Canvas");
     canvas.Add<ui::Canvas>({.system = ui});
-    Text(canvas, "Title", RectTransform::At({0.5f, 1}, {0, -90}, {960, 120}),
-         {.text = "<color=#5BE7FF>MORV</color>ANTIS",
-          .weight = theme::HeroName.weight,
-          .size = theme::HeroName.size,
-          .color = theme::TextMain,
-          .outline = theme::WorldTextOutline,
-          .outlineColor = theme::Ink});
-    Text(canvas, "Subtitle", RectTransform::At({0.5f, 1}, {0, -200}, {960, 60}),
-         {.text = "Tap the crystal. <color=#FFD45E>Build the fleet.</color>",
-          .weight = theme::Body.weight,
-          .size = theme::Body.size,
-          .color = theme::TextMuted,
-          .outline = theme::WorldTextOutline,
-          .outlineColor = theme::Ink});
-    scene::Node& counter = Text(canvas, "Counter", RectTransform::At({0.5f, 1}, {0, -300}, {960, 80}),
-                                {.text = Shards(0),
-                                 .weight = theme::Value.weight,
-                                 .size = theme::Value.size,
-                                 .color = theme::TextMain,
-                                 .outline = theme::WorldTextOutline,
-                                 .outlineColor = theme::Ink});
+    kit::Text(canvas, {.name = "Title",
+                       .text = kit::Tinted("MORV", theme::Selection) + "ANTIS",
+                       .type = theme::HeroName,
+                       .rect = RectTransform::At({0.5f, 1}, {0, -90}, {960, 120}),
+                       .outline = theme::WorldTextOutline});
+    kit::Text(canvas, {.name = "Subtitle",
+                       .text = "Tap the crystal. " + kit::Tinted("Build the fleet.", theme::Stars),
+                       .type = theme::Body,
+                       .color = theme::TextMuted,
+                       .rect = RectTransform::At({0.5f, 1}, {0, -200}, {960, 60}),
+                       .outline = theme::WorldTextOutline});
+    kit::BadgeParts counter = kit::Badge(canvas, {.name = "Counter",
+                                                  .icon = "currency-shards",
+                                                  .value = Shards(0),
+                                                  .rect = RectTransform::At({0.5f, 1}, {0, -290}, {420, 88})});
 
     // The crystal is drawn by the world; this catches the taps on it.
     scene::Node& target = ui::AddChild(canvas, "Target", RectTransform::At({0.5f, 0.5f}, CrystalAt, {560, 620}));
-    target.Add<ui::Image>({.color = Color::Clear()});
+    target.Add<ui::Blocker>();
     ui::Button& targetButton = target.Add<ui::Button>({});
 
-    scene::Node& tap = ui::AddChild(canvas, "Tap", RectTransform::At({0.5f, 0}, {0, 620}, {440, 150}));
-    ui::Image& face = tap.Add<ui::Image>({.gradient = ui::Gradient{Color::Hex(0xFFE27A), Color::Hex(0xFFA72E)}});
-    ui::Button& tapButton = tap.Add<ui::Button>({.target = scene::Ref<ui::Graphic>(face)});
-    Text(tap, "Label", RectTransform::Stretch(),
-         {.text = "Tap",
-          .weight = theme::ButtonLabel.weight,
-          .size = theme::ButtonLabel.size,
-          .color = theme::SpendLabel});
+    kit::ButtonParts tap = kit::Button(canvas, {.name = "Tap",
+                                                .style = kit::ButtonStyle::Spend,
+                                                .label = "Tap",
+                                                .rect = RectTransform::At({0.5f, 0}, {0, 630}, {440, 150})});
 
     BuildFleet(canvas);
 
     canvas.Add<TapCounter>({.target = scene::Ref(targetButton),
-                            .tap = scene::Ref(tapButton),
-                            .counter = scene::Ref(*counter.Get<ui::Label>()),
+                            .tap = scene::Ref(tap.button),
+                            .counter = scene::Ref(counter.counter),
                             .burst = burst,
                             .crystal = crystal});
 }

@@ -1,0 +1,40 @@
+#include "game/kit/contrast.h"
+
+#include <gtest/gtest.h>
+
+#include "game/kit/button_look.h"
+#include "game/kit/theme.h"
+
+namespace px::kit {
+namespace {
+
+TEST(ContrastTest, MeasuresLikeTheUsualScale) {
+    EXPECT_NEAR(ContrastRatio(Color::Hex(0x000000), Color::Hex(0xFFFFFF)), 21, 0.01);
+    EXPECT_NEAR(ContrastRatio(Color::Hex(0x767676), Color::Hex(0xFFFFFF)), 4.54, 0.01);
+    EXPECT_FLOAT_EQ(ContrastRatio(theme::Line, theme::Line), 1);
+}
+
+TEST(ContrastTest, EveryTextColourReadsOnWhatItIsDrawnOn) {
+    // The lightest panel is the worst case for text on panels.
+    for (const Color text :
+         {theme::TextMain, theme::TextMuted, theme::Selection, theme::Gain, theme::Stars, theme::Hard,
+          theme::Singularity, theme::Rarity[0], theme::Rarity[1], theme::Rarity[2], theme::Rarity[3]})
+        EXPECT_GE(ContrastRatio(text, theme::PanelTop), 4.5f) << text.r << " " << text.g << " " << text.b;
+
+    const struct {
+        ButtonStyle style;
+        theme::Face face;
+    } buttons[] = {{ButtonStyle::Spend, theme::SpendFace},
+                   {ButtonStyle::Claim, theme::ClaimFace},
+                   {ButtonStyle::Neutral, theme::NeutralFace},
+                   {ButtonStyle::Inactive, theme::InactiveFace}};
+    for (const auto& button : buttons) {
+        SCOPED_TRACE(static_cast<int>(button.style));
+        const Color label = SkinOf(button.style).text;
+        EXPECT_GE(ContrastRatio(label, button.face.top), 4.5f);
+        EXPECT_GE(ContrastRatio(label, button.face.bottom), 4.5f);
+    }
+}
+
+}  // namespace
+}  // namespace px::kit
