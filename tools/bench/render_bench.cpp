@@ -12,44 +12,15 @@
 #include "engine/render/sprite_cache.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/text_layout.h"
+#include "game/bootstrapping/content_folder.h"
+#include "null_render_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
 
 namespace px::bench {
 namespace {
 
-class NullDevice final : public render::RenderDevice {
-public:
-    std::optional<render::TextureId> CreateTexture(int, int) override { return ++lastId_; }
-    void UpdateTexture(render::TextureId, int, int, const render::Image&) override {}
-    void DestroyTexture(render::TextureId) override {}
-    void Draw(const render::DrawList&, Color) override {}
-    void Present() override {}
-    glm::ivec2 PixelSize() const override { return {1242, 2208}; }
-    std::optional<render::Image> ReadPixels() override { return std::nullopt; }
-
-private:
-    render::TextureId lastId_ = 0;
-};
-
-std::filesystem::path ContentFolder() {
-    for (std::filesystem::path folder = std::filesystem::current_path(); !folder.empty();
-         folder = folder.parent_path()) {
-        if (std::filesystem::is_directory(folder / "content" / "art")) return folder / "content";
-        if (folder == folder.parent_path()) break;
-    }
-    return "content";
-}
-
-std::optional<std::string> ReadArt(const std::filesystem::path& content, std::string_view name) {
-    std::ifstream file(content / "art" / (std::string(name) + ".svg"));
-    if (!file) return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 struct Scene {
-    NullDevice device;
+    bench::NullRenderDevice device{glm::ivec2{1242, 2208}};
     std::unique_ptr<sdl::SdlRasterizer> rasterizer;
     std::unique_ptr<render::TextureAtlas> atlas;
     std::unique_ptr<render::SpriteCache> sprites;
@@ -57,7 +28,7 @@ struct Scene {
     std::unique_ptr<text::TextLayout> layout;
 
     bool Start(benchmark::State& state) {
-        const std::filesystem::path content = ContentFolder();
+        const std::filesystem::path content = game::FindContentFolder().value_or("content");
         std::string error;
         rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(content), error);
         if (!rasterizer) {
@@ -66,7 +37,7 @@ struct Scene {
         }
         atlas = std::make_unique<render::TextureAtlas>(device);
         sprites = std::make_unique<render::SpriteCache>(
-            *rasterizer, *atlas, [content](std::string_view name) { return ReadArt(content, name); });
+            *rasterizer, *atlas, [content](std::string_view name) { return game::ReadArt(content, name); });
         glyphs = std::make_unique<text::GlyphCache>(*rasterizer, *atlas);
         layout = std::make_unique<text::TextLayout>(*glyphs, *sprites);
         return true;

@@ -20,41 +20,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
+#include "game/bootstrapping/content_folder.h"
+#include "null_render_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
 
 namespace px::bench::ui_frame {
 namespace {
-
-class Device final : public render::RenderDevice {
-public:
-    std::optional<render::TextureId> CreateTexture(int, int) override { return ++lastId_; }
-    void UpdateTexture(render::TextureId, int, int, const render::Image&) override {}
-    void DestroyTexture(render::TextureId) override {}
-    void Draw(const render::DrawList&, Color) override {}
-    void Present() override {}
-    glm::ivec2 PixelSize() const override { return {1016, 2208}; }
-    std::optional<render::Image> ReadPixels() override { return std::nullopt; }
-
-private:
-    render::TextureId lastId_ = 0;
-};
-
-std::filesystem::path Content() {
-    for (std::filesystem::path folder = std::filesystem::current_path(); !folder.empty();
-         folder = folder.parent_path()) {
-        if (std::filesystem::is_directory(folder / "content" / "art")) return folder / "content";
-        if (folder == folder.parent_path()) break;
-    }
-    return "content";
-}
-
-std::optional<std::string> Art(const std::filesystem::path& content, std::string_view name) {
-    std::ifstream file(content / "art" / (std::string(name) + ".svg"));
-    if (!file) return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 constexpr const char* Sprites[] = {"ship-striker", "ship-laser", "drone", "icon-star", "currency-shards", ""};
 constexpr int ImageCount = 2000;
@@ -86,16 +57,17 @@ protected:
 };
 
 void BM_UiFrameOfMovingImagesAndChangingLabels(benchmark::State& state) {
-    const std::filesystem::path content = Content();
+    const std::filesystem::path content = game::FindContentFolder().value_or("content");
     std::string error;
     auto rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(content), error);
     if (!rasterizer) {
         state.SkipWithError(error.c_str());
         return;
     }
-    Device device;
+    bench::NullRenderDevice device{glm::ivec2{1016, 2208}};
     render::TextureAtlas atlas(device);
-    render::SpriteCache sprites(*rasterizer, atlas, [content](std::string_view name) { return Art(content, name); });
+    render::SpriteCache sprites(*rasterizer, atlas,
+                                [content](std::string_view name) { return game::ReadArt(content, name); });
     text::GlyphCache glyphs(*rasterizer, atlas);
     text::TextLayout layout(glyphs, sprites);
     render::DrawList list;

@@ -177,21 +177,26 @@ struct SpriteField {
     }
 };
 
-// The whole frame; the device's own draw is not timed.
-void BM_WorldFrameTwoThousandSprites(benchmark::State& state) {
-    std::string error;
-    auto field = SpriteField::Create(static_cast<int>(state.range(0)), error);
-    if (!field) return state.SkipWithError(error.c_str());
+// Times whole frames of the field and reports their allocations and draw calls; the device's draw is not timed.
+void TimeFrames(benchmark::State& state, SpriteField& field) {
     const uint64_t allocationsBefore = bench::AllocationCount();
     for (auto _ : state) {
-        field->Step();
-        benchmark::DoNotOptimize(field->graphics->List().Vertices().data());
+        field.Step();
+        benchmark::DoNotOptimize(field.graphics->List().Vertices().data());
     }
-    const render::DrawList& list = field->graphics->List();
+    const render::DrawList& list = field.graphics->List();
     state.counters["allocations"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
     state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
+}
+
+// The whole frame of the world alone.
+void BM_WorldFrameTwoThousandSprites(benchmark::State& state) {
+    std::string error;
+    auto field = SpriteField::Create(static_cast<int>(state.range(0)), error);
+    if (!field) return state.SkipWithError(error.c_str());
+    TimeFrames(state, *field);
 }
 BENCHMARK(BM_WorldFrameTwoThousandSprites)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
@@ -201,15 +206,7 @@ void BM_FrameOfTwoThousandSpritesAndTwoHundredLabels(benchmark::State& state) {
     std::string error;
     auto field = SpriteField::Create(2000, error, 200);
     if (!field) return state.SkipWithError(error.c_str());
-    const uint64_t allocationsBefore = bench::AllocationCount();
-    for (auto _ : state) {
-        field->Step();
-        benchmark::DoNotOptimize(field->graphics->List().Vertices().data());
-    }
-    const render::DrawList& list = field->graphics->List();
-    state.counters["allocations"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
-    state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
+    TimeFrames(state, *field);
 }
 BENCHMARK(BM_FrameOfTwoThousandSpritesAndTwoHundredLabels)->Unit(benchmark::kMicrosecond);
 

@@ -24,7 +24,7 @@ struct BootstrapRunnerSettings {
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> reactiveAssets;
     // Null means the local stand-in, which writes to the log.
     std::shared_ptr<crash_reports::ICrashReporter> crashReporter;
-    // The multiplier of the ticks' delta time; empty means 1.
+    // The multiplier of the ticks' delta time; empty means 1. The game passes StatTimeMultiplier("GameSpeed").
     dependency_injection::TimeMultiplierSource timeMultiplier;
 };
 

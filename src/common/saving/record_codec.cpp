@@ -109,7 +109,9 @@ void WriteText(RecordWriter& writer, std::string_view text) {
 }  // namespace detail
 
 void Codec<DateTimeOffset>::Write(RecordWriter& writer, const DateTimeOffset& value) {
-    writer.WriteRaw<uint64_t>(static_cast<uint64_t>(value.UtcTicks()));
+    // The instant within the calendar: a reading near year 1 or 9999 whose offset carries it past either end
+    // would otherwise make the whole file unreadable.
+    writer.WriteRaw<uint64_t>(static_cast<uint64_t>(value.UtcDateTime().Ticks()));
     writer.WriteRaw<int16_t>(static_cast<int16_t>(value.Offset().Ticks() / TimeSpan::TicksPerMinute));
     writer.WriteZeros(6);
 }

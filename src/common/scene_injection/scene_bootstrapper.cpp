@@ -15,7 +15,7 @@ namespace px::scene_injection {
 void SceneBootstrapper::OnCreated() {
     if (cts_) cts_->Cancel();
     cts_.emplace();
-    StartRoutine(&SceneBootstrapper::Bootstrap, this, cts_->Token()).Forget();
+    routine_.Start(&SceneBootstrapper::Bootstrap, this, cts_->Token()).Forget();
 }
 
 void SceneBootstrapper::OnDestroyed() {

@@ -11,6 +11,7 @@
 #include "common/dependency_injection/bootstrapping_container.h"
 #include "common/scene_injection/injectable.h"
 #include "core/tasks/cancellation.h"
+#include "core/tasks/scope.h"
 #include "core/tasks/task.h"
 #include "engine/scene/component.h"
 
@@ -61,6 +62,9 @@ private:
     std::shared_ptr<bootstrap::IBootstrapper> step_;
     std::shared_ptr<dependency_injection::BootstrappingContainer> sceneSubContainer_;
     std::optional<tasks::CancellationSource> cts_;
+    // Its own, not the component's routines: hiding the object for a while must not end the waits. Last, so that
+    // the routine ends before the fields it uses.
+    tasks::Scope routine_;
 };
 
 }  // namespace px::scene_injection

@@ -30,11 +30,12 @@ Engine::Engine(EngineSettings settings)
       width_(settings.width),
       height_(settings.height) {}
 
-// The tweens go first, while the nodes they drive still stand, then the scenes with their components' routines,
-// then what still waits on the scheduler; all while the runtime still logs to this engine's logger.
+// The scenes go first, with their components' routines, while the tweens they may start as they are disabled
+// still have a runner; then the tweens, which end without their callbacks; then what still waits on the scheduler;
+// all while the runtime still logs to this engine's logger.
 Engine::~Engine() {
-    tweens_.reset();
     scenes_.reset();
+    tweens_.reset();
     scheduler_.reset();
 }
 

@@ -232,6 +232,9 @@ TEST(RecordEncoding, TextsListsAndDictionariesRoundTrip) {
     ASSERT_EQ(stampBytes.size(), 4u + 2 * 24);
     EXPECT_EQ(Bytes(stampBytes.begin() + 4, stampBytes.begin() + 12), Hex("03 00 00 00 00 00 00 00 "));
     EXPECT_EQ(Decode<std::remove_const_t<decltype(stamps)>>(stampBytes), stamps);
+    // A reading whose offset carries its instant before year 1 still gives a readable file.
+    const DateTimeOffset beforeTheCalendar(DateTime(0), TimeSpan(60 * TimeSpan::TicksPerMinute));
+    EXPECT_EQ(Decode<DateTimeOffset>(Encode(beforeTheCalendar)).UtcTicks(), 0);
 
     const std::vector<std::optional<FlowRecord>> flows{FlowRecord{.id = "a"}, std::nullopt, FlowRecord{}};
     EXPECT_EQ(Decode<std::remove_const_t<decltype(flows)>>(Encode(flows)), flows);

@@ -163,6 +163,21 @@ TEST_F(SceneInjectionTest, FillsAtOnceWhenEverythingIsReadyAndNotAtAllFromAnInac
     EXPECT_THAT(journal, ElementsAre("n=2"));
 }
 
+TEST_F(SceneInjectionTest, HidingTheBootstrapperWhileItWaitsDoesNotEndTheWait) {
+    scene::Node* root = nullptr;
+    build = [&](scene::Scene& scene) {
+        scene.CreateRoot("needs").Add<Needs>({"n", {"gold"}, &journal});
+        root = &scene.CreateRoot("bootstrapper");
+        root->Add<SceneBootstrapper>(Settings());
+    };
+    Load();
+    root->SetActive(false);
+    Step();
+    root->SetActive(true);
+    StartUp();
+    EXPECT_THAT(journal, ElementsAre("n=2"));
+}
+
 TEST_F(SceneInjectionTest, ASceneStepBindsIntoAChildContainerThatFallsThroughToTheProject) {
     std::shared_ptr<BindStep> step;
     build = [&](scene::Scene& scene) {

@@ -225,3 +225,27 @@ TEST_F(EngineTest, TweensStepAtTheirStageOnScaledTimeAndDieWithTheirNode) {
 
 }  // namespace
 }  // namespace px::testing
+
+namespace px::testing {
+namespace {
+
+// Starts a tween as it is disabled, as a hide animation does.
+class FadesOnDisable final : public scene::Component {
+protected:
+    void OnDisabled() override {
+        GetEngine().Tweens().Play(animation::TweenSettings<float>{
+            .get = [this] { return alpha_; }, .set = [this](float a) { alpha_ = a; }, .to = 0, .duration = 1});
+    }
+
+private:
+    float alpha_ = 1;
+};
+
+TEST(EngineTeardown, ComponentsMayStartTweensAsTheEngineTearsTheirScenesDown) {
+    EngineFixture fixture;
+    fixture.Kept().CreateRoot("Fader").Add<FadesOnDisable>();
+    fixture.Step();
+}
+
+}  // namespace
+}  // namespace px::testing

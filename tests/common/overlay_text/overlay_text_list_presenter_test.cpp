@@ -1,0 +1,69 @@
+#include "common/overlay_text/overlay_text_list_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/lifecycle_recorder.h"
+
+namespace px::overlay_text {
+namespace {
+
+class OverlayTextTest : public ::testing::Test {
+protected:
+    OverlayTextListPresenter& AddOverlay(size_t slotCount) {
+        scene::Node& canvas = fixture.Kept().CreateRoot("Overlay");
+        std::vector<OverlayTextListPresenter::Slot> slots;
+        for (size_t i = 0; i < slotCount; ++i) {
+            scene::Node& root = canvas.AddChild("Slot " + std::to_string(i));
+            slots.push_back({.text = root.Add<ui::Label>(), .root = root});
+        }
+        slots_ = slots;
+        auto& presenter = canvas.AddChild("Presenter")
+                              .Add<OverlayTextListPresenter>({.slots = std::move(slots), .activeDurationInSeconds = 1});
+        presenter.Model().Set(controller);
+        return presenter;
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (const auto& slot : slots_) shown.push_back(slot.root->ActiveSelf());
+        return shown;
+    }
+    void Wait(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) fixture.Step();
+    }
+
+    px::testing::EngineFixture fixture;
+    std::shared_ptr<OverlayTextController> controller = std::make_shared<OverlayTextController>();
+    std::vector<OverlayTextListPresenter::Slot> slots_;
+};
+
+TEST_F(OverlayTextTest, TextsFillTheRingInTurnAndTheReusedSlotWaitsAfresh) {
+    controller->Add("Before anyone listens");
+    AddOverlay(3);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+
+    const Color red{1, 0, 0, 1};
+    controller->Add("Not enough shards", red);
+    controller->Add("Two");
+    Wait(0.5);
+    controller->Add("Three");
+    controller->Add("Max prestige level reached!");
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(slots_[0].text->Text(), "Max prestige level reached!");
+    EXPECT_EQ(slots_[0].text->GetColor(), Color::White());
+    EXPECT_EQ(slots_[0].root->SiblingIndex(), 3u) << "drawn above the other slots";
+
+    Wait(0.6);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true})) << "the first text's wait ended with its reuse";
+    Wait(0.5);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(OverlayTextTest, TheColourOfASignalReachesItsSlot) {
+    AddOverlay(2);
+    controller->Add("Warning", Color{1, 0.5f, 0, 1});
+    EXPECT_EQ(slots_[0].text->GetColor(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(slots_[0].text->Text(), "Warning");
+}
+
+}  // namespace
+}  // namespace px::overlay_text
