@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/lifecycle_recorder.h"
+#include "engine/ui/label.h"
 
 namespace px::overlay_text {
 namespace {
@@ -14,17 +15,19 @@ protected:
         std::vector<OverlayTextListPresenter::Slot> slots;
         for (size_t i = 0; i < slotCount; ++i) {
             scene::Node& root = canvas.AddChild("Slot " + std::to_string(i));
-            slots.push_back({.text = root.Add<ui::Label>(), .root = root});
+            root.Add<ui::Label>();
+            slots.push_back({.text = root.Add<ui_kit::TextView>({}), .handler = root.Add<ui_kit::ActiveHandler>({})});
         }
         slots_ = slots;
         auto& presenter = canvas.AddChild("Presenter")
                               .Add<OverlayTextListPresenter>({.slots = std::move(slots), .activeDurationInSeconds = 1});
         presenter.Model().Set(controller);
+        fixture.Step();
         return presenter;
     }
     std::vector<bool> Shown() const {
         std::vector<bool> shown;
-        for (const auto& slot : slots_) shown.push_back(slot.root->ActiveSelf());
+        for (const auto& slot : slots_) shown.push_back(slot.handler->GetNode().ActiveSelf());
         return shown;
     }
     void Wait(double seconds) {
@@ -48,9 +51,9 @@ TEST_F(OverlayTextTest, TextsFillTheRingInTurnAndTheReusedSlotWaitsAfresh) {
     controller->Add("Three");
     controller->Add("Max prestige level reached!");
     EXPECT_EQ(Shown(), (std::vector<bool>{true, true, true}));
-    EXPECT_EQ(slots_[0].text->Text(), "Max prestige level reached!");
-    EXPECT_EQ(slots_[0].text->GetColor(), Color::White());
-    EXPECT_EQ(slots_[0].root->SiblingIndex(), 3u) << "drawn above the other slots";
+    EXPECT_EQ(slots_[0].text->GetText(), "Max prestige level reached!");
+    EXPECT_EQ(slots_[0].text->GetTextColor(), Color::White());
+    EXPECT_EQ(slots_[0].handler->GetNode().SiblingIndex(), 3u) << "drawn above the other slots";
 
     Wait(0.6);
     EXPECT_EQ(Shown(), (std::vector<bool>{true, false, true})) << "the first text's wait ended with its reuse";
@@ -61,8 +64,8 @@ TEST_F(OverlayTextTest, TextsFillTheRingInTurnAndTheReusedSlotWaitsAfresh) {
 TEST_F(OverlayTextTest, TheColourOfASignalReachesItsSlot) {
     AddOverlay(2);
     controller->Add("Warning", Color{1, 0.5f, 0, 1});
-    EXPECT_EQ(slots_[0].text->GetColor(), (Color{1, 0.5f, 0, 1}));
-    EXPECT_EQ(slots_[0].text->Text(), "Warning");
+    EXPECT_EQ(slots_[0].text->GetTextColor(), (Color{1, 0.5f, 0, 1}));
+    EXPECT_EQ(slots_[0].text->GetText(), "Warning");
 }
 
 }  // namespace
