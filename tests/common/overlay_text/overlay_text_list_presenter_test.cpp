@@ -1,8 +1,12 @@
 #include "common/overlay_text/overlay_text_list_presenter.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "common/ui/animations/ui_animations.h"
 #include "engine/scene/lifecycle_recorder.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 
 namespace px::overlay_text {
@@ -10,13 +14,22 @@ namespace {
 
 class OverlayTextTest : public ::testing::Test {
 protected:
-    OverlayTextListPresenter& AddOverlay(size_t slotCount) {
+    // With fadeSeconds each slot fades out as it hides.
+    OverlayTextListPresenter& AddOverlay(size_t slotCount, float fadeSeconds = 0) {
         scene::Node& canvas = fixture.Kept().CreateRoot("Overlay");
         std::vector<OverlayTextListPresenter::Slot> slots;
         for (size_t i = 0; i < slotCount; ++i) {
             scene::Node& root = canvas.AddChild("Slot " + std::to_string(i));
             root.Add<ui::Label>();
-            slots.push_back({.text = root.Add<ui_kit::TextView>({}), .handler = root.Add<ui_kit::ActiveHandler>({})});
+            ui_kit::ActiveHandler::Settings handler;
+            if (fadeSeconds > 0) {
+                fades_.push_back(root.AddChild("Content").Add<ui::CanvasGroup>({}));
+                handler.hideAnimation =
+                    std::make_unique<ui_kit::FadeOutUIAnimation>(ui_kit::FadeOutUIAnimation::Settings{
+                        .fadeTarget = fades_.back(), .durationInSeconds = fadeSeconds});
+            }
+            slots.push_back({.text = root.Add<ui_kit::TextView>({}),
+                             .handler = root.Add<ui_kit::ActiveHandler>(std::move(handler))});
         }
         slots_ = slots;
         auto& presenter = canvas.AddChild("Presenter")
@@ -37,6 +50,7 @@ protected:
     px::testing::EngineFixture fixture;
     std::shared_ptr<OverlayTextController> controller = std::make_shared<OverlayTextController>();
     std::vector<OverlayTextListPresenter::Slot> slots_;
+    std::vector<scene::Ref<ui::CanvasGroup>> fades_;
 };
 
 TEST_F(OverlayTextTest, TextsFillTheRingInTurnAndTheReusedSlotWaitsAfresh) {
@@ -66,6 +80,16 @@ TEST_F(OverlayTextTest, TheColourOfASignalReachesItsSlot) {
     controller->Add("Warning", Color{1, 0.5f, 0, 1});
     EXPECT_EQ(slots_[0].text->GetTextColor(), (Color{1, 0.5f, 0, 1}));
     EXPECT_EQ(slots_[0].text->GetText(), "Warning");
+}
+
+TEST_F(OverlayTextTest, ASlotHidesWithItsHideAnimation) {
+    AddOverlay(1, 0.5f);
+    controller->Add("Max all upgrades to prestige!");
+    Wait(1.25);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true})) << "still fading out";
+    EXPECT_LT(fades_[0]->Alpha(), 1.0f);
+    Wait(0.35);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false}));
 }
 
 }  // namespace
