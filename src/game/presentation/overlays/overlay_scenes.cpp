@@ -9,9 +9,13 @@
 #include "common/scene_management/scene_root.h"
 #include "common/tooltips/tooltip_collection_presenter.h"
 #include "common/tooltips/tooltip_presenter.h"
+#include "common/ui/animations/active_handler.h"
+#include "common/ui/animations/ui_animations.h"
+#include "common/ui/text/text_view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/kit/panel.h"
 #include "game/kit/text.h"
@@ -51,9 +55,18 @@ void BuildOverlayText(scene::Scene& scene, ui::UiSystem& ui, const OverlayAssets
     scene::Node& root = OverlayRoot(scene, ui, OverlayTextSceneName, OverlayTextSortingOrder);
     std::vector<overlay_text::OverlayTextListPresenter::Slot> slots;
     for (int i = 0; i < OverlayTextSlots; ++i) {
-        auto [node, label] =
-            MessagePanel(root, fmt::format("OverlayText{}", i), RectTransform::At({0.5f, 0.5f}, {0, 420}, {880, 140}));
-        slots.push_back({.text = scene::Ref(*label), .root = scene::Ref(*node)});
+        scene::Node& slot =
+            ui::AddChild(root, fmt::format("OverlayText{}", i), RectTransform::At({0.5f, 0.5f}, {0, 420}, {880, 140}));
+        auto [node, label] = MessagePanel(slot, "Message", RectTransform::Stretch());
+        node->SetActive(true);
+        ui::CanvasGroup& fade = node->Add<ui::CanvasGroup>({.blocksRaycasts = false});
+        ui_kit::TextView& text = node->Add<ui_kit::TextView>({.label = scene::Ref(*label)});
+        ui_kit::ActiveHandler& handler = slot.Add<ui_kit::ActiveHandler>(
+            {.showAnimation = std::make_unique<ui_kit::FadeInUIAnimation>(
+                 ui_kit::FadeInUIAnimation::Settings{.fadeTarget = scene::Ref(fade)}),
+             .hideAnimation = std::make_unique<ui_kit::FadeOutUIAnimation>(
+                 ui_kit::FadeOutUIAnimation::Settings{.fadeTarget = scene::Ref(fade)})});
+        slots.push_back({.text = scene::Ref(text), .handler = scene::Ref(handler)});
     }
     root.Add<overlay_text::OverlayTextListPresenter>(
         {.model = {.asset = assets.overlayText}, .slots = std::move(slots)});
