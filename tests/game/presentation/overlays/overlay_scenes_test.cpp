@@ -35,8 +35,8 @@ TEST_F(OverlayScenesTest, AnAddedTextShowsInTheNextSlotAndGoesAfterItsTime) {
     controller->Add("Not enough shards");
     controller->Add("Saved");
     EXPECT_TRUE(Slot(0).ActiveSelf());
-    EXPECT_EQ(Slot(0).GetInChildren<ui::Label>()->Text(), "Not enough shards");
-    EXPECT_EQ(Slot(1).GetInChildren<ui::Label>()->Text(), "Saved");
+    EXPECT_EQ(Slot(0).GetInChildren<ui::Label>(true)->Text(), "Not enough shards");
+    EXPECT_EQ(Slot(1).GetInChildren<ui::Label>(true)->Text(), "Saved");
     for (int i = 0; i < 150; ++i) Step();
     EXPECT_FALSE(Slot(0).ActiveSelf());
     EXPECT_FALSE(Slot(1).ActiveSelf());
