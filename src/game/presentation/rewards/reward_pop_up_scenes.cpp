@@ -82,9 +82,11 @@ private:
         if (title_) title_->SetText(entry->title);
         presenter_.Present(entry->reward);
         if (!description_) return;
-        description_->SetText(!entry->overrideDescription.empty()
-                                  ? entry->overrideDescription
-                                  : provider_->Value()->GetConfig(entry->reward.TypeId()).description);
+        if (!entry->overrideDescription.empty()) {
+            description_->SetText(entry->overrideDescription);
+        } else if (const auto provider = provider_ ? provider_->Value() : nullptr) {
+            description_->SetText(provider->GetConfig(entry->reward.TypeId()).description);
+        }
     }
 
     std::shared_ptr<inventory::ISequentialRewardsPopUpController> controller_;

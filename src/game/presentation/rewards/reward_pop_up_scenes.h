@@ -25,12 +25,13 @@ struct RewardPopUpServices {
 };
 
 // The titled list of rewards: a card per item with its art and amount, and "Claim", which closes it
-// ("RewardsClaim"; the close button, "RewardsClose", does the same).
+// ("RewardsClaim"; the close button, "Close", does the same).
 void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services);
 // The queued rewards one at a time: the entry's title, the item large with its amount and description, and
 // "Continue" ("RewardContinue"), which steps to the next entry or closes after the last.
 void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services);
-// Outcomes with their shares in percent, each in its colour; "Close" ("ProbabilityClose") unloads it.
+// Outcomes with their shares in percent, each in its colour (a share of no number as "-"); the close
+// button, "Close", unloads it and so recycles the entries.
 void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::IProbabilityPopUpController> odds);
 
 // Registers both reward pop-ups under their scene names, each on a canvas of its own.

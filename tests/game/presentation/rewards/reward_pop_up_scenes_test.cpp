@@ -42,11 +42,12 @@ private:
     std::string name_;
 };
 
-class IdleLoader final : public scene_management::ISceneLoader {
+class CountingLoader final : public scene_management::ISceneLoader {
 public:
     void Load(std::optional<std::string>) override {}
-    void Unload() override {}
+    void Unload() override { ++unloads; }
     const std::shared_ptr<scene_management::IScene>& Scene() const override { return scene_; }
+    int unloads = 0;
 
 private:
     std::shared_ptr<scene_management::IScene> scene_;
@@ -128,6 +129,24 @@ TEST_F(RewardPopUpScenesTest, TheSequenceShowsOneEntryAtATimeAndContinueStepsThe
     EXPECT_FALSE(services.sequential->IsPopUpOpen().Value());
 }
 
+TEST_F(RewardPopUpScenesTest, TheProbabilityPopUpShowsSharesAndClosingRecyclesTheEntries) {
+    auto loader = std::make_shared<CountingLoader>();
+    auto odds = std::make_shared<probabilities::ProbabilityPopUpController>(loader);
+    odds->SetTitle("Drop Chances");
+    odds->Add("Common", 3, Color::White());
+    odds->Add("Rare", 1, Color::White());
+    odds->LoadPopUp();
+    BuildProbabilityPopUp(canvas, odds);
+    Step();
+    std::vector<std::string> texts;
+    for (const ui::InspectedNode& node : ui::Inspect(ui)) texts.push_back(node.text);
+    EXPECT_TRUE(std::ranges::count(texts, "75.0%"));
+    EXPECT_TRUE(std::ranges::count(texts, "25.0%"));
+    TapOn("Close");
+    EXPECT_EQ(loader->unloads, 1);
+    EXPECT_TRUE(odds->Entries().empty());
+}
+
 // The pop-ups drawn by the real renderer from the game's art. Set REWARD_POP_UP_PNG to a file name prefix to keep
 // the pictures.
 TEST(RewardPopUpRenderTest, ThePopUpsDrawFromTheGamesArt) {
@@ -148,7 +167,7 @@ TEST(RewardPopUpRenderTest, ThePopUpsDrawFromTheGamesArt) {
     Services services;
     auto plain = services.rewards->Show(Rewards, "Level Complete!");
     auto sequence = services.sequential->Show(RewardPresentationData(Rewards[1], "Crafting Success!", "+5% damage"));
-    auto odds = std::make_shared<probabilities::ProbabilityPopUpController>(std::make_shared<IdleLoader>());
+    auto odds = std::make_shared<probabilities::ProbabilityPopUpController>(std::make_shared<CountingLoader>());
     odds->SetTitle("Drop Chances");
     odds->Add("Common", 60, kit::theme::Rarity[0]);
     odds->Add("Rare", 30, kit::theme::Rarity[1]);
