@@ -57,7 +57,6 @@ public:
     explicit InventoryItemAmountPresenter(Settings settings = {}) : settings_(std::move(settings)) {}
     InventoryItemAmountPresenter(const InventoryItemAmountPresenter&) = delete;
     InventoryItemAmountPresenter& operator=(const InventoryItemAmountPresenter&) = delete;
-    ~InventoryItemAmountPresenter() { modelSubscriptions_.Clear(); }
 
     // A fixed amount.
     template <StackAmount T>
