@@ -32,8 +32,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     beginFrame_ = engine.OnStage(app::Stage::Draw, [this] { graphics_->BeginFrame(); });
     world_ = std::make_unique<world::World>(world::World::Settings{.engine = engine, .graphics = graphics_.get()});
     ui_ = std::make_unique<ui::UiSystem>(
-        engine, ui::UiSystem::Settings{
-                    .drawList = &graphics_->List(), .text = &graphics_->Text(), .sprites = &graphics_->Sprites()});
+        engine, ui::UiSystem::Settings{.graphics = graphics_.get(), .atlas = &graphics_->Atlas()});
     present_ = engine.OnStage(app::Stage::Draw, [this] {
         if (presenting_) graphics_->Present(kit::theme::SpaceTop);
     });
