@@ -37,13 +37,14 @@ AsteroidDrillBuilding::AsteroidDrillBuilding(std::shared_ptr<const AsteroidDrill
 AsteroidDrillBuilding::~AsteroidDrillBuilding() = default;
 
 void AsteroidDrillBuilding::Initialize() {
-    damage_.emplace(PrestigeLevel().Select([this](int32_t prestigeLevel) {
-        return drillConfig_->damagePerTick *
-               PrestigeConfig().levelConfigs.at(static_cast<size_t>(prestigeLevel)).damageMultiplier;
-    }));
-    shots_.emplace(Inventory().GetStackableItemAmount<int32_t>(DrillerItemId).Select([this](int32_t drillers) {
-        return drillConfig_->ticksPerAttackDuration + drillers * drillConfig_->drillerTicksPerAttackDurationBonus;
-    }));
+    damage_.emplace(
+        PrestigeLevel().Select([config = drillConfig_, rows = PrestigeConfig().levelConfigs](int32_t prestigeLevel) {
+            return config->damagePerTick * rows.at(static_cast<size_t>(prestigeLevel)).damageMultiplier;
+        }));
+    shots_.emplace(
+        Inventory().GetStackableItemAmount<int32_t>(DrillerItemId).Select([config = drillConfig_](int32_t drillers) {
+            return config->ticksPerAttackDuration + drillers * config->drillerTicksPerAttackDurationBonus;
+        }));
     modifiers_.push_back(stats_.damage->Pipeline().Add(static_cast<const rx::ReadOnlyProperty<BigDouble>&>(*damage_)));
     modifiers_.push_back(
         stats_.ticksPerAttackDuration->Pipeline().Add(static_cast<const rx::ReadOnlyProperty<int32_t>&>(*shots_)));

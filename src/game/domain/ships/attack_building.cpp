@@ -44,9 +44,9 @@ void AttackBuilding::Initialize() {
         case UnitBonusType::None: break;
         case UnitBonusType::BaseDamage:
             workerBonus_.emplace(rx::Derive(
-                [this](int32_t workers, int32_t prestigeLevel) {
-                    return attackConfig_->unitAdditiveBonus * BigDouble(workers) *
-                           PrestigeConfig().levelConfigs.at(static_cast<size_t>(prestigeLevel)).damageMultiplier;
+                [config = attackConfig_, rows = PrestigeConfig().levelConfigs](int32_t workers, int32_t prestigeLevel) {
+                    return config->unitAdditiveBonus * BigDouble(workers) *
+                           rows.at(static_cast<size_t>(prestigeLevel)).damageMultiplier;
                 },
                 Inventory().GetStackableItemAmount<int32_t>(attackConfig_->unitInventoryItemId), PrestigeLevel()));
             break;

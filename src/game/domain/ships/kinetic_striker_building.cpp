@@ -39,9 +39,9 @@ KineticStrikerBuilding::~KineticStrikerBuilding() = default;
 
 void KineticStrikerBuilding::Initialize() {
     reloaderBonus_.emplace(rx::Derive(
-        [this](int32_t reloaders, int32_t prestigeLevel) {
-            return BigDouble(strikerConfig_->reloaderDamageAdditiveBonus * static_cast<float>(reloaders)) *
-                   PrestigeConfig().levelConfigs.at(static_cast<size_t>(prestigeLevel)).damageMultiplier;
+        [config = strikerConfig_, rows = PrestigeConfig().levelConfigs](int32_t reloaders, int32_t prestigeLevel) {
+            return BigDouble(config->reloaderDamageAdditiveBonus * static_cast<float>(reloaders)) *
+                   rows.at(static_cast<size_t>(prestigeLevel)).damageMultiplier;
         },
         Inventory().GetStackableItemAmount<int32_t>(ReloaderItemId), PrestigeLevel()));
     modifiers_.push_back(stats_.damage->Pipeline().Add(strikerConfig_->damagePerRod));

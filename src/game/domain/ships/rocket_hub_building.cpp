@@ -56,9 +56,9 @@ RocketHubBuilding::~RocketHubBuilding() = default;
 void RocketHubBuilding::Initialize() {
     modifiers_.push_back(stats_.damage->Pipeline().Add(rocketConfig_->damagePerTick));
     engineerBonus_.emplace(rx::Derive(
-        [this](int32_t engineers, int32_t prestigeLevel) {
-            const auto& row = PrestigeConfig().levelConfigs.at(static_cast<size_t>(prestigeLevel));
-            return BigDouble(rocketConfig_->engineerDamageAdditiveBonus * static_cast<float>(engineers)) *
+        [config = rocketConfig_, rows = PrestigeConfig().levelConfigs](int32_t engineers, int32_t prestigeLevel) {
+            const auto& row = rows.at(static_cast<size_t>(prestigeLevel));
+            return BigDouble(config->engineerDamageAdditiveBonus * static_cast<float>(engineers)) *
                    row.damageMultiplier;
         },
         Inventory().GetStackableItemAmount<int32_t>(EngineerItemId), PrestigeLevel()));
