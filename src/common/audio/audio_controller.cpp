@@ -53,18 +53,18 @@ float AudioController::VolumeToDecibels(float volume) {
 }
 
 void AudioController::SetGameSfxVolume(float volume) {
-    ApplyVolume(preference_keys::SfxVolume, volume, gameSfxVolume_);
-    SaveVolume(preference_keys::SfxVolume, volume);
+    ApplyVolume(preference_keys::SfxVolume, volume, gameSfxVolume_, true);
 }
 
 void AudioController::SetMusicSfxVolume(float volume) {
-    ApplyVolume(preference_keys::MusicVolume, volume, musicSfxVolume_);
-    SaveVolume(preference_keys::MusicVolume, volume);
+    ApplyVolume(preference_keys::MusicVolume, volume, musicSfxVolume_, true);
 }
 
-void AudioController::ApplyVolume(std::string_view key, float volume, rx::Property<float>& property) {
+void AudioController::ApplyVolume(std::string_view key, float volume, rx::Property<float>& property, bool store) {
     // The mixer parameters carry the preference keys' names.
     settings_.device->Mixer().SetParameter(key, VolumeToDecibels(volume));
+    // Stored before it is announced, so that a listener reading the preference sees the new volume.
+    if (store) SaveVolume(key, volume);
     property.Set(volume);
 }
 
@@ -78,9 +78,9 @@ void AudioController::Initialize() {
     // What is stored is applied as it stands: nothing to write back.
     auto apply = [this] {
         ApplyVolume(preference_keys::SfxVolume, settings_.preferences->GetFloat(preference_keys::SfxVolume, 1.0f),
-                    gameSfxVolume_);
+                    gameSfxVolume_, false);
         ApplyVolume(preference_keys::MusicVolume, settings_.preferences->GetFloat(preference_keys::MusicVolume, 1.0f),
-                    musicSfxVolume_);
+                    musicSfxVolume_, false);
     };
     apply();
     configurationSubscription_ = settings_.audioConfigurationChanged.Subscribe([apply] { apply(); });

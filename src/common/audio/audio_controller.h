@@ -124,7 +124,7 @@ public:
 private:
     friend class DisposablePlayback;
 
-    void ApplyVolume(std::string_view key, float volume, rx::Property<float>& property);
+    void ApplyVolume(std::string_view key, float volume, rx::Property<float>& property, bool store);
     void SaveVolume(std::string_view key, float volume);
     void Stop(const std::shared_ptr<DisposablePlayback>& playback);
     void Finish(const std::shared_ptr<DisposablePlayback>& playback);

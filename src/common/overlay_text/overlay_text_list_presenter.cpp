@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/tasks/scheduler.h"
+#include "engine/scene/node.h"
 
 namespace px::overlay_text {
 
@@ -13,7 +14,7 @@ OverlayTextListPresenter::OverlayTextListPresenter(Settings settings)
 
 void OverlayTextListPresenter::OnComponentCreated() {
     for (const Slot& slot : settings_.slots) {
-        if (slot.root) slot.root->SetActive(false);
+        if (slot.handler) slot.handler->SetActive(false, true, {});
     }
 }
 
@@ -22,12 +23,12 @@ void OverlayTextListPresenter::OnTextAdded(const OverlayTextSignal& signal) {
     const size_t index = currentIndex_;
     const Slot& slot = settings_.slots[index];
     if (slot.text) {
-        slot.text->SetText(signal.text);
+        slot.text->Set(signal.text);
         slot.text->SetColor(signal.textColor);
     }
-    if (slot.root) {
-        slot.root->SetActive(true);
-        slot.root->SetAsLastSibling();
+    if (slot.handler) {
+        slot.handler->SetActive(true);
+        slot.handler->GetNode().SetAsLastSibling();
     }
     if (hideRoutines_[index]) hideRoutines_[index]->Cancel();
     hideRoutines_[index].emplace();
@@ -41,7 +42,7 @@ tasks::Task<> OverlayTextListPresenter::HideAfterWait(size_t slot, tasks::Cancel
     } catch (const tasks::CancelledError&) {
         co_return;
     }
-    if (const auto& root = settings_.slots[slot].root) root->SetActive(false);
+    if (const auto& handler = settings_.slots[slot].handler) handler->SetActive(false);
 }
 
 }  // namespace px::overlay_text

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "common/overlay_text/overlay_text_presenter.h"
+#include "common/ui/animations/active_handler.h"
+#include "common/ui/text/text_view.h"
 #include "core/tasks/cancellation.h"
 #include "core/tasks/task.h"
-#include "engine/scene/node.h"
 #include "engine/scene/ref.h"
-#include "engine/ui/label.h"
 
 namespace px::overlay_text {
 
@@ -19,9 +19,9 @@ namespace px::overlay_text {
 class OverlayTextListPresenter final : public OverlayTextPresenter {
 public:
     struct Slot {
-        scene::Ref<ui::Label> text;
-        // Shown and hidden as a whole, and moved last among its siblings to draw on top.
-        scene::Ref<scene::Node> root;
+        scene::Ref<ui_kit::TextView> text;
+        // Shows and hides the slot with its animations; its node is moved last among its siblings to draw on top.
+        scene::Ref<ui_kit::ActiveHandler> handler;
     };
     struct Settings {
         ModelSettings model;

@@ -97,8 +97,9 @@ tasks::Task<> PageSceneController::ChangePage(std::shared_ptr<IScene> scene, boo
         co_await pending->GetTask();
     } catch (const tasks::CancelledError&) {
     }
-    if (sceneLoadTask_ == pending) sceneLoadTask_.reset();
     onPageLoaded_.OnNext({std::move(previous), std::move(scene), std::move(source)});
+    // A listener may have started a newer change; that one stays pending.
+    if (sceneLoadTask_ == pending) sceneLoadTask_.reset();
 }
 
 void PageSceneController::UpdateIsSceneLoadedFlags() {

@@ -1,9 +1,10 @@
 #include "common/tooltips/tooltip.h"
 
+#include <stdexcept>
 #include <utility>
+#include <vector>
 
-#include <fmt/args.h>
-#include <fmt/format.h>
+#include "core/text/composite_format.h"
 
 namespace px::tooltips {
 
@@ -13,11 +14,10 @@ void Tooltip::Set(SceneAnchor sceneAnchor, Vec2 offsetFromAnchor, std::string_vi
     offsetFromAnchor_ = offsetFromAnchor;
     text_ = std::string(text);
     if (textArguments.empty()) return;
-    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
-    for (const std::string& argument : textArguments) arguments.push_back(argument);
+    const std::vector<text::FormatArg> arguments(textArguments.begin(), textArguments.end());
     try {
-        text_ = fmt::vformat(text, arguments);
-    } catch (const fmt::format_error&) {
+        text_ = text::FormatComposite(text::Culture::Invariant(), text, arguments);
+    } catch (const std::invalid_argument&) {
         // Authored text with a stray brace or a missing argument: better shown raw than not at all.
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/clip_player.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/log/log.h"
@@ -35,6 +36,14 @@ bool ClipPlayer::Play(std::string_view name, ClipWrap wrap) {
     }
     log::Warning("No animation clip named \"{}\" to play", name);
     return false;
+}
+
+void ClipPlayer::SetTime(float time) {
+    if (!playing_) return;
+    const auto clip = playing_;
+    // A NaN would stay in the time and poison every later sample.
+    time_ = std::isnan(time) ? 0 : std::clamp(time, 0.0f, clip->Length());
+    clip->Sample(time_, bindings_);
 }
 
 void ClipPlayer::Update(float deltaTime) {

@@ -32,6 +32,8 @@ public:
     const AnimationClip* Playing() const { return playing_.get(); }
     // Where the playing clip stands, 0..length.
     float Time() const { return time_; }
+    // Moves the playing clip to a time, clamped to 0..length, and samples it there; nothing when none plays.
+    void SetTime(float time);
     const AnimationClip* Find(std::string_view name) const;
 
 private:

@@ -69,6 +69,15 @@ constexpr std::array<PlainRow, 7> PlainSceneTable{{
 
 }  // namespace
 
+std::vector<std::string_view> BootstrapProjectScenes::SceneNames() {
+    std::vector<std::string_view> names;
+    for (const PageRow& page : PageTable) names.push_back(page.name);
+    for (const PopUpRow& popUp : PopUpTable) names.push_back(popUp.name);
+    names.push_back(PopUpBackgroundName);
+    for (const PlainRow& plain : PlainSceneTable) names.push_back(plain.name);
+    return names;
+}
+
 void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
     for (const PageRow& page : PageTable) {
         auto scene = BindPage(std::string(page.name), {.canBeClosedWithBackGesture = page.backGestureClosesIt},

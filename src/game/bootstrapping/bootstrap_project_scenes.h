@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "common/scene_management/scene_management_bootstrapper.h"
 
@@ -18,6 +19,9 @@ public:
     static constexpr std::string_view PopUpBackgroundName = "s_PopUpBackground";
 
     using SceneManagementBootstrapper::SceneManagementBootstrapper;
+
+    // Every scene of the table, in the order BindScenes binds them.
+    static std::vector<std::string_view> SceneNames();
 
 protected:
     void BindScenes(tasks::CancellationToken cancellationToken) override;

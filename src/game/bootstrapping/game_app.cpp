@@ -1,11 +1,26 @@
 #include "game/bootstrapping/game_app.h"
 
+#include "engine/scene/scene.h"
+#include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/scene_placeholders.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
+#include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
+#include "game/presentation/settings/settings_pop_up_scene.h"
 
 namespace px::game {
+
+namespace {
+
+// The platform owns its devices and keeps them past the GameApp; services hold them without owning them.
+template <typename T>
+std::shared_ptr<T> Unowned(T& device) {
+    return std::shared_ptr<T>(std::shared_ptr<void>(), &device);
+}
+
+}  // namespace
 
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
     : engine_(&engine), devices_(std::move(devices)) {
@@ -17,21 +32,43 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     beginFrame_ = engine.OnStage(app::Stage::Draw, [this] { graphics_->BeginFrame(); });
     world_ = std::make_unique<world::World>(world::World::Settings{.engine = engine, .graphics = graphics_.get()});
     ui_ = std::make_unique<ui::UiSystem>(
-        engine, ui::UiSystem::Settings{
-                    .drawList = &graphics_->List(), .text = &graphics_->Text(), .sprites = &graphics_->Sprites()});
+        engine, ui::UiSystem::Settings{.graphics = graphics_.get(), .atlas = &graphics_->Atlas()});
     present_ = engine.OnStage(app::Stage::Draw, [this] {
         if (presenting_) graphics_->Present(kit::theme::SpaceTop);
     });
     audioUpdate_ = engine.OnStage(app::Stage::EndOfFrame, [this] { devices_.audio.Update(); });
-    preferences_ = std::make_unique<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
+    preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
-    presentation::RegisterPreviewScene(engine.Scenes(), *ui_);
-    engine.Scenes().Load(std::string(FirstScene), [](std::exception_ptr error) {
-        if (error) log::Error("The first scene did not load");
+    bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
+        BootstrapProjectInternal::Settings{.engine = engine,
+                                           .files = devices_.files,
+                                           .preferences = preferences_,
+                                           .audio = Unowned(devices_.audio),
+                                           .haptics = Unowned(devices_.haptics)}));
+    runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
+        bootstrapProject_,
+        bootstrap::BootstrapRunnerSettings{
+            .reactiveAssets = {settingsAssets_.loader, settingsAssets_.popUpSceneController, settingsAssets_.userId,
+                               settingsAssets_.audioController, settingsAssets_.hapticsEnabledController,
+                               overlayAssets_.overlayText, overlayAssets_.tooltips}});
+
+    scene::SceneManager& scenes = engine.Scenes();
+    presentation::RegisterPreviewScene(scenes, *ui_);
+    presentation::RegisterBootScenes(
+        scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
+    RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
+    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
+    presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
+    RegisterScenePlaceholders(scenes);
+    scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
+        if (error) log::Error("The boot scene did not load");
     });
 }
 
-GameApp::~GameApp() = default;
+// The services of the last start-up go first, while the engine and the UI they use are still whole.
+GameApp::~GameApp() {
+    runner_->Reset();
+}
 
 std::optional<render::Image> GameApp::Capture() {
     return graphics_->Capture(kit::theme::SpaceTop);

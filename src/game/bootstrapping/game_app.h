@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/bootstrap/bootstrap_runner.h"
 #include "core/rx/subscription.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
@@ -14,7 +15,10 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
+#include "game/bootstrapping/bootstrap_project.h"
 #include "game/bootstrapping/game_options.h"
+#include "game/presentation/overlays/overlay_scenes.h"
+#include "game/presentation/settings/settings_assets.h"
 
 namespace px::game {
 
@@ -33,10 +37,11 @@ struct Devices {
 
 // The game on one engine: the same whether it runs in a window or in playtest. It builds the frame's graphics,
 // the world and the UI in the order the Draw stage needs them (begin the frame, draw the world, draw the UI,
-// present), opens the player's preferences and loads the first scene.
+// present), opens the player's preferences and starts the game in the boot scene, which runs start-up behind the
+// loading screen and then shows the initial page.
 class GameApp {
 public:
-    // The scene shown first.
+    // The content of the initial page until the game screen exists.
     static constexpr std::string_view FirstScene = "s_Preview";
 
     GameApp(app::Engine& engine, Devices devices, const GameOptions& options);
@@ -49,6 +54,7 @@ public:
     ui::UiSystem& Ui() { return *ui_; }
     world::World& World() { return *world_; }
     Preferences& GetPreferences() { return *preferences_; }
+    bootstrap::BootstrapRunner& Runner() { return *runner_; }
 
     // On a screen every frame is shown; playtest shows none and takes pictures when asked.
     void SetPresenting(bool presenting) { presenting_ = presenting; }
@@ -64,7 +70,11 @@ private:
     std::unique_ptr<ui::UiSystem> ui_;
     rx::Subscription present_;
     rx::Subscription audioUpdate_;
-    std::unique_ptr<Preferences> preferences_;
+    std::shared_ptr<Preferences> preferences_;
+    presentation::SettingsAssets settingsAssets_;
+    presentation::OverlayAssets overlayAssets_;
+    std::shared_ptr<BootstrapProject> bootstrapProject_;
+    std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
     bool presenting_ = true;
 };
 

@@ -4,6 +4,7 @@
 
 #include "common/audio/audio_fixture.h"
 #include "core/rx/subject.h"
+#include "core/rx/subscription.h"
 
 namespace px::audio {
 namespace {
@@ -22,9 +23,13 @@ TEST_F(AudioControllerTest, VolumesGoToTheMixerInDecibelsAndPersist) {
     };
     const Case cases[] = {{0.0f, -144.0f}, {1.0f, 0.0f}, {0.5f, -6.0206f}};
     auto audio = fixture.MakeController();
+    float storedWhenAnnounced = -1;
+    rx::Subscription watch = audio->GameSfxVolume().Subscribe(
+        [&](float) { storedWhenAnnounced = fixture.preferences->GetFloat("SFXVolume", -1); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);
         audio->SetGameSfxVolume(c.volume);
+        EXPECT_EQ(storedWhenAnnounced, c.volume) << "stored before it is announced";
         audio->SetMusicSfxVolume(c.volume);
         EXPECT_NEAR(fixture.device->Mixer().Parameter("SFXVolume"), c.decibels, 1e-3);
         EXPECT_NEAR(fixture.device->Mixer().Parameter("MusicVolume"), c.decibels, 1e-3);

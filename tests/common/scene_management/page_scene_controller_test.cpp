@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/rx/subscription.h"
 #include "scene_stack_fixture.h"
 
 namespace px::scene_management {
@@ -89,6 +90,24 @@ TEST_F(Pages, ANewerRequestEndsThePendingChangeAtOnceAndTheCurrentPageIsNotReque
     EXPECT_THAT(TakePageChanges(), ElementsAre("A->B"));
     EXPECT_FALSE(Loaded("A"));
     EXPECT_TRUE(Loaded("B"));
+}
+
+TEST_F(Pages, AChangeIsStillPendingWhileItsEndIsAnnouncedAndAChangeStartedThenStaysPending) {
+    BuildPages({"A", "B"});
+    TakePageChanges();
+    bool pendingWhenAnnounced = false;
+    rx::Subscription listener = pages->OnPageLoaded().Subscribe([&](const PageLoaded& change) {
+        if (change.page->SceneName() != "A") return;
+        pendingWhenAnnounced = pages->IsPageChangePending();
+        pages->RequestGoBack(std::nullopt);
+        Loader("B").Load();
+    });
+    Loader("A").Load();
+    Frames(6);
+    EXPECT_TRUE(pendingWhenAnnounced);
+    EXPECT_EQ(Current(), "B");
+    EXPECT_THAT(TakePageChanges(), ElementsAre("Empty->A", "A->B")) << "the go-back from the listener is ignored";
+    EXPECT_FALSE(pages->IsPageChangePending());
 }
 
 TEST_F(Pages, TheBackKeyGoesBackOnlyWithNoPopUpNoPendingChangeAndAPageThatAllowsIt) {

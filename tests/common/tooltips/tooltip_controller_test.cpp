@@ -19,6 +19,7 @@ TEST(TooltipTest, FormatsTheTextOnlyWhenGivenArguments) {
         {"Needs {0} shards", {}, "Needs {0} shards"},
         {"Broken {1", {"x"}, "Broken {1"},
         {"{0} and {1}", {"a"}, "{0} and {1}"},
+        {"[{0,4}] {{x}}", {"ab"}, "[  ab] {x}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/bootstrap/bootstrap_runner.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
+
+namespace px::presentation {
+
+inline constexpr std::string_view BootSceneName = "s_Bootstrap";
+inline constexpr std::string_view LoadingSceneName = "s_Loading";
+
+struct BootScenesSettings {
+    // Lives as long as the application.
+    std::shared_ptr<bootstrap::BootstrapRunner> runner;
+    // The scene whose load after start-up ends the loading screen.
+    std::string initialSceneName;
+    // Long enough for the loading bar to fill when start-up is quick.
+    float unloadLoadingSceneDelayInSeconds = 2.25f;
+};
+
+// The boot scene, which starts start-up and takes the loading screen away once the initial scene is there, and
+// the loading screen itself: the game's name, a bar and the panels shown while start-up retries. Both builders
+// hold the UI system by reference: it must outlive the scene manager's scenes.
+void RegisterBootScenes(scene::SceneManager& scenes, ui::UiSystem& ui, BootScenesSettings settings);
+
+}  // namespace px::presentation

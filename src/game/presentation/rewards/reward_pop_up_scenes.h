@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "common/inventory/inventory_item_presentation_provider.h"
+#include "common/inventory/rewards_pop_up_controller.h"
+#include "common/inventory/sequential_rewards_pop_up_controller.h"
+#include "common/probabilities/probability_pop_up_controller.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
+
+namespace px::presentation::rewards {
+
+inline constexpr std::string_view RewardsPopUpSceneName = "s_RewardsPopUp";
+inline constexpr std::string_view SequentialRewardsPopUpSceneName = "s_SequentialRewardsPopUp";
+
+// What the reward pop-ups show and close. The scenes are built when they load, after the controller has taken
+// the request they show.
+struct RewardPopUpServices {
+    std::shared_ptr<inventory::IRewardsPopUpController> rewards;
+    std::shared_ptr<inventory::ISequentialRewardsPopUpController> sequential;
+    std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider;
+};
+
+// The titled list of rewards: a card per item with its art and amount, and "Claim", which closes it
+// ("RewardsClaim"; the close button, "Close", does the same).
+void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services);
+// The queued rewards one at a time: the entry's title, the item large with its amount and description, and
+// "Continue" ("RewardContinue"), which steps to the next entry or closes after the last.
+void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services);
+// Outcomes with their shares in percent, each in its colour (a share of no number as "-"); the close
+// button, "Close", unloads it and so recycles the entries.
+void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::IProbabilityPopUpController> odds);
+
+// Registers both reward pop-ups under their scene names, each on a canvas of its own.
+void RegisterRewardPopUpScenes(scene::SceneManager& scenes, ui::UiSystem& ui, RewardPopUpServices services);
+
+}  // namespace px::presentation::rewards

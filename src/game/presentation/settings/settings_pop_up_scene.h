@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/device/link_opener.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
+#include "game/presentation/settings/settings_assets.h"
+
+namespace px::presentation {
+
+inline constexpr std::string_view SettingsPopUpName = "s_SettingsPopUp";
+
+struct SettingsPopUpSettings {
+    SettingsAssets assets;
+    std::shared_ptr<device::LinkOpener> links;
+    std::string websiteUrl = "https://example.com";
+    std::string supportMail = "support@example.com";
+};
+
+// The settings pop-up: the music, sound and haptics switches, the version and the player's id, and buttons to the
+// web site and the support mail. The UI system must outlive the scene manager's scenes.
+void RegisterSettingsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, SettingsPopUpSettings settings);
+
+}  // namespace px::presentation
