@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/saving/binary_path_serializer.h"
+#include "core/time/date_time.h"
+#include "engine/files/file_system.h"
+#include "game/domain/game_save/game_save_data.h"
+
+namespace px::game_save {
+
+// The save file and its backup copy inside the data folder.
+struct GameSavePaths {
+    std::string save;
+    std::string backup;
+
+    static GameSavePaths In(std::string_view dataFolder) {
+        return {std::string(dataFolder) + "/data.save", std::string(dataFolder) + "/data.backup.save"};
+    }
+};
+
+// Thrown when a file cannot be read or moved aside (an I/O or permission failure): start-up fails and is retried.
+class SaveLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads one file as a root record. A file without a root or without its meta record counts as undecodable.
+saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path);
+
+// The root record to play with, every member present:
+// - the save file when it decodes;
+// - else the backup copy when that decodes (logged as an error when the save file was damaged);
+// - else a new game (logged when a file was damaged).
+// A file that does not decode is renamed aside to the first free "<path>.damaged[.N]", never overwritten or
+// removed. Throws SaveLoadError when a file cannot be read or moved aside.
+std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
+                                           DateTimeOffset utcNow);
+
+}  // namespace px::game_save

@@ -1,0 +1,158 @@
+#include "game/domain/game_save/game_save_loader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/tasks/frame_loop.h"
+#include "engine/files/faulty_file_system.h"
+#include "engine/files/memory_file_system.h"
+
+namespace px::game_save {
+namespace {
+
+const DateTimeOffset Noon = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
+const GameSavePaths Paths = GameSavePaths::In("/data");
+
+saving::Bytes EncodedGame(int32_t level, bool createMembers = true) {
+    GameSaveData root;
+    if (createMembers) root.CreateIfNull(Noon);
+    if (!root.metaSaveData) root.metaSaveData = std::make_shared<MetaSaveData>(MetaSaveData::New());
+    if (!root.levelSaveData) root.levelSaveData = std::make_shared<levels::LevelSaveData>();
+    root.levelSaveData->level = level;
+    root.metaSaveData->sdkUserId = "player";
+    return saving::Encode(root);
+}
+
+class GameSaveLoaderTest : public ::testing::Test {
+protected:
+    GameSaveLoaderTest() { EXPECT_TRUE(memory.CreateFolders("/data").Ok()); }
+
+    void Put(const std::string& path, const saving::Bytes& bytes) {
+        ASSERT_TRUE(memory.WriteAndSync(path, bytes).Ok());
+    }
+    saving::Bytes Get(const std::string& path) { return memory.Read(path).bytes; }
+    std::shared_ptr<GameSaveData> Load() { return LoadGameSave(files, Paths, Noon); }
+
+    tasks::testing::FrameLoop loop;  // collects the logged errors
+    files::MemoryFileSystem memory;
+    std::shared_ptr<files::FaultyFileSystem> faulty = std::make_shared<files::FaultyFileSystem>(memory);
+    std::shared_ptr<files::FileSystem> files = faulty;
+};
+
+TEST_F(GameSaveLoaderTest, ReadsTheSaveAndCompletesItsMissingMembers) {
+    Put(Paths.save, EncodedGame(8, false));
+    const auto root = Load();
+    EXPECT_EQ(root->levelSaveData->level, 8);
+    EXPECT_TRUE(root->buildingModifierHeroCollectionSaveData);
+    EXPECT_TRUE(root->idleIncomeSaveData);
+    EXPECT_TRUE(loop.log.errors.empty());
+}
+
+TEST_F(GameSaveLoaderTest, WithNeitherFileItStartsANewGameQuietly) {
+    const auto root = Load();
+    EXPECT_EQ(root->levelSaveData->level, 0);
+    EXPECT_TRUE(root->metaSaveData->sdkUserId);
+    EXPECT_TRUE(loop.log.errors.empty());
+}
+
+TEST_F(GameSaveLoaderTest, AMissingSaveFallsBackOnTheBackupBeforeANewGame) {
+    Put(Paths.backup, EncodedGame(5));
+    EXPECT_EQ(Load()->levelSaveData->level, 5);
+    EXPECT_TRUE(loop.log.errors.empty());
+}
+
+// Garbage, a zero-filled file (a root without members), the bare no-record marker, a root without its meta record.
+TEST_F(GameSaveLoaderTest, ADamagedSaveIsMovedAsideAndTheBackupUsedAndLoggedOnce) {
+    GameSaveData noMeta;
+    const std::vector<saving::Bytes> damaged = {{1, 2, 3}, saving::Bytes(64, 0), {255}, saving::Encode(noMeta)};
+    for (const saving::Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::PrintToString(bytes.size()));
+        memory.Remove(Paths.save + ".damaged");
+        Put(Paths.save, bytes);
+        Put(Paths.backup, EncodedGame(5));
+        loop.log.errors.clear();
+
+        EXPECT_EQ(Load()->levelSaveData->level, 5);
+        EXPECT_FALSE(memory.Exists(Paths.save));
+        EXPECT_EQ(Get(Paths.save + ".damaged"), bytes);
+        EXPECT_EQ(Get(Paths.backup), EncodedGame(5));
+        EXPECT_EQ(std::ranges::count(loop.log.errors,
+                                     "Failed to load save data from /data/data.save. Using backup save data"),
+                  1);
+    }
+}
+
+TEST_F(GameSaveLoaderTest, AnEarlierDamagedFileIsNeverOverwritten) {
+    Put(Paths.save + ".damaged", {7});
+    Put(Paths.save, {1, 2, 3});
+    Load();
+    EXPECT_EQ(Get(Paths.save + ".damaged"), saving::Bytes{7});
+    EXPECT_EQ(Get(Paths.save + ".damaged.1"), (saving::Bytes{1, 2, 3}));
+}
+
+TEST_F(GameSaveLoaderTest, WhenNeitherFileDecodesBothAreKeptAsideAndANewGameStarts) {
+    Put(Paths.save, {1, 2, 3});
+    Put(Paths.backup, saving::Bytes(10, 0));
+    const auto root = Load();
+    EXPECT_EQ(root->levelSaveData->level, 0);
+    EXPECT_EQ(Get(Paths.save + ".damaged"), (saving::Bytes{1, 2, 3}));
+    EXPECT_EQ(Get(Paths.backup + ".damaged"), saving::Bytes(10, 0));
+    EXPECT_EQ(
+        std::ranges::count(loop.log.errors,
+                           "Neither /data/data.save nor /data/data.backup.save could be loaded. Starting a new game"),
+        1);
+}
+
+TEST_F(GameSaveLoaderTest, AFileThatCannotBeReadFailsStartUpAndIsLeftAsItWas) {
+    Put(Paths.save, EncodedGame(3));
+    Put(Paths.backup, EncodedGame(1));
+    faulty->FailOperation(1, true);
+    EXPECT_THROW(Load(), SaveLoadError);
+    faulty->StopFailing();
+    EXPECT_EQ(Get(Paths.save), EncodedGame(3));
+    EXPECT_EQ(Load()->levelSaveData->level, 3);
+}
+
+// Whichever operation fails, start-up either fails (and is retried) or plays the right record, and a retry after
+// the device recovers finds every byte it had.
+TEST_F(GameSaveLoaderTest, AFailureAtAnyOperationLosesNoFile) {
+    struct Case {
+        const char* name;
+        saving::Bytes save;  // empty: no save file
+        int32_t expectedLevel;
+    };
+    const std::vector<Case> cases = {
+        {"good save", EncodedGame(3), 3}, {"damaged save", {1, 2, 3}, 1}, {"no save", {}, 1}};
+    for (const Case& c : cases) {
+        for (int64_t n = 1;; ++n) {
+            SCOPED_TRACE(std::string(c.name) + " failing operation " + std::to_string(n));
+            memory = files::MemoryFileSystem();
+            ASSERT_TRUE(memory.CreateFolders("/data").Ok());
+            if (!c.save.empty()) Put(Paths.save, c.save);
+            Put(Paths.backup, EncodedGame(1));
+            faulty->StopFailing();
+            faulty->ResetCount();
+            faulty->FailOperation(n, true);
+            bool failed = false;
+            try {
+                EXPECT_EQ(Load()->levelSaveData->level, c.expectedLevel);
+            } catch (const SaveLoadError&) {
+                failed = true;
+            }
+            const bool reached = faulty->OperationCount() >= n;
+            faulty->StopFailing();
+            EXPECT_EQ(Load()->levelSaveData->level, c.expectedLevel);
+            EXPECT_EQ(Get(Paths.backup), EncodedGame(1));
+            if (!c.save.empty()) {
+                const std::string kept = memory.Exists(Paths.save) ? Paths.save : Paths.save + ".damaged";
+                EXPECT_EQ(Get(kept), c.save);
+            }
+            if (!reached) {
+                EXPECT_FALSE(failed);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace px::game_save
