@@ -1,5 +1,7 @@
 #include "core/runtime.h"
 
+#include <stdexcept>
+
 namespace px {
 
 namespace {
@@ -8,6 +10,11 @@ Runtime current;
 
 Runtime& CurrentRuntime() {
     return current;
+}
+
+Random& CurrentRandom() {
+    if (current.random == nullptr) throw std::logic_error("No random source is installed; the engine installs one");
+    return *current.random;
 }
 
 RuntimeScope::RuntimeScope(Runtime runtime) : previous_(current) {

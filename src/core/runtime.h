@@ -20,6 +20,9 @@ struct Runtime {
 // The installed runtime; its members are null until someone installs them.
 Runtime& CurrentRuntime();
 
+// The installed random source; throws std::logic_error when none is installed.
+Random& CurrentRandom();
+
 class [[nodiscard]] RuntimeScope {
 public:
     explicit RuntimeScope(Runtime runtime);

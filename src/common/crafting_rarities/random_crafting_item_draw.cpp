@@ -59,10 +59,4 @@ inventory::StackableInventoryItem<int32_t> RandomCraftingItemDraw::Draw(Random& 
     return inventory::StackableInventoryItem<int32_t>(ids[static_cast<size_t>(index)], 1);
 }
 
-Random& GlobalRandom() {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("No random source is installed");
-    return *random;
-}
-
 }  // namespace px::crafting_rarities

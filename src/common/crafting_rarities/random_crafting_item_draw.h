@@ -39,7 +39,4 @@ private:
     std::shared_ptr<const EquipmentCraftingItemRarities> rarities_;
 };
 
-// The engine's random source, installed in the runtime; std::logic_error when none is.
-Random& GlobalRandom();
-
 }  // namespace px::crafting_rarities

@@ -6,6 +6,7 @@
 
 #include "common/crafting_rarities/crafting_item_ids.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "core/runtime.h"
 
 namespace px::crafting_rarities {
 
@@ -43,7 +44,7 @@ std::vector<inventory::InventoryItem> RandomEquipmentCraftingItemHandler::Resolv
             throw std::invalid_argument(
                 "Item with ID 'random-crafting-item' must be a stackable inventory item of type int.");
         }
-        Random& random = random_ != nullptr ? *random_ : GlobalRandom();
+        Random& random = random_ != nullptr ? *random_ : CurrentRandom();
         for (int32_t i = 0; i < stack->Amount(); ++i) resolved.Add(draw_.Draw(random));
     }
     return resolved.Items();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/crafting_rarities/crafting_item_ids.h"
+#include "core/runtime.h"
 
 namespace px::inventory {
 
@@ -26,7 +27,7 @@ void RandomEquipmentCraftingItemInventoryDecorator::AddItem(const InventoryItem&
             "Item with ID 'random-crafting-item' must be a stackable inventory item of type int.");
     }
     for (int32_t i = 0; i < stack->Amount(); ++i) {
-        Random& random = random_ != nullptr ? *random_ : crafting_rarities::GlobalRandom();
+        Random& random = random_ != nullptr ? *random_ : CurrentRandom();
         Inner().Add(draw_.Draw(random), faucet);
     }
 }

@@ -78,11 +78,7 @@ public:
     }
     // The same, from the engine's random source, which gameplay shares. Throws std::logic_error when none is
     // installed.
-    T Draw() const {
-        Random* random = CurrentRuntime().random;
-        if (random == nullptr) throw std::logic_error("No random source is installed");
-        return Draw(*random);
-    }
+    T Draw() const { return Draw(CurrentRandom()); }
 
 private:
     std::vector<WeightedItem<T>> items_;

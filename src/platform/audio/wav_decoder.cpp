@@ -21,15 +21,16 @@ AudioError WavError(const std::filesystem::path& file, std::string_view reason) 
 }  // namespace
 
 PcmData DecodeWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* rawBuffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &rawBuffer, &length) == nullptr) throw WavError(file, SDL_GetError());
+    if (SDL_LoadWAV(file.c_str(), &wavFormat, &rawBuffer, &length) == nullptr) throw WavError(file, SDL_GetError());
     const std::unique_ptr<Uint8, SdlWavDeleter> buffer(rawBuffer);
 
-    const int channels = spec.channels >= 2 ? 2 : 1;
+    const int channels = wavFormat.channels >= 2 ? 2 : 1;
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&convert, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, channels,
+                          wavFormat.freq) < 0) {
         throw WavError(file, SDL_GetError());
     }
     std::vector<Uint8> bytes(static_cast<size_t>(length) * std::max(convert.len_mult, 1));
@@ -39,7 +40,7 @@ PcmData DecodeWav(const std::filesystem::path& file) {
     if (convert.needed != 0 && SDL_ConvertAudio(&convert) < 0) throw WavError(file, SDL_GetError());
     const size_t converted = convert.needed != 0 ? static_cast<size_t>(convert.len_cvt) : length;
 
-    PcmData pcm{.sampleRate = spec.freq, .channels = channels};
+    PcmData pcm{.sampleRate = wavFormat.freq, .channels = channels};
     const size_t frames = converted / (sizeof(int16_t) * channels);
     pcm.samples.resize(frames * channels);
     std::memcpy(pcm.samples.data(), bytes.data(), pcm.samples.size() * sizeof(int16_t));

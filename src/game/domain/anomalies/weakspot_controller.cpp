@@ -13,16 +13,6 @@
 
 namespace px::anomalies {
 
-namespace {
-
-Random& Draws() {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("anomalies need the runtime's random source");
-    return *random;
-}
-
-}  // namespace
-
 WeakspotController::WeakspotController(WeakspotConfig config, std::shared_ptr<target::IMorvantisController> target,
                                        std::shared_ptr<attacks::IAttacksController> attacks,
                                        StatProperty<BigDouble> weakspotDamage, Stat<float> weakspotDuration,
@@ -64,7 +54,7 @@ void WeakspotController::Dispose() {
 
 float WeakspotController::DrawLifetime() const {
     const Vec2 range = config_.weakspotBaseLifetimeRange;
-    return weakspotDuration_->Process(Draws().Range(range.x, range.y));
+    return weakspotDuration_->Process(CurrentRandom().Range(range.x, range.y));
 }
 
 BigDouble WeakspotController::DamageForLifetime(float lifetime) const {
@@ -74,8 +64,8 @@ BigDouble WeakspotController::DamageForLifetime(float lifetime) const {
 
 void WeakspotController::AddWeakspot() {
     const float m = target_->Scale().Value() * MorvantisScaleMultiplier;
-    const float x = Draws().Range(-m, m);
-    const float y = Draws().Range(-m, m);
+    const float x = CurrentRandom().Range(-m, m);
+    const float y = CurrentRandom().Range(-m, m);
     AddWeakspot(Vec2(x, y));
 }
 
@@ -86,7 +76,7 @@ void WeakspotController::AddWeakspot(Vec2 position) {
 
     const float radius = weakspotFuseRadius_->Value();
     const Weakspot* partner = nullptr;
-    if (radius > 0 && Draws().Value01() <= weakspotFuseChance_->Value()) {
+    if (radius > 0 && CurrentRandom().Value01() <= weakspotFuseChance_->Value()) {
         float best = std::numeric_limits<float>::infinity();
         for (const Weakspot& other : activeWeakspots_) {
             const Vec2 offset = other.position - position;

@@ -9,16 +9,6 @@
 
 namespace px::attack_types {
 
-namespace {
-
-Random& ExplosionDraws() {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("explosions need the runtime's random source");
-    return *random;
-}
-
-}  // namespace
-
 ExplosionAttackTypeController::ExplosionAttackTypeController(std::shared_ptr<anomalies::IWeakspotController> weakspots,
                                                              std::shared_ptr<attacks::IAttacksController> attacks,
                                                              FloatStat duplicationChance, FloatStat duplicationRadius)
@@ -41,7 +31,7 @@ void ExplosionAttackTypeController::OnHit(attacks::AttackBatch batch) {
     if (chance <= 0 || radius <= 0) return;
     for (const attacks::Attack* attack : batch) {
         if (attack->type != attacks::AttackType::Explosion) continue;
-        if (ExplosionDraws().Value01() > chance) continue;
+        if (CurrentRandom().Value01() > chance) continue;
         const Vec2 landing = attack->targetPosition;
         bool found = false;
         Vec2 nearest{0.0f, 0.0f};
@@ -55,8 +45,8 @@ void ExplosionAttackTypeController::OnHit(attacks::AttackBatch batch) {
             found = true;
         }
         if (!found) continue;
-        const float x = ExplosionDraws().Range(-DuplicatedWeakspotOffsetRange.x, DuplicatedWeakspotOffsetRange.x);
-        const float y = ExplosionDraws().Range(-DuplicatedWeakspotOffsetRange.y, DuplicatedWeakspotOffsetRange.y);
+        const float x = CurrentRandom().Range(-DuplicatedWeakspotOffsetRange.x, DuplicatedWeakspotOffsetRange.x);
+        const float y = CurrentRandom().Range(-DuplicatedWeakspotOffsetRange.y, DuplicatedWeakspotOffsetRange.y);
         weakspots_->AddWeakspot(nearest + Vec2(x, y));
     }
 }

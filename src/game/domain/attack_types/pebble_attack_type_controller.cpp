@@ -12,12 +12,6 @@ namespace px::attack_types {
 
 namespace {
 
-Random& PebbleDraws() {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("pebbles need the runtime's random source");
-    return *random;
-}
-
 // Uniform inside the unit disc.
 Vec2 InsideUnitCircle(Random& random) {
     for (;;) {
@@ -71,7 +65,7 @@ void PebbleAttackTypeController::OnHit(attacks::AttackBatch batch) {
         const int32_t splitCount = tracked->second;
         splitCounts_.erase(tracked);
 
-        Random& random = PebbleDraws();
+        Random& random = CurrentRandom();
         if (random.Value01() > bonus * anomalies + splitChance_.Value() || splitCount >= maxSplitCount_.Value()) {
             continue;
         }

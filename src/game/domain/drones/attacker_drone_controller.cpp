@@ -17,12 +17,6 @@ constexpr float SinTilt = 0.34202012f;
 constexpr float CosTilt = 0.9396926f;
 constexpr float MinMoveSquared = 1e-10f;
 
-Random& Draws() {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("drones need the runtime's random source");
-    return *random;
-}
-
 float SquaredLength(Vec2 v) {
     return v.x * v.x + v.y * v.y;
 }
@@ -58,7 +52,7 @@ Vec2 AttackerDroneController::GetPositionOnEllipse(float progress) const {
 }
 
 void AttackerDroneController::OnSpawned(Vec2 startPosition) {
-    ellipseProgress_.Set(Draws().Range(0.0f, 1.0f));
+    ellipseProgress_.Set(CurrentRandom().Range(0.0f, 1.0f));
     startPosition_ = startPosition;
     position_.Set(startPosition);
     isInOrbit_.Set(false);
@@ -66,7 +60,7 @@ void AttackerDroneController::OnSpawned(Vec2 startPosition) {
     attackTimerSeconds_ = 0;
     attackCount_ = 0;
     canAttack_ = false;
-    attackStateTimerSeconds_ = Draws().Range(0.0f, stats_.attackCooldownSeconds->Value());
+    attackStateTimerSeconds_ = CurrentRandom().Range(0.0f, stats_.attackCooldownSeconds->Value());
 }
 
 void AttackerDroneController::MoveTo(Vec2 position) {

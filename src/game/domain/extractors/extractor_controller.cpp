@@ -14,12 +14,6 @@ namespace {
 
 constexpr float TwoPi = 2 * std::numbers::pi_v<float>;
 
-Random& Draws() {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("extractors need the runtime's random source");
-    return *random;
-}
-
 }  // namespace
 
 ExtractorController::ExtractorController(std::shared_ptr<const ExtractorConfig> config,
@@ -27,9 +21,9 @@ ExtractorController::ExtractorController(std::shared_ptr<const ExtractorConfig> 
     : config_(std::move(config)), attacks_(std::move(attacks)), stats_(std::move(stats)) {}
 
 void ExtractorController::OnSpawned() {
-    orbitRadius_ = Draws().Range(config_->orbitRadiusRange.x, config_->orbitRadiusRange.y);
-    orbitTimeSeconds_ = Draws().Range(0.0f, TwoPi / config_->orbitSpeed);
-    isClockwise_ = Draws().Value01() > 0.5f;
+    orbitRadius_ = CurrentRandom().Range(config_->orbitRadiusRange.x, config_->orbitRadiusRange.y);
+    orbitTimeSeconds_ = CurrentRandom().Range(0.0f, TwoPi / config_->orbitSpeed);
+    isClockwise_ = CurrentRandom().Value01() > 0.5f;
 }
 
 void ExtractorController::Tick(float deltaTimeInSeconds) {

@@ -10,16 +10,6 @@
 
 namespace px::ships {
 
-namespace {
-
-float DrillIdlePhase(float durationSeconds) {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("burst ships need the runtime's random source");
-    return random->Range(0.0f, durationSeconds);
-}
-
-}  // namespace
-
 AsteroidDrillBuilding::AsteroidDrillBuilding(std::shared_ptr<const AsteroidDrillBuildingConfig> config,
                                              prestige::PrestigeBuildingConfig prestigeConfig,
                                              std::shared_ptr<inventory::IInventoryItemCollection> inventory,
@@ -32,7 +22,7 @@ AsteroidDrillBuilding::AsteroidDrillBuilding(std::shared_ptr<const AsteroidDrill
       attacks_(std::move(attacks)),
       stats_(std::move(stats)),
       position_(ids::WorldPositions::AsteroidDrillPosition),
-      bob_{DrillIdlePhase(drillConfig_->idleAnimationDuration)} {}
+      bob_{CurrentRandom().Range(0.0f, drillConfig_->idleAnimationDuration)} {}
 
 AsteroidDrillBuilding::~AsteroidDrillBuilding() = default;
 

@@ -10,16 +10,6 @@
 
 namespace px::ships {
 
-namespace {
-
-float RandomPhase(float durationSeconds) {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("burst ships need the runtime's random source");
-    return random->Range(0.0f, durationSeconds);
-}
-
-}  // namespace
-
 AttackBuilding::AttackBuilding(std::shared_ptr<const AttackBuildingConfig> config,
                                prestige::PrestigeBuildingConfig prestigeConfig,
                                std::shared_ptr<inventory::IInventoryItemCollection> inventory,
@@ -34,7 +24,7 @@ AttackBuilding::AttackBuilding(std::shared_ptr<const AttackBuildingConfig> confi
       startingPosition_(startingPosition),
       attackPositionOffset_(attackPositionOffset),
       position_(startingPosition),
-      bob_{RandomPhase(attackConfig_->idleAnimationDuration)} {}
+      bob_{CurrentRandom().Range(0.0f, attackConfig_->idleAnimationDuration)} {}
 
 AttackBuilding::~AttackBuilding() = default;
 

@@ -11,16 +11,6 @@
 
 namespace px::ships {
 
-namespace {
-
-float StrikerIdlePhase(float durationSeconds) {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("burst ships need the runtime's random source");
-    return random->Range(0.0f, durationSeconds);
-}
-
-}  // namespace
-
 KineticStrikerBuilding::KineticStrikerBuilding(std::shared_ptr<const KineticStrikerBuildingConfig> config,
                                                prestige::PrestigeBuildingConfig prestigeConfig,
                                                std::shared_ptr<inventory::IInventoryItemCollection> inventory,
@@ -33,7 +23,7 @@ KineticStrikerBuilding::KineticStrikerBuilding(std::shared_ptr<const KineticStri
       attacks_(std::move(attacks)),
       stats_(std::move(stats)),
       position_(ids::WorldPositions::KineticStrikerPosition),
-      bob_{StrikerIdlePhase(strikerConfig_->idleAnimationDuration)} {}
+      bob_{CurrentRandom().Range(0.0f, strikerConfig_->idleAnimationDuration)} {}
 
 KineticStrikerBuilding::~KineticStrikerBuilding() = default;
 

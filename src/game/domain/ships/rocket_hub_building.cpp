@@ -14,12 +14,6 @@ namespace px::ships {
 
 namespace {
 
-Random& RocketDraws() {
-    Random* random = CurrentRuntime().random;
-    if (random == nullptr) throw std::logic_error("the rocket hub needs the runtime's random source");
-    return *random;
-}
-
 Vec2 RandomInsideUnitCircle(Random& random) {
     for (;;) {
         const Vec2 point(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
@@ -81,7 +75,7 @@ void RocketHubBuilding::Tick(float deltaTimeInSeconds) {
     progressToNextAttack_.Set(attackTimer_ / interval);
 
     const float scale = target_->Scale().Value();
-    const Vec2 aim = RandomInsideUnitCircle(RocketDraws());
+    const Vec2 aim = RandomInsideUnitCircle(CurrentRandom());
     const Vec2 start = ids::WorldPositions::RocketHubPosition + ids::WorldPositions::RocketHubRocketOffset;
     const float travelTime = glm::length(start) / rocketConfig_->attackTravelSpeed;
     while (attackTimer_ >= interval) {
@@ -96,7 +90,7 @@ void RocketHubBuilding::OnHit(attacks::AttackBatch batch) {
     for (const attacks::Attack* rocket : batch) {
         if (rocket->source != id || rocket->presentationSource != id) continue;
         const Vec2 impact = rocket->targetPosition;
-        Random& random = RocketDraws();
+        Random& random = CurrentRandom();
         if (random.Value01() <= stats_.doubleExplosionChance->Value()) {
             attacks_->Add(id, DoubleExplosionPresentationId, attacks::AttackType::Explosion,
                           stats_.doubleExplosionDamage->Value(), 0.0f, impact,
