@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/domain/ids/migration.h"
+#include "game/domain/ids/player_items.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/domain/ids/rarity_ids.h"
 #include "game/domain/ids/world_positions.h"
@@ -85,3 +87,19 @@ TEST(MigrationTest, VersionComparison) {
 
 }  // namespace
 }  // namespace px::ids
+
+TEST(PlayerItemListTest, FixedItemsThenHeroShardsThenCraftingItems) {
+    const std::vector<std::string> heroes = {"Vesna", "Oru"};
+    const std::vector<px::ids::PlayerItem> items = px::ids::PlayerItemList(heroes);
+    ASSERT_EQ(items.size(), 30u + 2u + 16u);
+    EXPECT_EQ(items.front(), (px::ids::PlayerItem{"hard-currency", px::ids::PlayerItemAmount::Int}));
+    EXPECT_EQ(items[2], (px::ids::PlayerItem{"shards", px::ids::PlayerItemAmount::BigDouble}));
+    EXPECT_EQ(items[29].id, "rocket-xp");
+    EXPECT_EQ(items[30].id, "hero-shard-Vesna");
+    EXPECT_EQ(items[31].id, "hero-shard-Oru");
+    EXPECT_EQ(items[32].id, "equipment-crafting-item-0");
+    EXPECT_EQ(items.back().id, "equipment-crafting-item-15");
+    ASSERT_NE(px::ids::FindPlayerItem(items, "energy"), nullptr);
+    EXPECT_EQ(px::ids::FindPlayerItem(items, "energy")->amount, px::ids::PlayerItemAmount::BigDouble);
+    EXPECT_EQ(px::ids::FindPlayerItem(items, "random-crafting-item"), nullptr);
+}
