@@ -1,0 +1,453 @@
+#include "game/presentation/battle/battle_views.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/particles/particle_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/sprite_renderer.h"
+#include "engine/world/trail_renderer.h"
+#include "game/domain/ids/attacker_ids.h"
+#include "game/domain/ids/building_ids.h"
+#include "game/kit/text.h"
+#include "game/kit/theme.h"
+#include "game/presentation/battle/attack_kinds.h"
+#include "game/presentation/battle/world_anchor.h"
+
+namespace px::presentation::battle {
+
+namespace {
+
+namespace theme = kit::theme;
+using animation::AnimationCurve;
+using ids::AttackPresentationIds;
+using ids::BuildingIds;
+using particles::ParticleSystem;
+using world::SpriteRenderer;
+using world::TrailRenderer;
+
+// Sorting orders of the battle's world layer: the crystal at 0, drawn under what flies at it.
+constexpr int GlowOrder = -2;
+constexpr int CrystalOrder = 0;
+constexpr int TrailOrder = 8;
+constexpr int ProjectileOrder = 10;
+constexpr int ExtractorOrder = 14;
+constexpr int DroneOrder = 16;
+constexpr int FeedbackOrder = 20;
+constexpr int ExplosionOrder = 24;
+
+// The crystal's art is this many world units across at scale 1; the drones' orbit is sized to match.
+constexpr float CrystalSize = 10;
+
+const std::string ShardsPrefix = "<sprite=currency-shards>";
+
+Color Alpha(Color color, float alpha) {
+    return {color.r, color.g, color.b, alpha};
+}
+
+const AnimationCurve FadeOut = AnimationCurve({{0, 1}, {0.6f, 0.9f}, {1, 0}});
+const AnimationCurve Bell = AnimationCurve({{0, 0}, {0.25f, 1}, {1, 0}});
+
+struct TargetParts {
+    scene::Ref<scene::Node> scaleTarget;
+    scene::Ref<scene::Node> crystal;
+    scene::Ref<ParticleSystem> chips;
+    scene::Ref<ParticleSystem> glints;
+    scene::Ref<SpriteRenderer> ring;
+    scene::Ref<ParticleSystem> pullIn;
+    scene::Ref<ParticleSystem> explode;
+};
+
+TargetParts BuildTarget(scene::Node& world) {
+    TargetParts parts;
+    scene::Node& root = world.AddChild("Morvantis");
+    scene::Node& halo = root.AddChild("Halo");
+    halo.Add<SpriteRenderer>({.sprite = "ui-glow",
+                              .size = {CrystalSize * 1.9f, CrystalSize * 1.9f},
+                              .color = Alpha(theme::NebulaViolet, 0.75f),
+                              .order = GlowOrder,
+                              .blend = render::BlendMode::Additive});
+    scene::Node& turning = root.AddChild("ScaleTarget");
+    scene::Node& crystal = turning.AddChild("Crystal");
+    crystal.Add<SpriteRenderer>({.sprite = "morvantis", .size = {CrystalSize, CrystalSize}, .order = CrystalOrder});
+    parts.scaleTarget = turning;
+    parts.crystal = crystal;
+
+    scene::Node& ring = root.AddChild("TapRing");
+    parts.ring = ring.Add<SpriteRenderer>({.sprite = "fx-ring",
+                                           .size = {CrystalSize * 1.15f, CrystalSize * 1.15f},
+                                           .color = Alpha(theme::Selection, 0),
+                                           .order = FeedbackOrder,
+                                           .blend = render::BlendMode::Additive});
+    parts.chips = root.AddChild("TapChips")
+                      .Add<ParticleSystem>({
+                          .sprite = "fx-chip",
+                          .playOnStart = false,
+                          .rate = 0,
+                          .lifetime = {0.5f, 0.9f},
+                          .speed = {5, 11},
+                          .radius = CrystalSize * 0.28f,
+                          .size = {0.35f, 0.7f},
+                          .rotation = {-3.1f, 3.1f},
+                          .angularVelocity = {-6, 6},
+                          .gravity = {0, -14},
+                          .drag = 0.8f,
+                          .alphaOverLife = FadeOut,
+                          .maxParticles = 120,
+                          .order = FeedbackOrder,
+                      });
+    parts.glints = root.AddChild("TapGlints")
+                       .Add<ParticleSystem>({
+                           .sprite = "fx-glint",
+                           .playOnStart = false,
+                           .rate = 0,
+                           .lifetime = {0.35f, 0.6f},
+                           .speed = {0.2f, 0.6f},
+                           .radius = CrystalSize * 0.3f,
+                           .size = {1.0f, 1.9f},
+                           .angularVelocity = {-2, 2},
+                           .sizeOverLife = Bell,
+                           .alphaOverLife = Bell,
+                           .blend = render::BlendMode::Additive,
+                           .maxParticles = 24,
+                           .order = FeedbackOrder + 1,
+                       });
+    parts.pullIn = root.AddChild("PullIn").Add<ParticleSystem>({
+        .sprite = "fx-spark",
+        .playOnStart = false,
+        .loop = false,
+        .duration = 0.8f,
+        .rate = 110,
+        .lifetime = {0.7f, 0.8f},
+        .speed = {-12, -10},
+        .radius = CrystalSize * 0.9f,
+        .size = {0.5f, 1.0f},
+        .color = {.min = theme::Selection, .max = theme::Hard},
+        .alphaOverLife = Bell,
+        .blend = render::BlendMode::Additive,
+        .maxParticles = 160,
+        .order = FeedbackOrder,
+    });
+    parts.explode = root.AddChild("Explode").Add<ParticleSystem>({
+        .sprite = "fx-spark",
+        .playOnStart = false,
+        .rate = 0,
+        .lifetime = {0.6f, 1.3f},
+        .speed = {8, 22},
+        .radius = 1,
+        .size = {0.6f, 1.4f},
+        .color = {.min = theme::Stars, .max = theme::Hard},
+        .drag = 1.6f,
+        .alphaOverLife = FadeOut,
+        .blend = render::BlendMode::Additive,
+        .maxParticles = 120,
+        .order = ExplosionOrder,
+    });
+    return parts;
+}
+
+scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canvas, const BattleAssets& assets,
+                                                               const scene::Ref<scene::Node>& target, int count) {
+    scene::Node& root = ui::AddChild(canvas, "FloatingTexts", ui::RectTransform::At({0, 0}, {0, 0}, {0, 0}));
+    // Numbers rise from above the crystal's heart, never over it.
+    root.Add<WorldAnchor>({.camera = assets.camera, .follow = target, .worldPoint = {0, CrystalSize * 0.32f}});
+    std::vector<scene::Ref<FloatingTextPresenter>> texts;
+    for (int i = 0; i < count; ++i) {
+        scene::Node& node = ui::AddChild(
+            root, "FloatingText",
+            ui::RectTransform::At({0.5f, 0.5f}, FloatingTextCollectionPresenter::MoveToPosition, {560, 96}));
+        auto& group = node.Add<ui::CanvasGroup>({.alpha = 0, .interactable = false, .blocksRaycasts = false});
+        ui::Label& label = kit::Text(node, {.name = "FloatingTextLabel",
+                                            .type = theme::FloatingNumber,
+                                            .color = theme::TextMain,
+                                            .outline = theme::WorldTextOutline});
+        auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
+        texts.emplace_back(node.Add<FloatingTextPresenter>({.text = view, .graphic = group}));
+    }
+    return root.Add<FloatingTextCollectionPresenter>({.camera = assets.camera,
+                                                      .floatingNumbers = std::move(texts),
+                                                      .randomPositionRangeX = 170,
+                                                      .randomPositionRangeY = 50});
+}
+
+scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas, const BattleAssets& assets,
+                                                             const scene::Ref<FloatingTextCollectionPresenter>& texts,
+                                                             int count) {
+    scene::Node& root = ui::AddChild(canvas, "AnomalyMarkers", ui::RectTransform::Stretch());
+    std::vector<scene::Ref<WeakspotPresenter>> markers;
+    for (int i = 0; i < count; ++i) {
+        scene::Node& node = ui::AddChild(root, "Anomaly",
+                                         ui::RectTransform::At({0, 0}, WeakspotPresenter::PooledPosition,
+                                                               {theme::MinTouch + 20, theme::MinTouch + 20}));
+        node.Add<ui::Blocker>();
+        auto& button = node.Add<ui::Button>({});
+        auto& anchor =
+            node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
+        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {210, 210}));
+        glow.Add<ui::Image>({.sprite = "ui-glow",
+                             .color = Alpha(theme::Stars, 0.55f),
+                             .blend = render::BlendMode::Additive,
+                             .raycastTarget = false});
+        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {112, 112}));
+        art.Add<ui::Image>({.sprite = "anomaly", .raycastTarget = false});
+        markers.emplace_back(node.Add<WeakspotPresenter>(
+            {.weakspotController = assets.weakspots, .button = button, .anchor = anchor, .pulse = art}));
+    }
+    return root.Add<WeakspotsCollectionPresenter>({.model = {.asset = assets.weakspots},
+                                                   .floatingTextPresenter = texts,
+                                                   .floatingTextPrefix = ShardsPrefix,
+                                                   .weakspotPresenters = std::move(markers),
+                                                   .triggeredSound = assets.anomalySound});
+}
+
+struct Look {
+    std::string sprite;
+    Vec2 size{1, 1};
+    // Radians the art is turned in its view.
+    float rotation = 0;
+    std::optional<TrailRenderer::Settings> trail;
+};
+
+TrailRenderer::Settings Trail(Color color, float width, float lifetime) {
+    return {.lifetime = lifetime,
+            .minVertexDistance = 0.08f,
+            .startWidth = width,
+            .endWidth = 0,
+            .startColor = Alpha(color, 0.85f),
+            .endColor = Alpha(color, 0),
+            .order = TrailOrder};
+}
+
+// A node with the art of a projectile, and its trail on the node itself.
+scene::Node& ProjectileNode(scene::Node& parent, const Look& look, scene::Node*& art) {
+    scene::Node& node = parent.AddChild("Projectile");
+    if (look.trail) node.Add<TrailRenderer>(*look.trail);
+    scene::Node& sprite = node.AddChild("Art");
+    sprite.SetLocalRotation(look.rotation);
+    sprite.Add<SpriteRenderer>({.sprite = look.sprite, .size = look.size, .order = ProjectileOrder});
+    art = &sprite;
+    return node;
+}
+
+template <typename Build>
+scene::Ref<AttackCollectionPresenter> Projectiles(scene::Node& world, const BattleAssets& assets, std::string_view id,
+                                                  int count, Build build) {
+    scene::Node& root = world.AddChild("Projectiles " + std::string(id));
+    std::vector<scene::Ref<AttackPresenter>> views;
+    for (int i = 0; i < count; ++i) {
+        AttackPresenter& view = build(root);
+        view.GetNode().SetActive(false);
+        views.emplace_back(view);
+    }
+    return root.Add<AttackCollectionPresenter>({.model = {.asset = assets.attacks},
+                                                .presentationSourceId = std::string(id),
+                                                .attackPresenters = std::move(views)});
+}
+
+template <typename Kind>
+auto Straight(Look look, typename Kind::Settings settings) {
+    return [look = std::move(look), settings = std::move(settings)](scene::Node& parent) -> AttackPresenter& {
+        scene::Node* art = nullptr;
+        scene::Node& node = ProjectileNode(parent, look, art);
+        return node.Add<Kind>(settings);
+    };
+}
+
+void BuildProjectiles(scene::Node& world, const BattleAssets& assets, const BattlePoolSizes& pools,
+                      BattleViews& views) {
+    const int each = pools.projectilesPerShip;
+    constexpr float Quarter = 1.5707963f;
+
+    views.projectiles.push_back(
+        Projectiles(world, assets, BuildingIds::KineticStrikerBuilding, each,
+                    Straight<KineticStrikerAttackPresenter>(
+                        {.sprite = "proj-rod", .size = {0.55f, 1.65f}, .trail = Trail(theme::Selection, 0.3f, 0.18f)},
+                        {.easing = AnimationCurve({{0, 0, 0, 0.4f}, {1, 1, 2.2f, 0}})})));
+
+    views.projectiles.push_back(Projectiles(
+        world, assets, BuildingIds::AsteroidDrillBuilding, each, [](scene::Node& parent) -> AttackPresenter& {
+            scene::Node& node = parent.AddChild("Projectile");
+            node.Add<TrailRenderer>(Trail(theme::Stars, 0.35f, 0.25f));
+            scene::Node& rock = node.AddChild("Art");
+            rock.Add<SpriteRenderer>({.sprite = "proj-asteroid", .size = {1.2f, 1.2f}, .order = ProjectileOrder});
+            return node.Add<AsteroidDrillAttackPresenter>({.scaleTarget = rock});
+        }));
+
+    views.projectiles.push_back(Projectiles(
+        world, assets, BuildingIds::SolarMirrorBuilding, each, [&assets](scene::Node& parent) -> AttackPresenter& {
+            scene::Node& node = parent.AddChild("Projectile");
+            scene::Node& spot = node.AddChild("Spot");
+            auto& trail = spot.Add<TrailRenderer>(Trail(theme::Stars, 0.45f, 0.3f));
+            spot.Add<SpriteRenderer>({.sprite = "proj-light",
+                                      .size = {1.1f, 1.1f},
+                                      .order = ProjectileOrder,
+                                      .blend = render::BlendMode::Additive});
+            return node.Add<SolarMirrorAttackPresenter>({.moveTarget = spot,
+                                                         .trailRenderer = trail,
+                                                         .solarMirrorBuilding = assets.solarMirror,
+                                                         .randomizeHitPosition = true,
+                                                         .hitPositionRandomizationRange = {1.2f, 1.2f},
+                                                         .startPositionAngle = 20});
+        }));
+
+    views.projectiles.push_back(
+        Projectiles(world, assets, BuildingIds::AntiMatterReactorBuilding, each,
+                    Straight<StraightLineAttackPresenter>(
+                        {.sprite = "proj-antimatter", .size = {1.2f, 1.2f}, .trail = Trail(theme::Hard, 0.5f, 0.3f)},
+                        {.easing = AnimationCurve({{0, 0, 0, 0.5f}, {1, 1, 1.8f, 0}}),
+                         .randomizeHitPosition = true,
+                         .hitPositionRandomizationRange = {1.5f, 1.5f}})));
+
+    views.projectiles.push_back(Projectiles(
+        world, assets, BuildingIds::LaserBuilding, each,
+        Straight<StraightLineAttackPresenter>(
+            {.sprite = "proj-laser", .size = {2.6f, 0.65f}, .trail = Trail(theme::Hard, 0.3f, 0.12f)},
+            {.alignRotation = true, .randomizeHitPosition = true, .hitPositionRandomizationRange = {1.0f, 1.0f}})));
+
+    for (std::string_view id : {BuildingIds::RocketHubBuilding, AttackPresentationIds::RocketDoubleExplosion}) {
+        views.projectiles.push_back(
+            Projectiles(world, assets, id, each,
+                        Straight<RocketAttackPresenter>(
+                            {.sprite = "proj-rocket", .size = {0.7f, 1.4f}, .trail = Trail(theme::Stars, 0.35f, 0.35f)},
+                            {.curve = AnimationCurve({{0, 0, 0, 0.6f}, {1, 1, 1.6f, 0}}),
+                             .initialStraightUpPointOffset = {0, 4}})));
+    }
+
+    views.projectiles.push_back(
+        Projectiles(world, assets, ids::AttackerIds::OrbitingAttacker, pools.pebbles,
+                    Straight<StraightLineAttackPresenter>(
+                        {.sprite = "proj-pebble", .size = {0.5f, 0.5f}, .trail = Trail(theme::Selection, 0.18f, 0.15f)},
+                        {.alignRotation = true})));
+
+    views.projectiles.push_back(Projectiles(
+        world, assets, AttackPresentationIds::PebbleSplit, pools.pebbleSplits,
+        Straight<PebbleSplitAttackPresenter>(
+            {.sprite = "proj-pebble", .size = {0.42f, 0.42f}, .trail = Trail(theme::Selection, 0.15f, 0.15f)}, {})));
+
+    views.projectiles.push_back(
+        Projectiles(world, assets, AttackPresentationIds::AnomalyFuse, each,
+                    Straight<StraightLineAttackPresenter>(
+                        {.sprite = "proj-drone-shot", .size = {1.4f, 0.52f}, .trail = Trail(theme::Gain, 0.22f, 0.2f)},
+                        {.alignRotation = true})));
+    (void)Quarter;
+}
+
+scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, const BattleAssets& assets, int count) {
+    scene::Node& root = world.AddChild("Explosions");
+    std::vector<scene::Ref<scene::Node>> effects;
+    for (int i = 0; i < count; ++i) {
+        scene::Node& effect = root.AddChild("Explosion");
+        scene::Node& flash = effect.AddChild("Flash");
+        auto& sprite = flash.Add<SpriteRenderer>({.sprite = "fx-explosion",
+                                                  .size = {3.6f, 3.6f},
+                                                  .order = ExplosionOrder,
+                                                  .blend = render::BlendMode::Additive});
+        auto& sparks = effect.Add<ParticleSystem>({.sprite = "fx-spark",
+                                                   .playOnStart = false,
+                                                   .rate = 0,
+                                                   .lifetime = {0.35f, 0.7f},
+                                                   .speed = {4, 10},
+                                                   .radius = 0.2f,
+                                                   .size = {0.4f, 0.9f},
+                                                   .color = {.min = theme::Stars, .max = theme::Hard},
+                                                   .drag = 2,
+                                                   .alphaOverLife = FadeOut,
+                                                   .blend = render::BlendMode::Additive,
+                                                   .maxParticles = 40,
+                                                   .order = ExplosionOrder + 1});
+        effect.Add<HitEffect>({.particles = {sparks}, .burst = 18, .flash = sprite});
+        effect.SetActive(false);
+        effects.emplace_back(effect);
+    }
+    return root.Add<ExplosionAttackHitPresenter>({.model = {.asset = assets.attacks},
+                                                  .explosionDurationSeconds = 0.8f,
+                                                  .explosionPresenters = std::move(effects)});
+}
+
+scene::Ref<AttackerDroneCollectionPresenter> BuildDrones(scene::Node& world, const BattleAssets& assets,
+                                                         Vec2 hiddenRange) {
+    scene::Node& root = world.AddChild("Drones");
+    AttackerDroneCollectionPresenter::Views::Settings list{
+        .manager = assets.pooledViews,
+        .viewTemplate = {.name = "Drone",
+                         .build = [&assets, hiddenRange](scene::Node& parent) -> AttackerDronePresenter& {
+                             scene::Node& node = parent.AddChild("Drone");
+                             scene::Node& art = node.AddChild("DroneArt");
+                             auto& sprite = art.Add<SpriteRenderer>({.size = {1.3f, 1.3f}, .order = DroneOrder});
+                             return node.Add<AttackerDronePresenter>({.morvantisController = assets.morvantis,
+                                                                      .sprite = sprite,
+                                                                      .progressDisabledRange = hiddenRange});
+                         }},
+        .parent = root,
+        .useTemplatePositionAndRotation = false};
+    return root.Add<AttackerDroneCollectionPresenter>(
+        {.model = {.asset = assets.drones}, .attackers = std::move(list)});
+}
+
+scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& world, const BattleAssets& assets,
+                                                                 const scene::Ref<world::VirtualCamera>& camera) {
+    scene::Node& root = world.AddChild("Extractors");
+    OrbitingAttackersCollectionPresenter::Views::Settings list{
+        .manager = assets.pooledViews,
+        .viewTemplate = {.name = "Extractor",
+                         .build = [](scene::Node& parent) -> OrbitingAttackerPresenter& {
+                             scene::Node& node = parent.AddChild("Extractor");
+                             auto& sprite = node.AddChild("ExtractorArt")
+                                                .Add<SpriteRenderer>({.size = {1.15f, 1.15f}, .order = ExtractorOrder});
+                             return node.Add<OrbitingAttackerPresenter>({.sprite = sprite});
+                         }},
+        .parent = root};
+    return root.Add<OrbitingAttackersCollectionPresenter>(
+        {.model = {.asset = assets.extractors}, .followCamera = camera, .attackers = std::move(list)});
+}
+
+}  // namespace
+
+BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAssets& assets,
+                        const BattleSettings& settings) {
+    BattleViews views;
+    TargetParts target = BuildTarget(world);
+    views.crystal = target.crystal;
+    BuildProjectiles(world, assets, settings.pools, views);
+    views.explosions = BuildExplosions(world, assets, settings.pools.explosions);
+    views.extractors = BuildExtractors(world, assets, settings.extractorCamera);
+    views.drones = BuildDrones(world, assets, settings.droneHiddenRange);
+
+    scene::Node& tap = ui::AddChild(canvas, "Target", ui::RectTransform::At({0, 0}, {-10000, -10000}, {0, 0}));
+    tap.Add<ui::Blocker>();
+    auto& button = tap.Add<ui::Button>({});
+    tap.Add<WorldAnchor>({.camera = assets.camera,
+                          .follow = target.scaleTarget,
+                          .worldSize = Vec2{CrystalSize * 0.85f, CrystalSize * 0.85f}});
+
+    views.floatingTexts = BuildFloatingTexts(canvas, assets, target.scaleTarget, settings.pools.floatingTexts);
+    views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, settings.pools.anomalyMarkers);
+
+    scene::Node& presenter = world.AddChild("MorvantisPresenter");
+    views.morvantis = presenter.Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
+                                                         .levels = assets.levels,
+                                                         .flyingIcons = assets.flyingIcons,
+                                                         .scaleTarget = target.scaleTarget,
+                                                         .crystal = target.crystal,
+                                                         .tapButton = button,
+                                                         .floatingTextPresenter = views.floatingTexts,
+                                                         .floatingTextPrefix = ShardsPrefix,
+                                                         .damageSoundFX = assets.damageSound,
+                                                         .levelCompleteSoundFX = assets.levelCompleteSound,
+                                                         .tapSoundFX = assets.tapSounds,
+                                                         .pullInParticles = target.pullIn,
+                                                         .explodeParticles = target.explode,
+                                                         .tapChips = target.chips,
+                                                         .tapGlints = target.glints,
+                                                         .tapRing = target.ring});
+    scene::Node& split = world.AddChild("PebbleSplits");
+    split.Add<PebbleAttackSplitPresenter>(
+        {.model = {.asset = assets.pebbles}, .floatingTextCollectionPresenter = views.floatingTexts});
+    return views;
+}
+
+}  // namespace px::presentation::battle
