@@ -6,6 +6,7 @@
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
+#include "game/presentation/battle/battle_preview_scene.h"
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
@@ -24,7 +25,6 @@ std::shared_ptr<T> Unowned(T& device) {
 
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
     : engine_(&engine), devices_(std::move(devices)) {
-    (void)options;
     const std::filesystem::path content = devices_.contentFolder;
     graphics_ = std::make_unique<render::Graphics>(devices_.renderDevice, devices_.rasterizer,
                                                    [content](std::string_view name) { return ReadArt(content, name); });
@@ -59,7 +59,15 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
+    presentation::battle::RegisterBattlePreviewScene(scenes, *ui_);
     RegisterScenePlaceholders(scenes);
+    if (!options.scene.empty() && scenes.IsRegistered(options.scene)) {
+        scenes.Load(options.scene, [](std::exception_ptr error) {
+            if (error) log::Error("The scene asked for did not load");
+        });
+        return;
+    }
+    if (!options.scene.empty()) log::Error("There is no scene \"{}\"; the game starts as usual", options.scene);
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");
     });

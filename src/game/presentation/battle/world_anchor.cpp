@@ -51,6 +51,7 @@ void WorldAnchor::Place() {
     const std::optional<Vec2> point = WorldToCanvas(*camera, GetNode(), world);
     if (!point) return;
     rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition(*point);
     if (settings_.worldSize) {
         const Vec2 worldSize =
