@@ -38,7 +38,7 @@ using ids::AttackerIds;
 using ids::BuildingIds;
 using ids::WorldPositions;
 
-constexpr double LevelHealth = 4000;
+constexpr double LevelHealth = 320;
 
 // A target that takes what hits it and pays a shard per point of damage.
 class PreviewTarget final : public target::IMorvantisController {

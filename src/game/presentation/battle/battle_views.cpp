@@ -127,6 +127,7 @@ TargetParts BuildTarget(scene::Node& world) {
         .radius = CrystalSize * 0.9f,
         .size = {0.5f, 1.0f},
         .color = {.min = theme::Selection, .max = theme::Hard},
+        .rotation = {-3.1f, 3.1f},
         .alphaOverLife = Bell,
         .blend = render::BlendMode::Additive,
         .maxParticles = 160,
@@ -141,6 +142,7 @@ TargetParts BuildTarget(scene::Node& world) {
         .radius = 1,
         .size = {0.6f, 1.4f},
         .color = {.min = theme::Stars, .max = theme::Hard},
+        .rotation = {-3.1f, 3.1f},
         .drag = 1.6f,
         .alphaOverLife = FadeOut,
         .blend = render::BlendMode::Additive,
@@ -170,8 +172,8 @@ scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canv
     }
     return root.Add<FloatingTextCollectionPresenter>({.camera = assets.camera,
                                                       .floatingNumbers = std::move(texts),
-                                                      .randomPositionRangeX = 170,
-                                                      .randomPositionRangeY = 50});
+                                                      .randomPositionRangeX = 210,
+                                                      .randomPositionRangeY = 70});
 }
 
 scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas, const BattleAssets& assets,
@@ -354,6 +356,7 @@ scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, cons
                                                    .radius = 0.2f,
                                                    .size = {0.4f, 0.9f},
                                                    .color = {.min = theme::Stars, .max = theme::Hard},
+                                                   .rotation = {-3.1f, 3.1f},
                                                    .drag = 2,
                                                    .alphaOverLife = FadeOut,
                                                    .blend = render::BlendMode::Additive,

@@ -33,9 +33,7 @@ struct FloatingTextTest : ::testing::Test, testing::BattleViewFixture {
             {.camera = assets.camera, .floatingNumbers = refs, .useRandomPosition = false});
     }
     static std::string TextOf(const FloatingTextPresenter& text) { return text.GetNode().Get<ui::Label>()->Text(); }
-    static Vec2 PlaceOf(const FloatingTextPresenter& text) {
-        return ui::RectOf(text.GetNode())->AnchoredPosition();
-    }
+    static Vec2 PlaceOf(const FloatingTextPresenter& text) { return ui::RectOf(text.GetNode())->AnchoredPosition(); }
 };
 
 TEST_F(FloatingTextTest, ATextRisesFadesAndReturnsAndOneAddedWhileAllFlyIsDropped) {

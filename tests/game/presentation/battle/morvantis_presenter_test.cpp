@@ -91,14 +91,15 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
             assets.tapSounds[i]->SetValue(std::make_shared<CountingSound>(sounds, static_cast<int>(i)));
         }
         assets.damageSound->SetValue(std::make_shared<CountingSound>(sounds, 100));
-        presenter = &world.AddChild("Presenter").Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
-                                                                           .levels = assets.levels,
-                                                                           .scaleTarget = scaleTarget,
-                                                                           .tapButton = button,
-                                                                           .floatingTextPresenter = *numbers,
-                                                                           .damageSoundFX = assets.damageSound,
-                                                                           .tapSoundFX = assets.tapSounds,
-                                                                           .pullInParticles = *pullIn});
+        presenter = &world.AddChild("Presenter")
+                         .Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
+                                                   .levels = assets.levels,
+                                                   .scaleTarget = scaleTarget,
+                                                   .tapButton = button,
+                                                   .floatingTextPresenter = *numbers,
+                                                   .damageSoundFX = assets.damageSound,
+                                                   .tapSoundFX = assets.tapSounds,
+                                                   .pullInParticles = *pullIn});
         assets.levels->SetValue(levels);
         assets.morvantis->SetValue(target);
         Step();
