@@ -387,8 +387,7 @@ void BuildPreview(scene::Scene& scene, ui::UiSystem& ui) {
     auto& camera2d = camera.Add<world::Camera2D>({.size = 17, .background = theme::SpaceTop});
     assets->camera->SetValue(scene::Ref<world::Camera2D>(camera2d));
 
-    scene::Node& space = scene.CreateRoot("StarField");
-    space.Add<starfield::StarField>(starfield::StarField::Default(assets->camera));
+    starfield::BuildStarField(scene.CreateRoot("Space"), assets->camera);
 
     scene::Node& world = scene.CreateRoot("Battle");
     PlaceShips(world);

@@ -29,6 +29,8 @@ float MorvantisPresenter::RotationSpeed(float progress, float start, float targe
 }
 
 void MorvantisPresenter::OnModelChanged(const std::shared_ptr<target::IMorvantisController>& morvantis) {
+    // A gather or transition of the previous model ends with it, so that one model never has two gatherers.
+    StopRoutines();
     model_ = morvantis;
     canUpdateScale_ = true;
     accumulatedShardAmount_ = BigDouble::Zero();

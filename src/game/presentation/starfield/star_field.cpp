@@ -181,4 +181,8 @@ void StarField::PlaceTwinkles(const Rect& visible, float dt) {
     }
 }
 
+StarField& BuildStarField(scene::Node& parent, std::shared_ptr<cameras::CameraReactiveAsset> camera) {
+    return parent.AddChild("StarField").Add<StarField>(StarField::Default(std::move(camera)));
+}
+
 }  // namespace px::presentation::starfield

@@ -89,4 +89,7 @@ private:
     std::vector<Twinkle> twinkles_;
 };
 
+// The game's space under parent, seen through the camera in the slot.
+StarField& BuildStarField(scene::Node& parent, std::shared_ptr<cameras::CameraReactiveAsset> camera);
+
 }  // namespace px::presentation::starfield
