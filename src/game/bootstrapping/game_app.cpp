@@ -9,6 +9,7 @@
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "game/presentation/top_bar/hud_test_scene.h"
 
 namespace px::game {
 
@@ -24,7 +25,6 @@ std::shared_ptr<T> Unowned(T& device) {
 
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
     : engine_(&engine), devices_(std::move(devices)) {
-    (void)options;
     const std::filesystem::path content = devices_.contentFolder;
     graphics_ = std::make_unique<render::Graphics>(devices_.renderDevice, devices_.rasterizer,
                                                    [content](std::string_view name) { return ReadArt(content, name); });
@@ -60,8 +60,10 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterScenePlaceholders(scenes);
-    scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
-        if (error) log::Error("The boot scene did not load");
+    presentation::top_bar::RegisterHudTestScene(scenes, *ui_);
+    const std::string first = options.scene.empty() ? std::string(presentation::BootSceneName) : options.scene;
+    scenes.Load(first, [first](std::exception_ptr error) {
+        if (error) log::Error("The scene {} did not load", first);
     });
 }
 

@@ -42,9 +42,8 @@ DamageStatEntryPresenter& BuildRow(scene::Node& list, size_t index, const Damage
         ui::AddChild(list, fmt::format("DamageStat{}", index),
                      {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, RowHeight}});
     row.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card, .raycastTarget = false});
-    ui::Image& icon =
-        ui::AddChild(row, "Icon", RectTransform::At({0, 0.5f}, {theme::Gap + IconSize / 2, 0}, {IconSize, IconSize}))
-            .Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
+    ui::Image& icon = ui::AddChild(row, "Icon", RectTransform::At({0, 0.5f}, {theme::Gap, 0}, {IconSize, IconSize}))
+                          .Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
     const float barLeft = theme::Gap + IconSize + theme::Gap;
     kit::ProgressBarParts bar =
         kit::ProgressBar(row, {.name = "Share",
@@ -102,7 +101,7 @@ scene::Node& BuildTotalDamagePerSecondButton(scene::Node& parent, const DamageSt
                          .sliceArtSize = kit::art::LengthOnlySlice(kit::art::PillWidth, kit::art::PillHeight, height)});
     ui::Button& button = node.Add<ui::Button>({});
     const float icon = height * 0.8f;
-    ui::AddChild(node, "Icon", RectTransform::At({0, 0.5f}, {theme::Gap + icon / 2, 0}, {icon, icon}))
+    ui::AddChild(node, "Icon", RectTransform::At({0, 0.5f}, {theme::Gap, 0}, {icon, icon}))
         .Add<ui::Image>({.sprite = "icon-stats", .preserveAspect = true, .raycastTarget = false});
     const float textLeft = theme::Gap + icon + theme::Gap / 2;
     ui::Label& value =

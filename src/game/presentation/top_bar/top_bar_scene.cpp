@@ -4,12 +4,12 @@
 
 #include "common/flying_icons/flying_icons_presenter.h"
 #include "common/ui/text/text_view.h"
-#include "engine/ui/layout_group.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/kit/badge.h"
 #include "game/kit/theme.h"
 #include "game/presentation/inventory/owned_inventory_item_presenter.h"
 #include "game/presentation/top_bar/canvas_flying_icons.h"
+#include "game/presentation/top_bar/counter_rows_layout.h"
 #include "game/presentation/top_bar/resource_arrival_feedback.h"
 #include "game/presentation/top_bar/resource_container_presenter.h"
 
@@ -37,15 +37,15 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBar
     scene::Node& bar = ui::AddChild(canvas, "TopBar", settings.rect);
     const float height = ui::RectOf(bar)->Size().y;
     const float icon = height * IconGrowth;
-    bar.Add<ui::RowLayout>({.padding = {.left = icon * 0.2f},
-                            .spacing = theme::Gap + icon * 0.2f,
-                            .childWidth = ui::ChildSize::Fill,
-                            .childHeight = ui::ChildSize::Fill});
+    bar.Add<CounterRowsLayout>(
+        {.rowHeight = height, .spacing = {icon * 0.2f + theme::Gap / 2, theme::Gap}, .leftInset = icon * 0.2f});
 
     std::vector<ResourceContainerPresenter::ResourcePresenter> entries;
     std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flights;
     for (TopBarCurrency& currency : settings.currencies) {
-        kit::BadgeParts badge = kit::Badge(bar, {.name = currency.itemId + "Counter", .icon = currency.icon});
+        kit::BadgeParts badge = kit::Badge(bar, {.name = currency.itemId + "Counter",
+                                                 .icon = currency.icon,
+                                                 .rect = RectTransform::At({0, 1}, {0, 0}, {300, height})});
         scene::Node& target =
             ui::AddChild(badge.node, "IconTarget", RectTransform::At({0, 0.5f}, {icon * 0.3f, 0}, {1, 1}));
         auto& flying =

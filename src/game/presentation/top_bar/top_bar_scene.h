@@ -25,9 +25,10 @@ struct TopBarSettings {
     // Takes a reward's source (a world point) into the canvas's units, where its icons fly; none when the
     // sources are canvas points already.
     std::function<Vec2(Vec2 source)> projectSource;
-    // A strip along the top of the canvas, inside its margin.
+    // A strip along the top of the canvas, inside its margin; its height is one row of counters, and it grows
+    // downwards when a narrow canvas needs two.
     ui::RectTransform::Settings rect = {
-        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -32}, .size = {-64, 96}};
+        .anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -32}, .size = {-64, 88}};
 };
 
 // The top bar on a screen canvas: a counter per currency ("<item id>Counter") sharing the width, each the owned
