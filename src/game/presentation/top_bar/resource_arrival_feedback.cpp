@@ -23,6 +23,10 @@ void ResourceArrivalFeedback::OnDisabled() {
 }
 
 void ResourceArrivalFeedback::OnArrived() {
+    // A presenter that loses its controller or is being disabled drops what is on the way: nothing has arrived,
+    // and this counter may be going too.
+    const flying_icons::FlyingIconsPresenter* icons = settings_.flyingIcons.Get();
+    if (!Enabled() || !icons || !icons->Enabled() || !icons->Model().Value()) return;
     const double now = Time().time;
     if (!lastSound_ || now - *lastSound_ >= settings_.minSecondsBetweenSounds) {
         if (settings_.arriveSound && settings_.arriveSound.HasValue()) {

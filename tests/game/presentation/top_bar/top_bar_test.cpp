@@ -137,6 +137,13 @@ TEST_F(TopBarTest, IconsFlyToTheirCounterWhichCountsThemInAsTheyArriveAndChimes)
     flyingIcons->Show({500, 1000}, "hard-currency", 1, {.sprite = "currency-hard"});
     Wait(2);
     EXPECT_EQ(sound->plays, plays) << "an arrival without a sound bound is quiet";
+
+    assets.arriveSound->SetValue(sound);
+    flyingIcons->Show({500, 1000}, "hard-currency", 5, {.sprite = "currency-hard"});
+    Step();
+    assets.flyingIcons->SetValue(nullptr);
+    Wait(2);
+    EXPECT_EQ(sound->plays, plays) << "icons dropped with their controller never arrive";
 }
 
 }  // namespace
