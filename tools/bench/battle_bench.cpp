@@ -99,7 +99,7 @@ public:
         std::vector<levels::LevelConfig> levels(1);
         for (int level = 1; level <= 400; ++level) {
             levels::LevelConfig config;
-            config.morvantisHealth = BigDouble(4.0, 20) * BigDouble(std::pow(1.08, level - FirstLevel));
+            config.morvantisHealth = BigDouble(4.0, 19) * BigDouble(std::pow(1.08, level - FirstLevel));
             config.startScale = 1;
             config.targetScale = 0.6f;
             config.tapDamageModifierMode = processing_pipelines::Mode::Multiply;
