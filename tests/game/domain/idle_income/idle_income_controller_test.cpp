@@ -168,6 +168,28 @@ TEST_F(IdleIncomeControllerTest, TheConfiguredMaximumJoinsTheStatUntilDisposal) 
     EXPECT_EQ(maxIdleTime->Value(), 0);
 }
 
+TEST_F(IdleIncomeControllerTest, DisposedBeforeItsFirstCheckItOffersNothingAndLogsNoError) {
+    record->lastStoredDps = BigDouble(100.0);
+    record->lastTrackedTimestamp = DateTimeOffset::FromUtc(clock->UtcNow() - TimeSpan::FromHours(1));
+    tracker->RestoreFromSave();
+    controller =
+        std::make_shared<IdleIncomeController>(IdleIncomeController::Settings{.timeProvider = time,
+                                                                              .popUpLoader = loader,
+                                                                              .config = config,
+                                                                              .inventory = inventory,
+                                                                              .doubleIncomeAd = ad,
+                                                                              .tracker = tracker,
+                                                                              .maxIdleTimeSeconds = maxIdleTime,
+                                                                              .engine = &engine});
+    controller->Initialize();
+    RunFrames(3);
+    controller->Dispose();
+    RunFrames(IdleIncomeController::StartDelayFrames);
+    Away(600);
+    EXPECT_EQ(loader->loads, 0);
+    EXPECT_TRUE(logger->errors.empty()) << logger->errors.front();
+}
+
 TEST(IdleIncomeControllerConstructionTest, NamesTheFirstAbsentService) {
     try {
         IdleIncomeController controller({});

@@ -113,12 +113,12 @@ struct IdleIncomeFixture : px::testing::EngineFixture {
                                                                                   .maxIdleTimeSeconds = maxIdleTime,
                                                                                   .engine = &engine});
         controller->Initialize();
-        Run(IdleIncomeController::StartDelayFrames + 1);
+        RunFrames(IdleIncomeController::StartDelayFrames + 1);
     }
-    void Run(int frames) {
+    void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i) Step();
     }
-    void RunSeconds(double seconds) { Run(static_cast<int>(seconds * 60)); }
+    void RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60)); }
     // Right after this frame the application goes to the background for this long, then comes back.
     void Away(double seconds) {
         engine.Step(std::vector<input::InputEvent>{input::Pause{.paused = true}});
