@@ -1,10 +1,15 @@
 #include "game/bootstrapping/game_app.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
 #include "common/audio/background_music_presenter.h"
 #include "engine/scene/scene.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/scene_placeholders.h"
+#include "game/bootstrapping/test_scenes.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
@@ -26,7 +31,6 @@ std::shared_ptr<T> Unowned(T& device) {
 
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
     : engine_(&engine), devices_(std::move(devices)) {
-    (void)options;
     const std::filesystem::path content = devices_.contentFolder;
     graphics_ = std::make_unique<render::Graphics>(devices_.renderDevice, devices_.rasterizer,
                                                    [content](std::string_view name) { return ReadArt(content, name); });
@@ -68,6 +72,17 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterScenePlaceholders(scenes);
+    RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
+
+    if (!options.testScene.empty()) {
+        if (!options.testScene.starts_with(presentation::TestScenePrefix) || !scenes.IsRegistered(options.testScene)) {
+            throw std::invalid_argument(fmt::format("There is no test scene \"{}\"", options.testScene));
+        }
+        scenes.Load(options.testScene, [name = options.testScene](std::exception_ptr error) {
+            if (error) log::Error("The test scene {} did not load", name);
+        });
+        return;
+    }
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");
     });
