@@ -238,7 +238,9 @@ std::string PercentOf(float share) {
 
 void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services) {
     auto controller = services.rewards;
-    auto popUp = kit::PopUp(canvas, {.name = "RewardsPopUp", .title = controller->Title().Value(), .height = 1000});
+    auto popUp = kit::PopUp(canvas, {.name = "RewardsPopUp", .title = controller->Title().Value(), .height = 1060});
+    // Both lists end clear of the claim button, with room for two rows of four.
+    const RectTransform::Settings listRect = RectTransform::Stretch(0, 264, 0, 0);
 
     const auto grid = [](scene::Node& list, bool fitHeight) {
         list.Add<ui::GridLayout>({.cellSize = RewardCardSize,
@@ -247,10 +249,10 @@ void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services)
                                   .centerLastLine = true,
                                   .fitHeight = fitHeight});
     };
-    scene::Node& plain = ui::AddChild(popUp.body, "Rewards", RectTransform::Stretch(0, 200, 0, 0));
+    scene::Node& plain = ui::AddChild(popUp.body, "Rewards", listRect);
     grid(plain, false);
 
-    scene::Node& scrolling = ui::AddChild(popUp.body, "ScrollableRewards", RectTransform::Stretch(0, 200, 0, 0));
+    scene::Node& scrolling = ui::AddChild(popUp.body, "ScrollableRewards", listRect);
     scrolling.Add<ui::Blocker>();
     scrolling.Add<ui::Mask>({});
     scene::Node& content = ui::AddChild(
