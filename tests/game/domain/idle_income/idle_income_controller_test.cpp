@@ -149,6 +149,20 @@ TEST_F(IdleIncomeControllerTest, AFailedAdThenAClaimPaysTheSingleReward) {
     EXPECT_DOUBLE_EQ(Shards().ToDouble(), 180000.0);
 }
 
+TEST_F(IdleIncomeControllerTest, AClaimWhileTheAdIsShowingIsNotPaidAgainWhenTheAdEnds) {
+    Start();
+    RunToNextSample();
+    Away(3600);
+    provider->pending = std::make_shared<tasks::CompletionSource<ads::ShowResult>>();
+    auto doubled = controller->WatchDoubleIncomeAd();
+    controller->ClaimIdleReward();
+    provider->pending->TrySetResult(ads::ShowResult::Success);
+    RunFrames(2);
+    ASSERT_TRUE(doubled.IsDone());
+    EXPECT_FALSE(doubled.Result());
+    EXPECT_DOUBLE_EQ(Shards().ToDouble(), 180000.0);
+}
+
 TEST_F(IdleIncomeControllerTest, WithNoOfferOpenClaimingAndDoublingThrowAndPayNothing) {
     Start();
     RunToNextSample();

@@ -13,6 +13,7 @@
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
 #include "common/scene_management/scene_loader.h"
 #include "common/time_provider/time_provider.h"
+#include "core/tasks/completion_source.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "game/domain/damage_statistics/damage_stat_provider.h"
 #include "game/domain/idle_income/idle_dps_tracker.h"
@@ -54,6 +55,7 @@ public:
     void LoadRewardedAd(std::string_view adId) override { loads.emplace_back(adId); }
     tasks::Task<ads::ShowResult> ShowRewardedAd(std::string, std::string placement) override {
         shown.push_back(std::move(placement));
+        if (pending) return pending->GetTask();
         if (throws)
             return tasks::Task<ads::ShowResult>::FromException(std::make_exception_ptr(std::runtime_error("sdk")));
         return tasks::Task<ads::ShowResult>::FromResult(result);
@@ -66,6 +68,8 @@ public:
     bool ready = true;
     bool throws = false;
     ads::ShowResult result = ads::ShowResult::Success;
+    // When set, shows end only when the test completes it.
+    std::shared_ptr<tasks::CompletionSource<ads::ShowResult>> pending;
     std::vector<std::string> loads;
     std::vector<std::string> shown;
 

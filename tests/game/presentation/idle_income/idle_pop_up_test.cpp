@@ -126,6 +126,13 @@ TEST_F(IdlePopUpTest, NoRewardHidesTheLine) {
     EXPECT_FALSE(IsSeen("IdleReward0"));
 }
 
+TEST_F(IdlePopUpTest, ARewardThatIsNeitherAnIntNorABigNumberStackIsRefused) {
+    controller->rewards = {StackableInventoryItem<float>("fuel", 2.5f)};
+    Build();
+    ASSERT_FALSE(logger->errors.empty());
+    EXPECT_NE(logger->errors.front().find("Id: Unknown item type fuel"), std::string::npos) << logger->errors.front();
+}
+
 // The pop-up drawn by the real renderer from the game's art. Set IDLE_POP_UP_PNG to a file name to keep the picture.
 TEST(IdlePopUpRenderTest, DrawsFromTheGamesArt) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
