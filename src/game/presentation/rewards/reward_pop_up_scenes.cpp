@@ -164,9 +164,12 @@ public:
         scene::Ref<ui::Label> title;
         scene::Ref<ui::Label> description;
         scene::Ref<ui::Button> next;
+        // Where an entry without an override finds its item's own description.
+        std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> provider;
     };
     explicit SequentialRewardView(Settings settings)
         : controller_(std::move(settings.controller)),
+          provider_(std::move(settings.provider)),
           title_(std::move(settings.title)),
           description_(std::move(settings.description)),
           next_(std::move(settings.next)),
@@ -192,11 +195,19 @@ private:
         if (!entry) return;
         if (title_) title_->SetText(entry->title);
         presenter_.Present(entry->reward);
-        // Without an override the description shown stays.
-        if (description_ && !entry->overrideDescription.empty()) description_->SetText(entry->overrideDescription);
+        if (!description_) return;
+        // Without an override the item's own description shows, never the one of the reward before.
+        if (!entry->overrideDescription.empty()) {
+            description_->SetText(entry->overrideDescription);
+        } else if (const auto provider = provider_ ? provider_->Value() : nullptr) {
+            description_->SetText(provider->GetConfig(entry->reward.TypeId()).description);
+        } else {
+            description_->SetText("");
+        }
     }
 
     std::shared_ptr<inventory::ISequentialRewardsPopUpController> controller_;
+    std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> provider_;
     scene::Ref<ui::Label> title_;
     scene::Ref<ui::Label> description_;
     scene::Ref<ui::Button> next_;
@@ -300,7 +311,8 @@ void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices&
                        .images = {image}},
          .title = popUp.title,
          .description = description,
-         .next = scene::Ref(next.button)});
+         .next = scene::Ref(next.button),
+         .provider = services.presentationProvider});
 }
 
 void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::IProbabilityPopUpController> odds) {

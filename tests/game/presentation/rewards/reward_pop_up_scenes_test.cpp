@@ -131,7 +131,8 @@ TEST_F(RewardPopUpScenesTest, TheSequenceShowsOneEntryAtATimeAndContinueStepsThe
     TapOn("RewardContinue");
     Step();
     EXPECT_TRUE(std::ranges::count(texts(), "New Shards"));
-    EXPECT_TRUE(std::ranges::count(texts(), "+5% damage")) << "without an override the description stays";
+    EXPECT_TRUE(std::ranges::count(texts(), "Broken off the crystal.")) << "the item's own description";
+    EXPECT_FALSE(std::ranges::count(texts(), "+5% damage")) << "not the override of the reward before";
     TapOn("RewardContinue");
     EXPECT_FALSE(services.sequential->IsPopUpOpen().Value()) << "the delay counts from the opening only";
 }
