@@ -51,8 +51,6 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
            "Install features that the game leaves out: live-ops, cloud")
         ->delimiter(',')
         ->type_name("FEATURES");
-    app.add_option("--scene", options.scene, "Start on a test scene instead of the game, without start-up")
-        ->type_name("NAME");
 }
 
 }  // namespace px::game

@@ -25,6 +25,7 @@
 #include "game/domain/target/morvantis_controller.h"
 #include "game/kit/theme.h"
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
+#include "game/presentation/sounds/game_sounds.h"
 #include "game/presentation/top_bar/top_bar_scene.h"
 
 namespace px::presentation::top_bar {
@@ -191,8 +192,9 @@ private:
     std::shared_ptr<scene_management::IScene> none_;
 };
 
-void BuildHudTestScene(scene::Scene& scene, ui::UiSystem& ui) {
+void BuildHudTestScene(scene::Scene& scene, ui::UiSystem& ui, const GameSounds& sounds) {
     TopBarAssets topBar;
+    topBar.arriveSound = sounds.Get(SoundIds::Arrive);
     DamageStatisticsAssets damage;
     damage.popUpLoader->SetValue(std::make_shared<InlinePopUpLoader>(scene, ui, damage));
 
@@ -216,8 +218,11 @@ void BuildHudTestScene(scene::Scene& scene, ui::UiSystem& ui) {
 
 }  // namespace
 
-void RegisterHudTestScene(scene::SceneManager& scenes, ui::UiSystem& ui) {
-    scenes.Register(std::string(HudTestSceneName), [&ui](scene::Scene& scene) { BuildHudTestScene(scene, ui); });
+void RegisterHudTestScene(const TestSceneContext& context) {
+    context.scenes.Register(std::string(HudTestSceneName),
+                            [&ui = context.ui, &sounds = context.sounds](scene::Scene& scene) {
+                                BuildHudTestScene(scene, ui, sounds);
+                            });
 }
 
 }  // namespace px::presentation::top_bar

@@ -2,16 +2,14 @@
 
 #include <string_view>
 
-#include "engine/scene/scene_manager.h"
-#include "engine/ui/ui_system.h"
+#include "game/presentation/test_scenes/test_scene_context.h"
 
 namespace px::presentation::top_bar {
 
-inline constexpr std::string_view HudTestSceneName = "s_HudTest";
+inline constexpr std::string_view HudTestSceneName = "t_Hud";
 
-// A screen that shows the top bar and the damage statistics without start-up: a late-game battle of its own
-// feeds them, shards fly to their counter every few seconds, and the pill opens the pop-up ("Close" shuts it).
-// The UI system must outlive the scene manager's scenes.
-void RegisterHudTestScene(scene::SceneManager& scenes, ui::UiSystem& ui);
+// "t_Hud": the top bar and the damage statistics over a late-game battle of the scene's own; shards fly to their
+// counter every three seconds, and the pill opens the pop-up ("Close" shuts it).
+void RegisterHudTestScene(const TestSceneContext& context);
 
 }  // namespace px::presentation::top_bar

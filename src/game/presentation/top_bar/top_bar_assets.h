@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include "common/audio/sound_fx.h"
@@ -14,12 +13,8 @@
 
 namespace px::presentation::top_bar {
 
-// The binding key of the sound a flying icon makes when it reaches its counter.
-inline constexpr std::string_view ResourceArriveSoundId = "ResourceArrive";
-
 using InventoryAsset = reactive_assets::ReactiveAsset<std::shared_ptr<inventory::IInventoryItemCollection>>;
 using GameSaveDataAsset = reactive_assets::ReactiveAsset<std::shared_ptr<game_save::GameSaveData>>;
-using SoundFxAsset = reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFx>>;
 
 // The live values the top bar shares with start-up: the container writes each service into the asset whose Id
 // is its binding key.
@@ -31,14 +26,15 @@ struct TopBarAssets {
         std::make_shared<inventory::InventoryItemPresentationProviderReactiveAsset>();
     std::shared_ptr<flying_icons::FlyingIconsControllerReactiveAsset> flyingIcons =
         std::make_shared<flying_icons::FlyingIconsControllerReactiveAsset>();
-    std::shared_ptr<SoundFxAsset> arriveSound =
-        std::make_shared<SoundFxAsset>(SoundFxAsset::Settings{.id = std::string(ResourceArriveSoundId)});
+    // The sound of an icon reaching its counter: the game's "Arrive" slot, which goes to start-up with the other
+    // sounds. None plays no sound.
+    reactive_assets::AssetOf<std::shared_ptr<audio::ISoundFx>> arriveSound;
 };
 
-// Every slot above, for the start-up runner.
+// Every slot above but the sound, for the start-up runner.
 inline std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(
     const TopBarAssets& assets) {
-    return {assets.inventory, assets.saveData, assets.presentationProvider, assets.flyingIcons, assets.arriveSound};
+    return {assets.inventory, assets.saveData, assets.presentationProvider, assets.flyingIcons};
 }
 
 }  // namespace px::presentation::top_bar

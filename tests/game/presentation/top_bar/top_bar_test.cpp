@@ -46,7 +46,8 @@ struct TopBarTest : ::testing::Test, px::testing::KitFixture {
         assets.saveData->SetValue(save);
         assets.presentationProvider->SetValue(Presentation());
         assets.flyingIcons->SetValue(flyingIcons);
-        assets.arriveSound->SetValue(sound);
+        arriveSound->SetValue(sound);
+        assets.arriveSound = arriveSound;
     }
     void Build(std::vector<InventoryItem> items) {
         inventory = std::make_shared<inventory::InventoryItemCollection>(items);
@@ -68,6 +69,8 @@ struct TopBarTest : ::testing::Test, px::testing::KitFixture {
     std::shared_ptr<flying_icons::FlyingIconsController> flyingIcons =
         std::make_shared<flying_icons::FlyingIconsController>(flying_icons::ItemIconLookup{});
     std::shared_ptr<CountingSound> sound = std::make_shared<CountingSound>();
+    std::shared_ptr<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFx>>> arriveSound =
+        std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFx>>>();
     std::shared_ptr<inventory::InventoryItemCollection> inventory;
     std::unique_ptr<inventory::InventorySaveDataController> saveController;
 };
@@ -133,12 +136,12 @@ TEST_F(TopBarTest, IconsFlyToTheirCounterWhichCountsThemInAsTheyArriveAndChimes)
     EXPECT_LE(sound->plays, 5);
 
     const int plays = sound->plays;
-    assets.arriveSound->SetValue(nullptr);
+    arriveSound->SetValue(nullptr);
     flyingIcons->Show({500, 1000}, "hard-currency", 1, {.sprite = "currency-hard"});
     Wait(2);
     EXPECT_EQ(sound->plays, plays) << "an arrival without a sound bound is quiet";
 
-    assets.arriveSound->SetValue(sound);
+    arriveSound->SetValue(sound);
     flyingIcons->Show({500, 1000}, "hard-currency", 5, {.sprite = "currency-hard"});
     Step();
     assets.flyingIcons->SetValue(nullptr);
