@@ -219,10 +219,9 @@ void BuildHudTestScene(scene::Scene& scene, ui::UiSystem& ui, const GameSounds& 
 }  // namespace
 
 void RegisterHudTestScene(const TestSceneContext& context) {
-    context.scenes.Register(std::string(HudTestSceneName),
-                            [&ui = context.ui, &sounds = context.sounds](scene::Scene& scene) {
-                                BuildHudTestScene(scene, ui, sounds);
-                            });
+    context.scenes.Register(
+        std::string(HudTestSceneName),
+        [&ui = context.ui, &sounds = context.sounds](scene::Scene& scene) { BuildHudTestScene(scene, ui, sounds); });
 }
 
 }  // namespace px::presentation::top_bar

@@ -95,6 +95,25 @@ TEST_F(TopBarTest, ACurrencyShowsOnceHeldOrOwnedBeforeAndStaysWhenSpent) {
     EXPECT_EQ(AmountOn("shardsCounter"), BigDouble(112.0).ToString());
 }
 
+TEST_F(TopBarTest, CountersShareOneRowWhereTheyFitAndTwoEvenRowsWhereTheyDoNot) {
+    Build({StackableInventoryItem<BigDouble>("shards", BigDouble(1.0)),
+           StackableInventoryItem<int32_t>("hard-currency", 1),
+           StackableInventoryItem<BigDouble>("singularity", BigDouble(1.0)),
+           StackableInventoryItem<int32_t>("soft-currency", 1)});
+    const auto place = [&](std::string_view counter) {
+        return *ui::RectOf(*canvas.FindDescendant(counter))->PixelRect();
+    };
+    SetWidth(1242);
+    EXPECT_FLOAT_EQ(place("shardsCounter").y, place("soft-currencyCounter").y);
+    EXPECT_LT(place("shardsCounter").x + place("shardsCounter").width, place("hard-currencyCounter").x);
+
+    SetWidth(1016);
+    EXPECT_FLOAT_EQ(place("shardsCounter").y, place("hard-currencyCounter").y);
+    EXPECT_GT(place("singularityCounter").y, place("shardsCounter").y) << "two on the second row";
+    EXPECT_FLOAT_EQ(place("singularityCounter").y, place("soft-currencyCounter").y);
+    EXPECT_FLOAT_EQ(place("singularityCounter").width, place("shardsCounter").width);
+}
+
 TEST_F(TopBarTest, ACurrencyThatIsNeitherAnIntNorABigNumberStackStopsTheSetUp) {
     inventory = std::make_shared<inventory::InventoryItemCollection>(
         std::vector<InventoryItem>{StackableInventoryItem<float>("shards", 2.0f)});
