@@ -1,6 +1,8 @@
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -36,6 +38,36 @@ constexpr float RowSpacing = 16;
 constexpr float IconSize = 88;
 constexpr float NumberWidth = 230;
 constexpr float BarHeight = 32;
+
+// Keeps the pop-up's panel as tall as the rows it shows, so that a young game's two sources do not sit in a panel
+// made for ten.
+class FitPanelToRows final : public scene::Component {
+public:
+    struct Settings {
+        scene::Ref<ui::RectTransform> panel;
+        scene::Ref<scene::Node> rows;
+        // The panel's height less its rows.
+        float chrome = 0;
+    };
+
+    explicit FitPanelToRows(Settings settings) : settings_(std::move(settings)) {}
+
+protected:
+    void OnEnabled() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+private:
+    void Fit() {
+        if (!settings_.panel || !settings_.rows) return;
+        size_t shown = 0;
+        for (const scene::Node& row : settings_.rows->Children()) shown += row.ActiveSelf() ? 1 : 0;
+        shown = std::max<size_t>(shown, 1);
+        const auto count = static_cast<float>(shown);
+        settings_.panel->SetHeight(settings_.chrome + count * RowHeight + (count - 1) * RowSpacing);
+    }
+
+    Settings settings_;
+};
 
 DamageStatEntryPresenter& BuildRow(scene::Node& list, size_t index, const DamageStatisticsAssets& assets) {
     scene::Node& row =
@@ -79,10 +111,10 @@ void BuildPopUpScene(scene::Scene& scene, ui::UiSystem& ui, const DamageStatisti
 
 void BuildDamageStatPopUp(scene::Node& canvas, const DamageStatisticsAssets& assets) {
     constexpr float listHeight = DamageStatRowCount * RowHeight + (DamageStatRowCount - 1) * RowSpacing;
+    // The title row and the gap under it, the panel's padding and a gap under the last row.
+    constexpr float chrome = theme::MinTouch + 2 * theme::Gap + 2 * theme::Margin;
     kit::PopUpParts popUp =
-        kit::PopUp(canvas, {.name = "DamageStats",
-                            .title = "Damage per second",
-                            .height = listHeight + theme::MinTouch + theme::Gap + 2 * theme::Margin + theme::Gap});
+        kit::PopUp(canvas, {.name = "DamageStats", .title = "Damage per second", .height = chrome + listHeight});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.popUpLoader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 
@@ -91,6 +123,8 @@ void BuildDamageStatPopUp(scene::Node& canvas, const DamageStatisticsAssets& ass
     std::vector<scene::Ref<DamageStatEntryPresenter>> rows;
     for (size_t i = 0; i < DamageStatRowCount; ++i) rows.emplace_back(BuildRow(list, i, assets));
     list.Add<DamageStatPopUpPresenter>({.model = {.asset = assets.statProvider}, .statEntries = std::move(rows)});
+    popUp.panel.node.Add<FitPanelToRows>(
+        {.panel = scene::Ref(*ui::RectOf(popUp.panel.node)), .rows = scene::Ref(list), .chrome = chrome});
 }
 
 scene::Node& BuildTotalDamagePerSecondButton(scene::Node& parent, const DamageStatisticsAssets& assets,

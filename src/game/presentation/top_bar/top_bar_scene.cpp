@@ -54,7 +54,7 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBar
                                                             .defaultIcon = {.sprite = currency.icon},
                                                             .icons = {.sprite = currency.icon,
                                                                       .iconSize = {FlyingIconSize, FlyingIconSize},
-                                                                      .burstSpeed = {250, 650},
+                                                                      .burstSpeed = {400, 900},
                                                                       .flightSeconds = {0.55f, 0.85f}},
                                                             .projectSource = settings.projectSource});
         flights.emplace_back(flying);
