@@ -24,12 +24,15 @@
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/domain/ids/world_positions.h"
+#include "game/domain/level_upgrades/level_upgrade.h"
+#include "game/domain/level_upgrades/level_upgrade_config.h"
 #include "game/domain/levels/level_controller.h"
 #include "game/domain/ships/asteroid_drill_building.h"
 #include "game/domain/ships/attack_building.h"
 #include "game/domain/ships/kinetic_striker_building.h"
 #include "game/domain/ships/passive_buildings.h"
 #include "game/domain/ships/rocket_hub_building.h"
+#include "game/domain/ships/sanctuary_building.h"
 #include "game/domain/target/morvantis_controller.h"
 #include "sdk/crash_reports/crash_reporter.h"
 
@@ -78,8 +81,8 @@ struct TargetEquals {
 };
 
 // The battle of a late game, as the composition root wires it but without views: the ten ships at tier 20 and
-// prestige 8, `attackers` extractors and as many drones, their anomalies, pebbles and explosions, the damage
-// statistics and a target whose levels last about half a minute each.
+// prestige 8 (the sanctuary tripling the extractors' damage), `attackers` extractors and as many drones, their
+// anomalies, pebbles and explosions, the damage statistics and a target whose levels last about half a minute each.
 class LateGameBattle {
 public:
     explicit LateGameBattle(int attackers) {
@@ -138,7 +141,10 @@ public:
         extractorConfig->attackTravelSpeed = 12;
         extractors_ = std::make_shared<extractors::ExtractorCollectionController>(
             extractorConfig, attacks_, inventory_,
-            extractors::ExtractorStats{StatProperty<BigDouble>(BigDouble::Zero()), StatProperty<float>(0)},
+            extractors::ExtractorStats{
+                std::make_shared<processing_pipelines::ProcessingPipelineStatProperty<BigDouble>>(
+                    "ExtractorDamage", extractorDamage_, BigDouble::Zero()),
+                StatProperty<float>(0)},
             missionControlMultiplier_, crashes_);
 
         auto droneConfig = std::make_shared<drones::AttackerDroneConfig>();
@@ -175,6 +181,7 @@ public:
         weakspots_->Dispose();
         target_->Dispose();
         stats_->Dispose();
+        sanctuary_->Dispose();
         rocketHub_->Dispose();
         striker_->Dispose();
         drill_->Dispose();
@@ -279,13 +286,31 @@ private:
             attackShips_.push_back(std::move(ship));
         }
 
-        // The ships that do not fire: the mothership and the drone hub lend their prestige multipliers.
-        for (const std::string_view id : {BuildingIds::MissionControlBuilding, BuildingIds::DroneHubBuilding,
-                                          BuildingIds::ResearchBuilding, BuildingIds::SanctuaryBuilding}) {
-            passiveShips_.push_back(std::make_shared<ships::ResearchBuilding>(
-                ShipConfig<ships::ResearchBuildingConfig>(id), PrestigeTable(id), inventory_,
-                std::vector<ships::LevelUpgradePtr>{}, Tier, PrestigeLevel));
-        }
+        // The ships that do not fire. The mothership's and the drone hub's prestige multipliers are the battle's
+        // fixed ones above; the sanctuary boosts the extractors.
+        AddPlainShip<ships::MissionControlBuilding, ships::MissionControlConfig>(BuildingIds::MissionControlBuilding);
+        AddPlainShip<ships::DroneHubBuilding, ships::DroneHubBuildingConfig>(BuildingIds::DroneHubBuilding);
+        AddPlainShip<ships::ResearchBuilding, ships::ResearchBuildingConfig>(BuildingIds::ResearchBuilding);
+
+        auto boost = std::make_shared<level_upgrades::ProcessingPipelineLevelUpgradeConfig>();
+        boost->id = std::string(ships::SanctuaryBuilding::DefaultUpgradeId);
+        boost->levelUpCosts.resize(2);
+        boost->levels = {{}, {{{"ExtractorDamage", BigDouble(3.0), processing_pipelines::Mode::Multiply}}}};
+        const ships::LevelUpgradePtr upgrade = std::make_shared<level_upgrades::ProcessingPipelineLevelUpgrade>(
+            boost, nullptr, inventory_, level_upgrades::StatsById{}, Stat<BigDouble>(), 1);
+        sanctuary_ = std::make_shared<ships::SanctuaryBuilding>(
+            ShipConfig<ships::SanctuaryBuildingConfig>(BuildingIds::SanctuaryBuilding),
+            PrestigeTable(BuildingIds::SanctuaryBuilding), inventory_, std::vector<ships::LevelUpgradePtr>{},
+            std::vector<ships::LevelUpgradePtr>{upgrade},
+            level_upgrades::StatsById{{"ExtractorDamage", extractorDamage_}}, Tier, PrestigeLevel,
+            ships::SanctuaryBuilding::DefaultUpgradeId);
+        sanctuary_->Initialize();
+    }
+
+    template <class Ship, class Config>
+    void AddPlainShip(std::string_view id) {
+        passiveShips_.push_back(std::make_shared<Ship>(ShipConfig<Config>(id), PrestigeTable(id), inventory_,
+                                                       std::vector<ships::LevelUpgradePtr>{}, Tier, PrestigeLevel));
     }
 
     // Installed first and torn down last: the ships and anomalies reach the scheduler while they live.
@@ -302,6 +327,7 @@ private:
     rx::Property<bool> canDealDamage_{true};
     rx::Property<BigDouble> droneHubMultiplier_{BigDouble(128.0)};
     rx::Property<BigDouble> missionControlMultiplier_{BigDouble(128.0)};
+    std::shared_ptr<processing_pipelines::ProcessingPipelineStat<BigDouble>> extractorDamage_ = Stat<BigDouble>();
     std::shared_ptr<attacks::AttacksController> attacks_;
     std::shared_ptr<damage_statistics::DamageStatProvider> stats_;
     std::shared_ptr<levels::LevelController> levels_;
@@ -316,6 +342,7 @@ private:
     std::shared_ptr<ships::AsteroidDrillBuilding> drill_;
     std::vector<std::shared_ptr<ships::AttackBuilding>> attackShips_;
     std::vector<std::shared_ptr<ships::Building>> passiveShips_;
+    std::shared_ptr<ships::SanctuaryBuilding> sanctuary_;
 };
 
 // The budget: an hour of the battle, at 60 frames a second of simulated time, in at most 10 s of wall time. The
