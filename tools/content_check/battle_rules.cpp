@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/format.h>
 
 #include "content_facts.h"
 #include "content_rules.h"
+#include "game/domain/idle_income/idle_dps_tracker.h"
 #include "game/domain/ids/attacker_ids.h"
 
 namespace px::content_check {
@@ -12,6 +14,10 @@ namespace {
 
 using game::ContentFiles;
 using processing_pipelines::Mode;
+
+// The shortest time away that pays must span several samples of the damage per second, or a short absence pays
+// from a sample that does not stand for the play before it.
+constexpr float IdleSamplesPerShortestAbsence = 4;
 
 // A modifier that leaves the stat as it is.
 bool ChangesNothing(Mode mode, double value) {
@@ -56,6 +62,27 @@ void DamageStatisticsListEverySource(const Content& content, Violations& violati
             violations.Add(ContentFiles::DamageStatistics, rowOf(entry.id),
                            fmt::format("\"{}\" is no damage source", entry.id));
         }
+    }
+}
+
+void IdleTimeIsWellAboveTheSample(const Content& content, Violations& violations) {
+    const idle_income::IdleIncomeConfig& idle = content.records.idleIncome;
+    const float least = IdleSamplesPerShortestAbsence * idle_income::IdleDpsTracker::DefaultSampleIntervalSeconds;
+    if (idle.minIdleTimeSeconds < least) {
+        violations.Add(ContentFiles::IdleIncome, 2,
+                       fmt::format("the shortest paid time away, {} s, must be at least {} s: {} samples of {} s",
+                                   idle.minIdleTimeSeconds, least, IdleSamplesPerShortestAbsence,
+                                   idle_income::IdleDpsTracker::DefaultSampleIntervalSeconds));
+    }
+    if (idle.maxIdleTimeSeconds <= idle.minIdleTimeSeconds ||
+        idle.maxIdleTimeSeconds != std::floor(idle.maxIdleTimeSeconds)) {
+        violations.Add(ContentFiles::IdleIncome, 2,
+                       fmt::format("the longest paid time away, {} s, must be a whole number of seconds above the "
+                                   "shortest",
+                                   idle.maxIdleTimeSeconds));
+    }
+    if (!(BigDouble::Zero() < idle.dpsMultiplier)) {
+        violations.Add(ContentFiles::IdleIncome, 2, "time away pays nothing: the damage multiplier must be above 0");
     }
 }
 

@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 18> Rules = {
+constexpr std::array<Rule, 19> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -21,6 +21,7 @@ constexpr std::array<Rule, 18> Rules = {
     SpeedsDurationsAndCountsStayPositive,
     LevelsHaveHealthAndATapModifier,
     DamageStatisticsListEverySource,
+    IdleTimeIsWellAboveTheSample,
     ShipsHavePrestigeTables,
     UpgradesHaveOneOwner,
     AscensionTiersWithinTheShip,

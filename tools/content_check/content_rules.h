@@ -19,6 +19,7 @@ void SpeedsDurationsAndCountsStayPositive(const Content& content, Violations& vi
 // The battle.
 void LevelsHaveHealthAndATapModifier(const Content& content, Violations& violations);
 void DamageStatisticsListEverySource(const Content& content, Violations& violations);
+void IdleTimeIsWellAboveTheSample(const Content& content, Violations& violations);
 
 // Ships and their upgrades.
 void ShipsHavePrestigeTables(const Content& content, Violations& violations);

@@ -42,7 +42,10 @@ const T* ShipOf(const GameContentRecords& records) {
 }
 
 std::vector<PositiveStat> PositiveStats(const GameContentRecords& records, std::vector<PositiveValue>& values) {
-    std::vector<PositiveStat> stats{{std::string(Ids::GameSpeed), 1.0, ContentFiles::LevelUpgrades, 0}};
+    std::vector<PositiveStat> stats{
+        {std::string(Ids::GameSpeed), 1.0, ContentFiles::LevelUpgrades, 0},
+        {std::string(Ids::MaxIdleTimeSeconds), records.idleIncome.maxIdleTimeSeconds, ContentFiles::IdleIncome, 2},
+    };
     const int extractorRow = records.RowOf(ContentFiles::Extractors, "Id", records.extractor.id);
     stats.push_back({std::string(Ids::ExtractorTicksPerSecond), records.extractor.damageTicksPerSecond,
                      ContentFiles::Extractors, extractorRow});

@@ -42,6 +42,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     assets.Add<anomalies::WeakspotConfig>({}, records.weakspots);
     assets.Add<prestige::PrestigeConfig>({}, records.prestige);
     assets.Add<inventory::StartingInventoryConfig>({}, records.startingInventory);
+    assets.Add<idle_income::IdleIncomeConfig>({}, records.idleIncome);
     for (const inventory::InventoryItemPresentationConfig& item : records.itemPresentations) {
         assets.Add<inventory::InventoryItemPresentationConfig>(item.typeId, item);
     }

@@ -164,6 +164,7 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
                 .AsTableItem()
                 .Get<inventory::SerializableInventoryItemCollection>("StartingInventory");
         records.itemPresentations = ReadItemPresentations(read(ContentFiles::ItemPresentations));
+        records.idleIncome = idle_income::IdleIncomeConfig::FromSheet(read(ContentFiles::IdleIncome));
     } catch (const sheets::SheetError& error) {
         throw ContentError(error);
     }

@@ -16,6 +16,7 @@
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
 #include "game/domain/extractors/extractor_config.h"
+#include "game/domain/idle_income/idle_income_config.h"
 #include "game/domain/level_upgrades/level_upgrade_config.h"
 #include "game/domain/levels/level_config.h"
 #include "game/domain/prestige/prestige_config.h"
@@ -54,6 +55,7 @@ struct ContentFiles {
     static constexpr std::string_view LevelUpgrades = "sheets/level_upgrades.csv";
     static constexpr std::string_view StartingInventory = "sheets/starting_inventory.csv";
     static constexpr std::string_view ItemPresentations = "sheets/item_presentations.csv";
+    static constexpr std::string_view IdleIncome = "sheets/idle_income.csv";
 };
 
 // Every configuration record of the content, as read from its sheets, with the sheets themselves so that a check
@@ -66,6 +68,7 @@ struct GameContentRecords {
     drones::AttackerDroneConfig drone;
     prestige::PrestigeConfig prestige;
     inventory::StartingInventoryConfig startingInventory;
+    idle_income::IdleIncomeConfig idleIncome;
     // In sheet order.
     std::vector<inventory::InventoryItemPresentationConfig> itemPresentations;
     // One per ship id, in the order of ids::BuildingIds::All, each of its ship's own record type.

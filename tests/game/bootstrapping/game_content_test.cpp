@@ -64,6 +64,7 @@ TEST_F(GameContentTest, EveryRecordIsAnAssetOfItsOwnTypeWithAStoredDefault) {
     EXPECT_NE(FindAsset<anomalies::WeakspotConfig>(content, ""), nullptr);
     EXPECT_NE(FindAsset<prestige::PrestigeConfig>(content, ""), nullptr);
     EXPECT_NE(FindAsset<inventory::StartingInventoryConfig>(content, ""), nullptr);
+    EXPECT_NE(FindAsset<idle_income::IdleIncomeConfig>(content, ""), nullptr);
     EXPECT_NE(FindAsset<extractors::ExtractorConfig>(content, "OrbitingAttacker"), nullptr);
     EXPECT_NE(FindAsset<drones::AttackerDroneConfig>(content, "AttackerDrone"), nullptr);
     const auto* shards = FindAsset<inventory::InventoryItemPresentationConfig>(content, "shards");

@@ -101,6 +101,7 @@ TEST_F(ContentCheckTest, EachBrokenRuleIsReportedAtItsRow) {
         {Upgrades, "{0},true,shards:1e3,1,WeakspotDamage", "{0},false,shards:1e3,1,WeakspotDamage", Upgrades, -1,
          "not excluded from prestige"},
         {Ships, "|RocketHubRate", "|TapDamage1", Ships, -1, "reserved"},
+        {"sheets/idle_income.csv", "7200,60,", "7200,10,", "sheets/idle_income.csv", 2, "at least 20 s"},
         {"sheets/extractors.csv", "Extractor,extractor,", "Extractor,extractor-missing,", "sheets/extractors.csv", 2,
          "not in art/"},
     };
