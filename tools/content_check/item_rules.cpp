@@ -22,7 +22,14 @@ std::string_view AmountName(PlayerItemAmount amount) {
     return amount == PlayerItemAmount::Int ? "int" : "bignumber";
 }
 
-void CheckStack(std::span<const ids::PlayerItem> restored, const ItemListUse& use, const std::string& id,
+// Where a stack is written and what it is, for messages.
+struct StackUse {
+    std::string_view file;
+    int row = 0;
+    std::string what;
+};
+
+void CheckStack(std::span<const ids::PlayerItem> restored, const StackUse& use, const std::string& id,
                 PlayerItemAmount written, Violations& violations) {
     const ids::PlayerItem* item = ids::FindPlayerItem(restored, id);
     if (item == nullptr) {
@@ -93,20 +100,21 @@ void RewardsAndCostsUseRestoredItems(const Content& content, Violations& violati
                            fmt::format("{} gives \"{}\" in the float column; no restored stack holds a float amount",
                                        use.what, item.Id()));
         }
+        const StackUse stack{use.file, use.row, use.what};
         for (const auto& item : use.items->IntItems()) {
-            CheckStack(restored, use, item.Id(), PlayerItemAmount::Int, violations);
+            CheckStack(restored, stack, item.Id(), PlayerItemAmount::Int, violations);
         }
         for (const auto& item : use.items->BigNumberItems()) {
-            CheckStack(restored, use, item.Id(), PlayerItemAmount::BigDouble, violations);
+            CheckStack(restored, stack, item.Id(), PlayerItemAmount::BigDouble, violations);
         }
     }
     for (const auto& ship : content.records.ships) {
-        const ItemListUse use{ContentFiles::Ships, ShipRow(content.records, ship->id),
-                              fmt::format("the costs of {}", ship->id), nullptr};
+        const StackUse use{ContentFiles::Ships, ShipRow(content.records, ship->id),
+                           fmt::format("the costs of {}", ship->id)};
         CheckStack(restored, use, ship->shardUnlockCost.Id(), PlayerItemAmount::BigDouble, violations);
         if (const auto* attack = dynamic_cast<const ships::AttackBuildingConfig*>(ship.get());
             attack != nullptr && !attack->unitInventoryItemId.empty()) {
-            const ItemListUse unit{use.file, use.row, fmt::format("the worker item of {}", ship->id), nullptr};
+            const StackUse unit{use.file, use.row, fmt::format("the worker item of {}", ship->id)};
             CheckStack(restored, unit, attack->unitInventoryItemId, PlayerItemAmount::Int, violations);
         }
     }
