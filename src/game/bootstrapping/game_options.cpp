@@ -34,8 +34,6 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
            "Window size in pixels")
         ->type_name("WxH");
     app.add_flag("--debug-menu", options.debugMenu, "Open the debug menu");
-    app.add_option("--scene", options.scene, "Open this scene instead of starting the game, such as s_BattlePreview")
-        ->type_name("NAME");
     app.add_option_function<std::vector<std::string>>(
            "--with",
            [&options](const std::vector<std::string>& features) {

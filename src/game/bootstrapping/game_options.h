@@ -16,11 +16,11 @@ struct GameOptions {
     bool debugMenu = false;
     bool withLiveOps = false;
     bool withCloud = false;
-    // A registered scene to open instead of start-up, such as a preview; empty for the game.
-    std::string scene;
+    // A scene of the test-scene table to show instead of the game, with no start-up (playtest only).
+    std::string testScene;
 };
 
-// Adds --data-dir, --size, --debug-menu, --with and --scene to a command line; what they read lands in `options`.
+// Adds --data-dir, --size, --debug-menu and --with to a command line; what they read lands in `options`.
 void AddGameOptions(CLI::App& app, GameOptions& options);
 
 }  // namespace px::game

@@ -19,11 +19,14 @@
 #include "game/domain/levels/level_controller.h"
 #include "game/domain/ships/attack_building.h"
 #include "game/domain/target/morvantis_controller.h"
+#include "game/presentation/sounds/game_sounds.h"
 
 namespace px::presentation::battle {
 
 template <typename T>
 using Slot = reactive_assets::ReactiveAsset<std::shared_ptr<T>>;
+
+using SoundSlot = std::shared_ptr<const reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<audio::ISoundFx>>>;
 
 template <typename T>
 std::shared_ptr<Slot<T>> MakeSlot(std::string id = {}) {
@@ -53,18 +56,23 @@ struct BattleAssets {
     // Not a binding: the scene that places the game camera fills it.
     std::shared_ptr<cameras::CameraReactiveAsset> camera = std::make_shared<cameras::CameraReactiveAsset>();
 
-    // Sounds, bound under these ids. A tap streak climbs through the tap sounds one a tap.
-    std::shared_ptr<Slot<audio::ISoundFx>> damageSound = MakeSlot<audio::ISoundFx>("DamageSoundFx");
-    std::shared_ptr<Slot<audio::ISoundFx>> levelCompleteSound = MakeSlot<audio::ISoundFx>("LevelCompleteSoundFx");
-    std::shared_ptr<Slot<audio::ISoundFx>> anomalySound = MakeSlot<audio::ISoundFx>("AnomalySoundFx");
-    std::array<std::shared_ptr<Slot<audio::ISoundFx>>, 8> tapSounds = {
-        MakeSlot<audio::ISoundFx>("TapSoundFx1"), MakeSlot<audio::ISoundFx>("TapSoundFx2"),
-        MakeSlot<audio::ISoundFx>("TapSoundFx3"), MakeSlot<audio::ISoundFx>("TapSoundFx4"),
-        MakeSlot<audio::ISoundFx>("TapSoundFx5"), MakeSlot<audio::ISoundFx>("TapSoundFx6"),
-        MakeSlot<audio::ISoundFx>("TapSoundFx7"), MakeSlot<audio::ISoundFx>("TapSoundFx8")};
+    // Sounds: the game's own slots (see WithGameSounds); none stays silent. A tap streak climbs through the tap
+    // sounds one a tap.
+    SoundSlot damageSound;
+    SoundSlot levelCompleteSound;
+    SoundSlot anomalySound;
+    SoundSlot explosionSound;
+    std::array<SoundSlot, 8> tapSounds{};
 };
 
-// Every slot above but the camera, for the start-up runner's reactive assets.
+// Every slot above but the camera and the sounds, for the start-up runner's reactive assets (the sounds are
+// GameSounds' own).
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> BattleBindingObservers(const BattleAssets& assets);
+
+// Takes the battle's sounds from the game's.
+void WithGameSounds(BattleAssets& assets, const GameSounds& sounds);
+
+// Plays through the slot's current effect; nothing without one.
+void Play(const SoundSlot& sound);
 
 }  // namespace px::presentation::battle

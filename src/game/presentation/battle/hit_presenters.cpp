@@ -55,6 +55,7 @@ void ExplosionAttackHitPresenter::OnModelChanged(const std::shared_ptr<attacks::
 }
 
 void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
+    bool shown = false;
     for (const attacks::Attack* attack : batch) {
         if (attack->type != attacks::AttackType::Explosion) continue;
         scene::Ref<scene::Node> effect;
@@ -64,12 +65,14 @@ void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
         }
         if (!effect) {
             log::Warning("No explosion presenters available in pool! Consider increasing the pool size.");
-            return;
+            break;
         }
         effect->SetWorldPosition(attack->targetPosition);
         effect->SetActive(true);
         StartRoutine(&ExplosionAttackHitPresenter::Release, this, effect).Forget();
+        shown = true;
     }
+    if (shown) Play(settings_.sound);
 }
 
 tasks::Task<> ExplosionAttackHitPresenter::Release(scene::Ref<scene::Node> effect) {

@@ -12,6 +12,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "game/domain/attack_types/pebble_attack_type_controller.h"
 #include "game/domain/attacks/attacks_controller.h"
+#include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/battle/floating_text.h"
 
 namespace px::presentation::battle {
@@ -47,6 +48,8 @@ public:
         ModelSettings model;
         float explosionDurationSeconds = 1;
         std::vector<scene::Ref<scene::Node>> explosionPresenters;
+        // Once a hit batch that shows an explosion.
+        SoundSlot sound;
     };
 
     explicit ExplosionAttackHitPresenter(Settings settings);

@@ -11,15 +11,6 @@
 
 namespace px::presentation::battle {
 
-namespace {
-
-void PlaySound(const std::shared_ptr<Slot<audio::ISoundFx>>& slot) {
-    if (!slot) return;
-    if (const std::shared_ptr<audio::ISoundFx>& sound = slot->Value()) static_cast<void>(sound->Play());
-}
-
-}  // namespace
-
 MorvantisPresenter::MorvantisPresenter(Settings settings)
     : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {}
 
@@ -85,7 +76,7 @@ void MorvantisPresenter::OnTapped() {
     const double now = Time().time;
     tapStreak_ = now - lastTapTime_ <= settings_.tapStreakTimeoutSeconds ? tapStreak_ + 1 : 0;
     lastTapTime_ = now;
-    PlaySound(settings_.tapSoundFX[static_cast<size_t>(tapStreak_) % settings_.tapSoundFX.size()]);
+    Play(settings_.tapSoundFX[static_cast<size_t>(tapStreak_) % settings_.tapSoundFX.size()]);
     PlayTapFeedback();
 }
 
@@ -123,7 +114,7 @@ void MorvantisPresenter::PlayTapFeedback() {
 }
 
 void MorvantisPresenter::OnShardsEarned(const BigDouble& amount) {
-    PlaySound(settings_.damageSoundFX);
+    Play(settings_.damageSoundFX);
     accumulatedShardAmount_ = accumulatedShardAmount_ + amount;
     if (!gathering_) {
         gathering_ = true;
@@ -166,7 +157,7 @@ tasks::Task<> MorvantisPresenter::PlayMorvantisTransitionAnimation() {
         explode->Emit(60);
     }
     if (particles::ParticleSystem* chips = settings_.tapChips.Get()) chips->Emit(30);
-    PlaySound(settings_.levelCompleteSoundFX);
+    Play(settings_.levelCompleteSoundFX);
     GrowIn();
     canUpdateScale_ = true;
 }

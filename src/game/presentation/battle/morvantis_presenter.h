@@ -38,9 +38,9 @@ public:
         scene::Ref<FloatingTextCollectionPresenter> floatingTextPresenter;
         // Put before every gathered number (label markup).
         std::string floatingTextPrefix;
-        std::shared_ptr<Slot<audio::ISoundFx>> damageSoundFX;
-        std::shared_ptr<Slot<audio::ISoundFx>> levelCompleteSoundFX;
-        std::array<std::shared_ptr<Slot<audio::ISoundFx>>, 8> tapSoundFX;
+        SoundSlot damageSoundFX;
+        SoundSlot levelCompleteSoundFX;
+        std::array<SoundSlot, 8> tapSoundFX{};
         scene::Ref<particles::ParticleSystem> pullInParticles;
         scene::Ref<particles::ParticleSystem> explodeParticles;
         // Tap feedback.

@@ -60,9 +60,7 @@ void WeakspotsCollectionPresenter::OnModelChanged(const std::shared_ptr<anomalie
         [this](const rx::ListRemove<anomalies::Weakspot>& removed) { OnWeakspotRemoved(removed.value); });
     ModelSubscriptions() +=
         weakspots->OnWeakspotTriggered().Subscribe([this](const anomalies::WeakspotTriggeredPresentationData& data) {
-            if (settings_.triggeredSound) {
-                if (const auto& sound = settings_.triggeredSound->Value()) static_cast<void>(sound->Play());
-            }
+            Play(settings_.triggeredSound);
             if (FloatingTextCollectionPresenter* texts = settings_.floatingTextPresenter.Get()) {
                 texts->AddAtWorld(settings_.floatingTextPrefix + data.shardAmountEarned.ToString(), data.position);
             }

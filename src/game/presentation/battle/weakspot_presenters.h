@@ -60,7 +60,7 @@ public:
         scene::Ref<FloatingTextCollectionPresenter> floatingTextPresenter;
         std::string floatingTextPrefix;
         std::vector<scene::Ref<WeakspotPresenter>> weakspotPresenters;
-        std::shared_ptr<Slot<audio::ISoundFx>> triggeredSound;
+        SoundSlot triggeredSound;
     };
 
     explicit WeakspotsCollectionPresenter(Settings settings);

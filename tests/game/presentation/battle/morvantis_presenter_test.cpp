@@ -88,9 +88,9 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
         pullIn = &world.AddChild("PullIn").Add<particles::ParticleSystem>(
             {.playOnStart = false, .loop = false, .duration = 0.5f, .rate = 10});
         for (size_t i = 0; i < assets.tapSounds.size(); ++i) {
-            assets.tapSounds[i]->SetValue(std::make_shared<CountingSound>(sounds, static_cast<int>(i)));
+            assets.tapSounds[i] = Sound(static_cast<int>(i));
         }
-        assets.damageSound->SetValue(std::make_shared<CountingSound>(sounds, 100));
+        assets.damageSound = Sound(100);
         presenter = &world.AddChild("Presenter")
                          .Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
                                                    .levels = assets.levels,
@@ -103,6 +103,11 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
         assets.levels->SetValue(levels);
         assets.morvantis->SetValue(target);
         Step();
+    }
+    SoundSlot Sound(int index) {
+        auto slot = MakeSlot<audio::ISoundFx>();
+        slot->SetValue(std::make_shared<CountingSound>(sounds, index));
+        return slot;
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;

@@ -1,4 +1,4 @@
-#include "game/presentation/battle/battle_preview_scene.h"
+#include "game/presentation/battle/battle_test_scene.h"
 
 #include <algorithm>
 #include <array>
@@ -380,8 +380,9 @@ void PlaceShips(scene::Node& world) {
     }
 }
 
-void BuildPreview(scene::Scene& scene, ui::UiSystem& ui) {
+void BuildBattleTestScene(scene::Scene& scene, ui::UiSystem& ui, const GameSounds& sounds) {
     auto assets = std::make_shared<BattleAssets>();
+    WithGameSounds(*assets, sounds);
     scene::Node& camera = scene.CreateRoot("BattleCamera");
     camera.SetLocalPosition({0, 1.8f});
     auto& camera2d = camera.Add<world::Camera2D>({.size = 17, .background = theme::SpaceTop});
@@ -411,8 +412,10 @@ void BuildPreview(scene::Scene& scene, ui::UiSystem& ui) {
 
 }  // namespace
 
-void RegisterBattlePreviewScene(scene::SceneManager& scenes, ui::UiSystem& ui) {
-    scenes.Register(std::string(BattlePreviewSceneName), [&ui](scene::Scene& scene) { BuildPreview(scene, ui); });
+void RegisterBattleTestScene(const TestSceneContext& context) {
+    context.scenes.Register(
+        std::string(BattleTestSceneName),
+        [&ui = context.ui, &sounds = context.sounds](scene::Scene& scene) { BuildBattleTestScene(scene, ui, sounds); });
 }
 
 }  // namespace px::presentation::battle
