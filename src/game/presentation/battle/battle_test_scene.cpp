@@ -38,7 +38,7 @@ using ids::AttackerIds;
 using ids::BuildingIds;
 using ids::WorldPositions;
 
-constexpr double LevelHealth = 320;
+constexpr double LevelHealth = 900;
 
 // A target that takes what hits it and pays a shard per point of damage.
 class PreviewTarget final : public target::IMorvantisController {
@@ -63,7 +63,7 @@ public:
         earned_ = BigDouble::Zero();
         const float progress = static_cast<float>(1 - std::max(health_.Value().ToDouble(), 0.0) / LevelHealth);
         progress_.Set(progress);
-        scale_.Set(1.15f - 0.3f * progress);
+        scale_.Set(1 - 0.45f * progress);
         return health_.Value() <= BigDouble::Zero();
     }
     void Refill() {
@@ -76,7 +76,7 @@ private:
     rx::Subject<BigDouble> shards_;
     rx::Property<BigDouble> health_{BigDouble(LevelHealth)};
     rx::Property<float> progress_{0.0f};
-    rx::Property<float> scale_{1.15f};
+    rx::Property<float> scale_{1.0f};
     BigDouble earned_;
 };
 
@@ -124,7 +124,7 @@ public:
     void AddWeakspot() override {
         Random& random = CurrentRandom();
         const float angle = random.Range(0.0f, 6.2831853f);
-        const float radius = random.Range(1.0f, 4.0f);
+        const float radius = random.Range(0.4f, 1.8f);
         AddWeakspot({std::cos(angle) * radius, std::sin(angle) * radius});
     }
     void AddWeakspot(Vec2 position) override {
@@ -208,20 +208,20 @@ protected:
         droneConfig_ = std::make_shared<drones::AttackerDroneConfig>(
             drones::AttackerDroneConfig{.id = std::string(AttackerIds::AttackerDrone),
                                         .attackerSprite = "drone",
-                                        .movementSpeed = 0.09f,
+                                        .movementSpeed = 0.15f,
                                         .anomalySpawnsPerAttackDuration = 1,
                                         .attackCooldownSeconds = 5,
                                         .attackDurationSeconds = 1,
-                                        .flyToOrbitMovementSpeed = 6,
+                                        .flyToOrbitMovementSpeed = 4,
                                         .flyToOrbitCurveStrength = 0.3f});
         extractorConfig_ = std::make_shared<extractors::ExtractorConfig>(
             extractors::ExtractorConfig{.id = std::string(AttackerIds::OrbitingAttacker),
                                         .attackerSprite = "extractor",
-                                        .orbitRadiusRange = {6.8f, 8.2f},
-                                        .orbitSpeed = 0.35f,
+                                        .orbitRadiusRange = {1.2f, 2.2f},
+                                        .orbitSpeed = 0.8f,
                                         .damagePerTick = BigDouble(3.0),
-                                        .damageTicksPerSecond = 0.8f,
-                                        .attackTravelSpeed = 9});
+                                        .damageTicksPerSecond = 1,
+                                        .attackTravelSpeed = 6});
         hits_ = attacks_->OnHit().Subscribe([this](attacks::AttackBatch batch) { OnHit(batch); });
         assets_->pooledViews->SetValue(manager_);
         assets_->attacks->SetValue(attacks_);
@@ -298,7 +298,7 @@ private:
             if (volley.source == BuildingIds::KineticStrikerBuilding) {
                 from = from + WorldPositions::GetKineticStrikerRodOffset(shot % 5);
             }
-            const Vec2 target{random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f)};
+            const Vec2 target{random.Range(-0.8f, 0.8f), random.Range(-0.8f, 0.8f)};
             attacks_->Add(volley.source, volley.type, BigDouble(25.0), volley.travel, from, target);
         }
     }
@@ -311,7 +311,7 @@ private:
                 pebbles_->splits.OnNext(at);
                 const float angle = random.Range(0.0f, 6.2831853f);
                 attacks_->Add(attack->source, ids::AttackPresentationIds::PebbleSplit, attacks::AttackType::Pebble,
-                              BigDouble(2.0), 0.35f, at, Vec2{std::cos(angle), std::sin(angle)} * 2.5f);
+                              BigDouble(2.0), 0.35f, at, Vec2{std::cos(angle), std::sin(angle)} * 1.2f);
             }
         }
     }
@@ -376,7 +376,7 @@ void PlaceShips(scene::Node& world) {
     for (const Ship& ship : Ships) {
         scene::Node& node = ships.AddChild(ship.sprite);
         node.SetLocalPosition(ship.at);
-        node.Add<world::SpriteRenderer>({.sprite = ship.sprite, .size = {3.2f, 3.2f}, .order = 4});
+        node.Add<world::SpriteRenderer>({.sprite = ship.sprite, .size = {2.4f, 2.4f}, .order = 4});
     }
 }
 
@@ -384,8 +384,8 @@ void BuildBattleTestScene(scene::Scene& scene, ui::UiSystem& ui, const GameSound
     auto assets = std::make_shared<BattleAssets>();
     WithGameSounds(*assets, sounds);
     scene::Node& camera = scene.CreateRoot("BattleCamera");
-    camera.SetLocalPosition({0, 1.8f});
-    auto& camera2d = camera.Add<world::Camera2D>({.size = 17, .background = theme::SpaceTop});
+    camera.SetLocalPosition({0, 1.6f});
+    auto& camera2d = camera.Add<world::Camera2D>({.size = 9, .background = theme::SpaceTop});
     assets->camera->SetValue(scene::Ref<world::Camera2D>(camera2d));
 
     starfield::BuildStarField(scene.CreateRoot("Space"), assets->camera);
@@ -396,7 +396,7 @@ void BuildBattleTestScene(scene::Scene& scene, ui::UiSystem& ui, const GameSound
     canvas.Add<ui::Canvas>({.system = ui});
     BuildBattle(world, canvas, *assets);
 
-    scene::Node& top = ui::AddChild(canvas, "LevelBar", ui::RectTransform::At({0.5f, 1}, {0, -150}, {760, 120}));
+    scene::Node& top = ui::AddChild(canvas, "LevelBar", ui::RectTransform::At({0.5f, 0}, {0, 150}, {760, 120}));
     kit::Text(top, {.name = "LevelTitle",
                     .text = "Level Progress",
                     .type = theme::Value,

@@ -40,8 +40,9 @@ constexpr int DroneOrder = 16;
 constexpr int FeedbackOrder = 20;
 constexpr int ExplosionOrder = 24;
 
-// The crystal's art is this many world units across at scale 1; the drones' orbit is sized to match.
-constexpr float CrystalSize = 10;
+// The crystal's art is this many world units across at scale 1: anomalies lie within two units of its centre, the
+// extractors circle just outside it and the drones' ring passes beside it.
+constexpr float CrystalSize = 5;
 
 const std::string ShardsPrefix = "<sprite=currency-shards>";
 
@@ -89,12 +90,12 @@ TargetParts BuildTarget(scene::Node& world) {
                           .playOnStart = false,
                           .rate = 0,
                           .lifetime = {0.5f, 0.9f},
-                          .speed = {5, 11},
+                          .speed = {CrystalSize * 0.5f, CrystalSize * 1.1f},
                           .radius = CrystalSize * 0.28f,
-                          .size = {0.35f, 0.7f},
+                          .size = {CrystalSize * 0.035f, CrystalSize * 0.07f},
                           .rotation = {-3.1f, 3.1f},
                           .angularVelocity = {-6, 6},
-                          .gravity = {0, -14},
+                          .gravity = {0, -CrystalSize * 1.4f},
                           .drag = 0.8f,
                           .alphaOverLife = FadeOut,
                           .maxParticles = 120,
@@ -108,7 +109,7 @@ TargetParts BuildTarget(scene::Node& world) {
                            .lifetime = {0.35f, 0.6f},
                            .speed = {0.2f, 0.6f},
                            .radius = CrystalSize * 0.3f,
-                           .size = {1.0f, 1.9f},
+                           .size = {CrystalSize * 0.1f, CrystalSize * 0.19f},
                            .angularVelocity = {-2, 2},
                            .sizeOverLife = Bell,
                            .alphaOverLife = Bell,
@@ -123,9 +124,9 @@ TargetParts BuildTarget(scene::Node& world) {
         .duration = 0.8f,
         .rate = 110,
         .lifetime = {0.7f, 0.8f},
-        .speed = {-12, -10},
+        .speed = {-CrystalSize * 1.2f, -CrystalSize},
         .radius = CrystalSize * 0.9f,
-        .size = {0.5f, 1.0f},
+        .size = {CrystalSize * 0.05f, CrystalSize * 0.1f},
         .color = {.min = theme::Selection, .max = theme::Hard},
         .rotation = {-3.1f, 3.1f},
         .alphaOverLife = Bell,
@@ -138,9 +139,9 @@ TargetParts BuildTarget(scene::Node& world) {
         .playOnStart = false,
         .rate = 0,
         .lifetime = {0.6f, 1.3f},
-        .speed = {8, 22},
-        .radius = 1,
-        .size = {0.6f, 1.4f},
+        .speed = {CrystalSize * 0.8f, CrystalSize * 2.2f},
+        .radius = CrystalSize * 0.1f,
+        .size = {CrystalSize * 0.06f, CrystalSize * 0.14f},
         .color = {.min = theme::Stars, .max = theme::Hard},
         .rotation = {-3.1f, 3.1f},
         .drag = 1.6f,
@@ -189,12 +190,12 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
         auto& button = node.Add<ui::Button>({});
         auto& anchor =
             node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
-        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {210, 210}));
+        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {170, 170}));
         glow.Add<ui::Image>({.sprite = "ui-glow",
                              .color = Alpha(theme::Stars, 0.55f),
                              .blend = render::BlendMode::Additive,
                              .raycastTarget = false});
-        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {112, 112}));
+        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {88, 88}));
         art.Add<ui::Image>({.sprite = "anomaly", .raycastTarget = false});
         markers.emplace_back(node.Add<WeakspotPresenter>(
             {.weakspotController = assets.weakspots, .button = button, .anchor = anchor, .pulse = art}));
@@ -267,15 +268,15 @@ void BuildProjectiles(scene::Node& world, const BattleAssets& assets, const Batt
     views.projectiles.push_back(
         Projectiles(world, assets, BuildingIds::KineticStrikerBuilding, each,
                     Straight<KineticStrikerAttackPresenter>(
-                        {.sprite = "proj-rod", .size = {0.55f, 1.65f}, .trail = Trail(theme::Selection, 0.3f, 0.18f)},
+                        {.sprite = "proj-rod", .size = {0.36f, 1.08f}, .trail = Trail(theme::Selection, 0.18f, 0.18f)},
                         {.easing = AnimationCurve({{0, 0, 0, 0.4f}, {1, 1, 2.2f, 0}})})));
 
     views.projectiles.push_back(Projectiles(
         world, assets, BuildingIds::AsteroidDrillBuilding, each, [](scene::Node& parent) -> AttackPresenter& {
             scene::Node& node = parent.AddChild("Projectile");
-            node.Add<TrailRenderer>(Trail(theme::Stars, 0.35f, 0.25f));
+            node.Add<TrailRenderer>(Trail(theme::Stars, 0.21f, 0.25f));
             scene::Node& rock = node.AddChild("Art");
-            rock.Add<SpriteRenderer>({.sprite = "proj-asteroid", .size = {1.2f, 1.2f}, .order = ProjectileOrder});
+            rock.Add<SpriteRenderer>({.sprite = "proj-asteroid", .size = {0.75f, 0.75f}, .order = ProjectileOrder});
             return node.Add<AsteroidDrillAttackPresenter>({.scaleTarget = rock});
         }));
 
@@ -283,57 +284,57 @@ void BuildProjectiles(scene::Node& world, const BattleAssets& assets, const Batt
         world, assets, BuildingIds::SolarMirrorBuilding, each, [&assets](scene::Node& parent) -> AttackPresenter& {
             scene::Node& node = parent.AddChild("Projectile");
             scene::Node& spot = node.AddChild("Spot");
-            auto& trail = spot.Add<TrailRenderer>(Trail(theme::Stars, 0.45f, 0.3f));
+            auto& trail = spot.Add<TrailRenderer>(Trail(theme::Stars, 0.27f, 0.3f));
             spot.Add<SpriteRenderer>({.sprite = "proj-light",
-                                      .size = {1.1f, 1.1f},
+                                      .size = {0.7f, 0.7f},
                                       .order = ProjectileOrder,
                                       .blend = render::BlendMode::Additive});
             return node.Add<SolarMirrorAttackPresenter>({.moveTarget = spot,
                                                          .trailRenderer = trail,
                                                          .solarMirrorBuilding = assets.solarMirror,
                                                          .randomizeHitPosition = true,
-                                                         .hitPositionRandomizationRange = {1.2f, 1.2f},
+                                                         .hitPositionRandomizationRange = {0.8f, 0.8f},
                                                          .startPositionAngle = 20});
         }));
 
     views.projectiles.push_back(
         Projectiles(world, assets, BuildingIds::AntiMatterReactorBuilding, each,
                     Straight<StraightLineAttackPresenter>(
-                        {.sprite = "proj-antimatter", .size = {1.2f, 1.2f}, .trail = Trail(theme::Hard, 0.5f, 0.3f)},
+                        {.sprite = "proj-antimatter", .size = {0.75f, 0.75f}, .trail = Trail(theme::Hard, 0.3f, 0.3f)},
                         {.easing = AnimationCurve({{0, 0, 0, 0.5f}, {1, 1, 1.8f, 0}}),
                          .randomizeHitPosition = true,
-                         .hitPositionRandomizationRange = {1.5f, 1.5f}})));
+                         .hitPositionRandomizationRange = {0.9f, 0.9f}})));
 
     views.projectiles.push_back(Projectiles(
         world, assets, BuildingIds::LaserBuilding, each,
         Straight<StraightLineAttackPresenter>(
-            {.sprite = "proj-laser", .size = {2.6f, 0.65f}, .trail = Trail(theme::Hard, 0.3f, 0.12f)},
+            {.sprite = "proj-laser", .size = {1.6f, 0.4f}, .trail = Trail(theme::Hard, 0.18f, 0.12f)},
             {.alignRotation = true, .randomizeHitPosition = true, .hitPositionRandomizationRange = {1.0f, 1.0f}})));
 
     for (std::string_view id : {BuildingIds::RocketHubBuilding, AttackPresentationIds::RocketDoubleExplosion}) {
-        views.projectiles.push_back(
-            Projectiles(world, assets, id, each,
-                        Straight<RocketAttackPresenter>(
-                            {.sprite = "proj-rocket", .size = {0.7f, 1.4f}, .trail = Trail(theme::Stars, 0.35f, 0.35f)},
-                            {.curve = AnimationCurve({{0, 0, 0, 0.6f}, {1, 1, 1.6f, 0}}),
-                             .initialStraightUpPointOffset = {0, 4}})));
+        views.projectiles.push_back(Projectiles(
+            world, assets, id, each,
+            Straight<RocketAttackPresenter>(
+                {.sprite = "proj-rocket", .size = {0.44f, 0.88f}, .trail = Trail(theme::Stars, 0.21f, 0.35f)},
+                {.curve = AnimationCurve({{0, 0, 0, 0.6f}, {1, 1, 1.6f, 0}}),
+                 .initialStraightUpPointOffset = {0, 3}})));
     }
 
-    views.projectiles.push_back(
-        Projectiles(world, assets, ids::AttackerIds::OrbitingAttacker, pools.pebbles,
-                    Straight<StraightLineAttackPresenter>(
-                        {.sprite = "proj-pebble", .size = {0.5f, 0.5f}, .trail = Trail(theme::Selection, 0.18f, 0.15f)},
-                        {.alignRotation = true})));
+    views.projectiles.push_back(Projectiles(
+        world, assets, ids::AttackerIds::OrbitingAttacker, pools.pebbles,
+        Straight<StraightLineAttackPresenter>(
+            {.sprite = "proj-pebble", .size = {0.32f, 0.32f}, .trail = Trail(theme::Selection, 0.11f, 0.15f)},
+            {.alignRotation = true})));
 
     views.projectiles.push_back(Projectiles(
         world, assets, AttackPresentationIds::PebbleSplit, pools.pebbleSplits,
         Straight<PebbleSplitAttackPresenter>(
-            {.sprite = "proj-pebble", .size = {0.42f, 0.42f}, .trail = Trail(theme::Selection, 0.15f, 0.15f)}, {})));
+            {.sprite = "proj-pebble", .size = {0.26f, 0.26f}, .trail = Trail(theme::Selection, 0.09f, 0.15f)}, {})));
 
     views.projectiles.push_back(
         Projectiles(world, assets, AttackPresentationIds::AnomalyFuse, each,
                     Straight<StraightLineAttackPresenter>(
-                        {.sprite = "proj-drone-shot", .size = {1.4f, 0.52f}, .trail = Trail(theme::Gain, 0.22f, 0.2f)},
+                        {.sprite = "proj-drone-shot", .size = {0.9f, 0.33f}, .trail = Trail(theme::Gain, 0.13f, 0.2f)},
                         {.alignRotation = true})));
     (void)Quarter;
 }
@@ -345,7 +346,7 @@ scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, cons
         scene::Node& effect = root.AddChild("Explosion");
         scene::Node& flash = effect.AddChild("Flash");
         auto& sprite = flash.Add<SpriteRenderer>({.sprite = "fx-explosion",
-                                                  .size = {3.6f, 3.6f},
+                                                  .size = {2.2f, 2.2f},
                                                   .order = ExplosionOrder,
                                                   .blend = render::BlendMode::Additive});
         auto& sparks = effect.Add<ParticleSystem>({.sprite = "fx-spark",
@@ -380,7 +381,7 @@ scene::Ref<AttackerDroneCollectionPresenter> BuildDrones(scene::Node& world, con
                          .build = [&assets, hiddenRange](scene::Node& parent) -> AttackerDronePresenter& {
                              scene::Node& node = parent.AddChild("Drone");
                              scene::Node& art = node.AddChild("DroneArt");
-                             auto& sprite = art.Add<SpriteRenderer>({.size = {1.3f, 1.3f}, .order = DroneOrder});
+                             auto& sprite = art.Add<SpriteRenderer>({.size = {0.85f, 0.85f}, .order = DroneOrder});
                              return node.Add<AttackerDronePresenter>({.morvantisController = assets.morvantis,
                                                                       .sprite = sprite,
                                                                       .progressDisabledRange = hiddenRange});
@@ -400,7 +401,7 @@ scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& wo
                          .build = [](scene::Node& parent) -> OrbitingAttackerPresenter& {
                              scene::Node& node = parent.AddChild("Extractor");
                              auto& sprite = node.AddChild("ExtractorArt")
-                                                .Add<SpriteRenderer>({.size = {1.15f, 1.15f}, .order = ExtractorOrder});
+                                                .Add<SpriteRenderer>({.size = {0.75f, 0.75f}, .order = ExtractorOrder});
                              return node.Add<OrbitingAttackerPresenter>({.sprite = sprite});
                          }},
         .parent = root};
@@ -429,6 +430,8 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
 
     views.floatingTexts = BuildFloatingTexts(canvas, assets, target.scaleTarget, settings.pools.floatingTexts);
     views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, settings.pools.anomalyMarkers);
+    // Numbers read above the markers they rise from.
+    views.floatingTexts->GetNode().SetAsLastSibling();
 
     scene::Node& presenter = world.AddChild("MorvantisPresenter");
     views.morvantis = presenter.Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
