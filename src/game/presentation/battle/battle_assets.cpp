@@ -15,6 +15,7 @@ void WithGameSounds(BattleAssets& assets, const GameSounds& sounds) {
     assets.levelCompleteSound = sounds.Get(SoundIds::LevelComplete);
     assets.anomalySound = sounds.Get(SoundIds::Anomaly);
     assets.explosionSound = sounds.Get(SoundIds::WeaponRocketExplosion);
+    assets.droneShotSound = sounds.Get(SoundIds::WeaponDroneShot);
     for (size_t i = 0; i < assets.tapSounds.size(); ++i) {
         assets.tapSounds[i] = sounds.Get(std::string(SoundIds::TapPrefix) + std::to_string(i + 1));
     }

@@ -62,6 +62,7 @@ struct BattleAssets {
     SoundSlot levelCompleteSound;
     SoundSlot anomalySound;
     SoundSlot explosionSound;
+    SoundSlot droneShotSound;
     std::array<SoundSlot, 8> tapSounds{};
 };
 

@@ -212,6 +212,7 @@ protected:
                                         .anomalySpawnsPerAttackDuration = 1,
                                         .attackCooldownSeconds = 5,
                                         .attackDurationSeconds = 1,
+                                        .attackTravelSpeed = 8,
                                         .flyToOrbitMovementSpeed = 4,
                                         .flyToOrbitCurveStrength = 0.3f});
         extractorConfig_ = std::make_shared<extractors::ExtractorConfig>(

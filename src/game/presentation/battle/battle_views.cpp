@@ -263,7 +263,6 @@ auto Straight(Look look, typename Kind::Settings settings) {
 void BuildProjectiles(scene::Node& world, const BattleAssets& assets, const BattlePoolSizes& pools,
                       BattleViews& views) {
     const int each = pools.projectilesPerShip;
-    constexpr float Quarter = 1.5707963f;
 
     views.projectiles.push_back(
         Projectiles(world, assets, BuildingIds::KineticStrikerBuilding, each,
@@ -334,9 +333,8 @@ void BuildProjectiles(scene::Node& world, const BattleAssets& assets, const Batt
     views.projectiles.push_back(
         Projectiles(world, assets, AttackPresentationIds::AnomalyFuse, each,
                     Straight<StraightLineAttackPresenter>(
-                        {.sprite = "proj-drone-shot", .size = {0.9f, 0.33f}, .trail = Trail(theme::Gain, 0.13f, 0.2f)},
+                        {.sprite = "proj-light", .size = {0.45f, 0.45f}, .trail = Trail(theme::Stars, 0.16f, 0.2f)},
                         {.alignRotation = true})));
-    (void)Quarter;
 }
 
 scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, const BattleAssets& assets, int count) {
@@ -392,6 +390,23 @@ scene::Ref<AttackerDroneCollectionPresenter> BuildDrones(scene::Node& world, con
         {.model = {.asset = assets.drones}, .attackers = std::move(list)});
 }
 
+scene::Ref<DroneShotPresenter> BuildDroneShots(scene::Node& world, const BattleAssets& assets,
+                                               const scene::Ref<AttackerDroneCollectionPresenter>& drones, int count) {
+    scene::Node& root = world.AddChild("DroneShots");
+    std::vector<scene::Ref<scene::Node>> shots;
+    for (int i = 0; i < count; ++i) {
+        scene::Node& shot = root.AddChild("DroneShot");
+        shot.Add<TrailRenderer>(Trail(theme::Gain, 0.13f, 0.15f));
+        shot.Add<SpriteRenderer>({.sprite = "proj-drone-shot", .size = {0.9f, 0.33f}, .order = ProjectileOrder});
+        shot.SetActive(false);
+        shots.emplace_back(shot);
+    }
+    return root.Add<DroneShotPresenter>({.model = {.asset = assets.weakspots},
+                                         .drones = drones,
+                                         .shots = std::move(shots),
+                                         .sound = assets.droneShotSound});
+}
+
 scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& world, const BattleAssets& assets,
                                                                  const scene::Ref<world::VirtualCamera>& camera) {
     scene::Node& root = world.AddChild("Extractors");
@@ -420,6 +435,7 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
     views.explosions = BuildExplosions(world, assets, settings.pools.explosions);
     views.extractors = BuildExtractors(world, assets, settings.extractorCamera);
     views.drones = BuildDrones(world, assets, settings.droneHiddenRange);
+    views.droneShots = BuildDroneShots(world, assets, views.drones, settings.pools.droneShots);
 
     scene::Node& tap = ui::AddChild(canvas, "Target", ui::RectTransform::At({0, 0}, {-10000, -10000}, {0, 0}));
     tap.Add<ui::Blocker>();

@@ -7,6 +7,7 @@
 #include "engine/world/virtual_camera.h"
 #include "game/presentation/battle/attack_presenter.h"
 #include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/battle/drone_shot_presenter.h"
 #include "game/presentation/battle/floating_text.h"
 #include "game/presentation/battle/hit_presenters.h"
 #include "game/presentation/battle/morvantis_presenter.h"
@@ -24,6 +25,7 @@ struct BattlePoolSizes {
     int projectilesPerShip = 24;
     int pebbles = 120;
     int pebbleSplits = 40;
+    int droneShots = 16;
 };
 
 struct BattleSettings {
@@ -43,6 +45,7 @@ struct BattleViews {
     std::vector<scene::Ref<AttackCollectionPresenter>> projectiles;
     scene::Ref<ExplosionAttackHitPresenter> explosions;
     scene::Ref<AttackerDroneCollectionPresenter> drones;
+    scene::Ref<DroneShotPresenter> droneShots;
     scene::Ref<OrbitingAttackersCollectionPresenter> extractors;
 };
 

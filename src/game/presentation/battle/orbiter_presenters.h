@@ -54,6 +54,8 @@ public:
     explicit AttackerDroneCollectionPresenter(Settings settings);
 
     int ShownCount() const { return static_cast<int>(activeDrones_.size()); }
+    // The drones shown, oldest first.
+    const std::deque<std::shared_ptr<drones::IAttackerDroneController>>& ShownDrones() const { return activeDrones_; }
     Views& Attackers() { return attackers_; }
 
 protected:

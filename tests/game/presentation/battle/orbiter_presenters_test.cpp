@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game/domain/battle_test_support.h"
+#include "game/domain/fake_weakspots.h"
 #include "game/presentation/battle/battle_view_fixture.h"
+#include "game/presentation/battle/drone_shot_presenter.h"
 
 namespace px::presentation::battle {
 namespace {
@@ -158,6 +160,32 @@ TEST_F(OrbitersTest, ExtractorsAreRedrawnOnEveryCountChangeAndTheCameraFollowsTh
     ASSERT_TRUE(camera.Follow());
     EXPECT_EQ(camera.Follow()->Get<OrbitingAttackerPresenter>()->Model().Value(), extractors->all.At(0));
     EXPECT_EQ(shown[0]->GetNode().WorldPosition(), (Vec2{3, 4})) << "a refilled view stands on its extractor";
+}
+
+TEST_F(OrbitersTest, ANewAnomalyIsShotInByTheNearestDroneAtTheDronesSpeed) {
+    BuildDrones();
+    const auto far = AddDrone();
+    far->position.Set({-8, 0});
+    const auto near = AddDrone();
+    near->position.Set({4, 0});
+    near->config.attackTravelSpeed = 2;
+    auto weakspots = std::make_shared<battle_testing::FakeWeakspots>();
+    scene::Node& shot = world.AddChild("Shot");
+    auto& shots = world.AddChild("Shots").Add<DroneShotPresenter>(
+        {.model = {.asset = assets.weakspots}, .drones = *collection, .shots = {shot}});
+    assets.weakspots->SetValue(weakspots);
+    EXPECT_FALSE(shot.ActiveSelf());
+
+    weakspots->AddWeakspot({0, 0});
+    weakspots->AddWeakspot({1, 1});
+    EXPECT_EQ(shots.FreeCount(), 0) << "the second anomaly finds no free shot";
+    ASSERT_TRUE(shot.ActiveSelf());
+    EXPECT_EQ(shot.WorldPosition(), (Vec2{4, 0})) << "from the nearest drone";
+    Wait(1.0);
+    EXPECT_NEAR(shot.WorldPosition().x, 2, 0.05f) << "4 units at 2 a second: halfway after a second";
+    Wait(1.05);
+    EXPECT_FALSE(shot.ActiveSelf());
+    EXPECT_EQ(shots.FreeCount(), 1);
 }
 
 }  // namespace
