@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "common/audio/background_music_presenter.h"
+#include "common/bootstrap/stat_time_multiplier.h"
+#include "engine/ui/canvas.h"
 #include "engine/scene/scene.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
@@ -14,7 +16,9 @@
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
+#include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/presentation/preview/preview_scene.h"
+#include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
 
 namespace px::game {
@@ -25,6 +29,22 @@ namespace {
 template <typename T>
 std::shared_ptr<T> Unowned(T& device) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &device);
+}
+
+// Each pop-up is built when it loads, with the controllers of the start-up attempt that opened it.
+void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const RewardPopUpAssets& assets) {
+    using presentation::rewards::RewardPopUpServices;
+    const auto add = [&](std::string_view name, void (*build)(scene::Node&, const RewardPopUpServices&)) {
+        scenes.Register(std::string(name), [&ui, build, assets](scene::Scene& scene) {
+            scene::Node& canvas = scene.CreateRoot("Canvas");
+            canvas.Add<ui::Canvas>({.system = ui});
+            build(canvas, {.rewards = assets.rewards->Value(),
+                           .sequential = assets.sequential->Value(),
+                           .presentationProvider = assets.presentationProvider});
+        });
+    };
+    add(presentation::rewards::RewardsPopUpSceneName, &presentation::rewards::BuildRewardsPopUp);
+    add(presentation::rewards::SequentialRewardsPopUpSceneName, &presentation::rewards::BuildSequentialRewardsPopUp);
 }
 
 }  // namespace
@@ -50,11 +70,15 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine,
                                            .files = devices_.files,
+                                           .dataFolder = devices_.dataFolder.string(),
                                            .preferences = preferences_,
                                            .audio = Unowned(devices_.audio),
                                            .haptics = Unowned(devices_.haptics)}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
-        bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets()});
+        bootstrapProject_,
+        bootstrap::BootstrapRunnerSettings{
+            .reactiveAssets = ReactiveAssets(),
+            .timeMultiplier = bootstrap::StatTimeMultiplier(std::string(ids::ProcessingPipelineIds::GameSpeed))});
 
     // The controls' sounds and the music live as long as the game, beside every scene.
     scene::Node& sounds = engine.Scenes().Kept().CreateRoot("Sounds");
@@ -71,6 +95,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
+    RegisterRewardPopUps(scenes, *ui_, rewardPopUpAssets_);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 
@@ -97,7 +122,8 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::Re
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets = {
         settingsAssets_.loader,          settingsAssets_.popUpSceneController,     settingsAssets_.userId,
         settingsAssets_.audioController, settingsAssets_.hapticsEnabledController, overlayAssets_.overlayText,
-        overlayAssets_.tooltips};
+        overlayAssets_.tooltips,         rewardPopUpAssets_.rewards,               rewardPopUpAssets_.sequential,
+        rewardPopUpAssets_.presentationProvider};
     for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
     return assets;
 }

@@ -17,11 +17,24 @@
 #include "engine/world/world.h"
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/bootstrapping/game_options.h"
+#include "common/inventory/inventory_item_presentation_provider.h"
+#include "common/inventory/rewards_pop_up_controller.h"
+#include "common/inventory/sequential_rewards_pop_up_controller.h"
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/sounds/game_sounds.h"
 
 namespace px::game {
+
+// The services the reward pop-ups show, filled by every start-up attempt: each pop-up reads them when it loads.
+struct RewardPopUpAssets {
+    std::shared_ptr<inventory::RewardsPopUpControllerReactiveAsset> rewards =
+        std::make_shared<inventory::RewardsPopUpControllerReactiveAsset>();
+    std::shared_ptr<inventory::SequentialRewardsPopUpControllerReactiveAsset> sequential =
+        std::make_shared<inventory::SequentialRewardsPopUpControllerReactiveAsset>();
+    std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider =
+        std::make_shared<inventory::InventoryItemPresentationProviderReactiveAsset>();
+};
 
 // What a platform hands the game. Every reference must outlive the GameApp.
 struct Devices {
@@ -77,6 +90,7 @@ private:
     std::shared_ptr<Preferences> preferences_;
     presentation::SettingsAssets settingsAssets_;
     presentation::OverlayAssets overlayAssets_;
+    RewardPopUpAssets rewardPopUpAssets_;
     std::unique_ptr<presentation::GameSounds> sounds_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
