@@ -30,7 +30,8 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     co_await Run(*bootstrapScenes_, cancellationToken);  // 8
     InstallInventory();                                  // 9, then the terms step
                                                          // 10: the cloud-services check and the ad SDK
-                                                         // 11, 12: ads, the attribution step, analytics
+    InstallAds();                                        // 11, then the attribution step
+                                                         // 12: analytics
     InstallLevelAndAttacks();                            // 13
                                                          // 14: talents, equipment
                                                          // 15: shard interest
@@ -38,10 +39,11 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallLevelUpgrades();                              // 17
     InstallBuildings();                                  //     then heroes, space missions
     InstallLevelUpgradeProviders();                      // 18
-                                                         // 19: claimable missions, idle income
-    InstallBattleEffects();                              // 20
-                                                         // 21: onboarding, then the shop step
-    InstallSaving();                                     // 22
+                                                         // 19: claimable missions, then
+    InstallIdleIncome();
+    InstallBattleEffects();  // 20
+                             // 21: onboarding, then the shop step
+    InstallSaving();         // 22
 }
 
 // The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,

@@ -74,6 +74,8 @@ private:
     void InstallSessionProvider();
     // The player inventory with its layers, restored from the save; the starting items in a first session.
     void InstallInventory();
+    // The rewarded placements over the provider that shows no ads, and the count of ads watched.
+    void InstallAds();
     // The level, the attacks in flight and the damage statistics.
     void InstallLevelAndAttacks();
     // The target, which takes no damage while the talent page is wanted.
@@ -82,6 +84,8 @@ private:
     // The ten ships, each following its saved tier and prestige level; links each upgrade to its ship.
     void InstallBuildings();
     void InstallLevelUpgradeProviders();
+    // The offline reward: the damage-per-second tracker and the reward's controller.
+    void InstallIdleIncome();
     // Anomalies, attack types, extractors and drones.
     void InstallBattleEffects();
     // The level and meta save controllers and the game save controller with its immediate-save trigger.

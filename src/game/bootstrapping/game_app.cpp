@@ -6,17 +6,17 @@
 
 #include "common/audio/background_music_presenter.h"
 #include "common/bootstrap/stat_time_multiplier.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/bootstrapping/test_scenes.h"
+#include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
-#include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/presentation/preview/preview_scene.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
@@ -66,6 +66,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
+    rewardedAds_.push_back(std::make_shared<ads::RewardedAdReactiveAsset>(
+        ads::RewardedAdReactiveAsset::Settings{.id = "DoubleIdleIncome", .name = "DoubleIdleIncome"}));
 
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine,
@@ -75,10 +77,9 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                            .audio = Unowned(devices_.audio),
                                            .haptics = Unowned(devices_.haptics)}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
-        bootstrapProject_,
-        bootstrap::BootstrapRunnerSettings{
-            .reactiveAssets = ReactiveAssets(),
-            .timeMultiplier = bootstrap::StatTimeMultiplier(std::string(ids::ProcessingPipelineIds::GameSpeed))});
+        bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
+                                                              .timeMultiplier = bootstrap::StatTimeMultiplier(
+                                                                  std::string(ids::ProcessingPipelineIds::GameSpeed))});
 
     // The controls' sounds and the music live as long as the game, beside every scene.
     scene::Node& sounds = engine.Scenes().Kept().CreateRoot("Sounds");
@@ -96,6 +97,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterRewardPopUps(scenes, *ui_, rewardPopUpAssets_);
+    presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, idlePopUpAssets_);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 
@@ -120,10 +122,19 @@ GameApp::~GameApp() {
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::ReactiveAssets() const {
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets = {
-        settingsAssets_.loader,          settingsAssets_.popUpSceneController,     settingsAssets_.userId,
-        settingsAssets_.audioController, settingsAssets_.hapticsEnabledController, overlayAssets_.overlayText,
-        overlayAssets_.tooltips,         rewardPopUpAssets_.rewards,               rewardPopUpAssets_.sequential,
-        rewardPopUpAssets_.presentationProvider};
+        settingsAssets_.loader,
+        settingsAssets_.popUpSceneController,
+        settingsAssets_.userId,
+        settingsAssets_.audioController,
+        settingsAssets_.hapticsEnabledController,
+        overlayAssets_.overlayText,
+        overlayAssets_.tooltips,
+        rewardPopUpAssets_.rewards,
+        rewardPopUpAssets_.sequential,
+        rewardPopUpAssets_.presentationProvider,
+        idlePopUpAssets_.controller,
+        idlePopUpAssets_.flyingIcons};
+    for (const auto& ad : rewardedAds_) assets.push_back(ad);
     for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
     return assets;
 }

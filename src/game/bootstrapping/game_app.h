@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/bootstrap/bootstrap_runner.h"
+#include "common/inventory/inventory_item_presentation_provider.h"
+#include "common/inventory/rewards_pop_up_controller.h"
+#include "common/inventory/sequential_rewards_pop_up_controller.h"
 #include "core/rx/subscription.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
@@ -17,9 +21,7 @@
 #include "engine/world/world.h"
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/bootstrapping/game_options.h"
-#include "common/inventory/inventory_item_presentation_provider.h"
-#include "common/inventory/rewards_pop_up_controller.h"
-#include "common/inventory/sequential_rewards_pop_up_controller.h"
+#include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/sounds/game_sounds.h"
@@ -91,6 +93,10 @@ private:
     presentation::SettingsAssets settingsAssets_;
     presentation::OverlayAssets overlayAssets_;
     RewardPopUpAssets rewardPopUpAssets_;
+    presentation::idle_income::IdlePopUpAssets idlePopUpAssets_{.presentationProvider =
+                                                                    rewardPopUpAssets_.presentationProvider};
+    // The rewarded placements; every show goes through the provider that shows no ads.
+    std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> rewardedAds_;
     std::unique_ptr<presentation::GameSounds> sounds_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;

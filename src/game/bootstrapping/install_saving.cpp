@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ads/ads_watched_counter.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/saving/binary_path_serializer.h"
 #include "common/session_management/session_provider.h"
@@ -61,13 +62,8 @@ void BootstrapProjectInternal::InstallSaving() {
     const auto levels = Get<levels::ILevelController>();
     Bind<game_save::LevelSaveDataController>(std::make_shared<game_save::LevelSaveDataController>(
         saveData_->levelSaveData, *buildings, Get<target::IMorvantisController>(), levels));
-    // Until rewarded ads are installed no ad is watched: the count stays at the saved total.
-    const int32_t adsWatched = saveData_->metaSaveData->totalAdsWatchedCount;
     Bind<game_save::MetaSaveDataController>(std::make_shared<game_save::MetaSaveDataController>(
-        saveData_->metaSaveData, Observable<int32_t>([adsWatched](rx::Observer<int32_t> observer) {
-            observer.OnNext(adsWatched);
-            return rx::Subscription();
-        }),
+        saveData_->metaSaveData, Get<ads::AdsWatchedCounter>()->AdsWatchedCount().AsObservable(),
         Get<session_management::ISessionProvider>()));
 
     const auto inventory = Get<inventory::IInventoryItemCollection>();

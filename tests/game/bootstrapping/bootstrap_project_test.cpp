@@ -23,6 +23,7 @@
 #include "game/domain/drones/attacker_drone_collection_controller.h"
 #include "game/domain/extractors/extractor_collection_controller.h"
 #include "game/domain/game_save/game_save_data_controller.h"
+#include "game/domain/idle_income/idle_income_controller.h"
 #include "game/domain/ids/attacker_ids.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/levels/level_controller.h"
@@ -248,6 +249,22 @@ TEST_F(BootstrapProjectTest, ASavedGameLoadsAndSavesTheSameRecordApartFromItsSta
     second.metaSaveData = nullptr;
     EXPECT_EQ(second.levelSaveData->buildingTiers.at("Researchship"), 1);
     EXPECT_EQ(saving::Encode(second), saving::Encode(first));
+}
+
+TEST_F(BootstrapProjectTest, TimeAwayAfterAFightIsOfferedAsShards) {
+    StartUp();
+    Inventory()->Add<BigDouble>("shards", BigDouble(10));
+    ASSERT_TRUE(Get<ships::IBuilding>(BuildingIds::LaserBuilding)->TryUnlock());
+    RunFor(12);
+    game.reset();
+
+    clock->Advance(TimeSpan::FromMinutes(10));
+    StartUp();
+    RunFor(1);
+    const auto idleIncome = Get<idle_income::IIdleIncomeController>();
+    ASSERT_TRUE(idleIncome->IsPopUpLoaded().Value());
+    ASSERT_EQ(idleIncome->LastIdleRewards().size(), 1u);
+    EXPECT_EQ(idleIncome->LastIdleRewards()[0].Id(), "shards");
 }
 
 TEST_F(BootstrapProjectTest, ChangesThatMatterAreWrittenAtTheEndOfTheirFrame) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/inventory/inventory_item_presentation_config.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
@@ -14,6 +15,7 @@
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
 #include "game/domain/extractors/extractor_config.h"
+#include "game/domain/idle_income/idle_income_config.h"
 #include "game/domain/ids/attacker_ids.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/level_upgrades/level_upgrade_config.h"
@@ -91,6 +93,11 @@ inline Assets SmallContent() {
                                                        .attackTravelSpeed = 20,
                                                        .flyToOrbitMovementSpeed = 20},
                            "AttackerDrone"));
+
+    assets.push_back(Asset(idle_income::IdleIncomeConfig{
+        .maxIdleTimeSeconds = 3600, .minIdleTimeSeconds = 60, .dpsMultiplier = BigDouble(0.5)}));
+    assets.push_back(std::make_shared<ads::RewardedAdReactiveAsset>(
+        ads::RewardedAdReactiveAsset::Settings{.id = "DoubleIdleIncome", .name = "DoubleIdleIncome"}));
 
     const auto upgrade = [](std::string id, std::string stat) {
         level_upgrades::ProcessingPipelineLevelUpgradeConfig config;
