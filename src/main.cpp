@@ -74,17 +74,22 @@ int main(int argc, char** argv) {
     device::SpawnLinkOpener links;
     device::DesktopHaptics haptics;
     app::Engine engine({.clock = std::make_shared<platform::SystemClock>(), .seed = std::random_device()()});
-    game::GameApp game(engine,
-                       {.renderDevice = *window->Renderer(),
-                        .rasterizer = *rasterizer,
-                        .audio = *audio,
-                        .files = std::make_shared<files::PosixFileSystem>(),
-                        .clipboard = clipboard,
-                        .links = links,
-                        .haptics = haptics,
-                        .dataFolder = dataFolder->Path(),
-                        .contentFolder = *content},
-                       options);
+    std::optional<game::GameApp> game;
+    try {
+        game.emplace(engine,
+                     game::Devices{.renderDevice = *window->Renderer(),
+                                   .rasterizer = *rasterizer,
+                                   .audio = *audio,
+                                   .files = std::make_shared<files::PosixFileSystem>(),
+                                   .clipboard = clipboard,
+                                   .links = links,
+                                   .haptics = haptics,
+                                   .dataFolder = dataFolder->Path(),
+                                   .contentFolder = *content},
+                     options);
+    } catch (const game::ContentError& error) {
+        return game::ReportContentError(error);
+    }
     std::signal(SIGTERM, &OnQuitSignal);
     std::signal(SIGINT, &OnQuitSignal);
     while (engine.Step(*window)) {

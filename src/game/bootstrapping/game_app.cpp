@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/rewarded_placements.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/bootstrapping/test_scenes.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
@@ -50,7 +51,7 @@ void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const R
 }  // namespace
 
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
-    : engine_(&engine), devices_(std::move(devices)) {
+    : engine_(&engine), devices_(std::move(devices)), content_(LoadGameContent(devices_.contentFolder)) {
     const std::filesystem::path content = devices_.contentFolder;
     graphics_ = std::make_unique<render::Graphics>(devices_.renderDevice, devices_.rasterizer,
                                                    [content](std::string_view name) { return ReadArt(content, name); });
@@ -66,8 +67,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
-    rewardedAds_.push_back(std::make_shared<ads::RewardedAdReactiveAsset>(
-        ads::RewardedAdReactiveAsset::Settings{.id = "DoubleIdleIncome", .name = "DoubleIdleIncome"}));
+    rewardedAds_ = MakeRewardedPlacements();
 
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine,
@@ -135,6 +135,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::Re
         idlePopUpAssets_.controller,
         idlePopUpAssets_.flyingIcons};
     for (const auto& ad : rewardedAds_) assets.push_back(ad);
+    assets.insert(assets.end(), content_.assets.begin(), content_.assets.end());
     for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
     return assets;
 }

@@ -20,6 +20,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/world/world.h"
 #include "game/bootstrapping/bootstrap_project.h"
+#include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/game_options.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
@@ -60,6 +61,7 @@ public:
     // The content of the initial page until the game screen exists.
     static constexpr std::string_view FirstScene = "s_Preview";
 
+    // Throws ContentError when the content folder does not read.
     GameApp(app::Engine& engine, Devices devices, const GameOptions& options);
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -83,6 +85,7 @@ private:
 
     app::Engine* engine_;
     Devices devices_;
+    GameContent content_;
     std::unique_ptr<render::Graphics> graphics_;
     rx::Subscription beginFrame_;
     std::unique_ptr<world::World> world_;
@@ -95,7 +98,6 @@ private:
     RewardPopUpAssets rewardPopUpAssets_;
     presentation::idle_income::IdlePopUpAssets idlePopUpAssets_{.presentationProvider =
                                                                     rewardPopUpAssets_.presentationProvider};
-    // The rewarded placements; every show goes through the provider that shows no ads.
     std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> rewardedAds_;
     std::unique_ptr<presentation::GameSounds> sounds_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;

@@ -24,7 +24,8 @@ public:
         app::Engine& engine;
         std::shared_ptr<files::FileSystem> files;
         std::string dataFolder = "/data";
-        // The configuration assets with their stored defaults, as the content gives them.
+        // The configuration assets with their stored defaults, as the content gives them; the game's rewarded
+        // placements are added.
         std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> content;
         crafting_rarities::EquipmentCraftingItemRarities craftingRarities;
         TimeSpan retryTimeout = TimeSpan::FromSeconds(30);

@@ -16,6 +16,8 @@
 #include "engine/files/faulty_file_system.h"
 #include "engine/files/memory_file_system.h"
 #include "engine/scene/lifecycle_recorder.h"
+#include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/headless_game.h"
 #include "game/bootstrapping/small_content.h"
 #include "game/domain/attacks/attacks_controller.h"
@@ -42,13 +44,19 @@ using processing_pipelines::ProcessingPipelineStatProperty;
 class BootstrapProjectTest : public ::testing::Test, public px::testing::EngineFixture {
 protected:
     BootstrapProjectTest() { EXPECT_TRUE(memory.CreateFolders("/data").Ok()); }
+    // Nothing the game does may log an error.
+    void TearDown() override {
+        game.reset();
+        EXPECT_EQ(logger->errors, std::vector<std::string>());
+    }
 
-    void StartUp(testing::Assets content = testing::SmallContent()) {
+    void StartUp(testing::Assets content = testing::SmallContent(), const std::function<void()>& beforeStart = {}) {
         game.reset();
         game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{.engine = engine,
                                                                      .files = files,
                                                                      .content = std::move(content),
                                                                      .craftingRarities = {{.id = "Essential"}}});
+        if (beforeStart) beforeStart();
         game->Start();
         RunFor(0.1);
     }
@@ -168,8 +176,7 @@ TEST_F(BootstrapProjectTest, OnlyTheFirstSessionGetsTheStartingItemsAndTheSavedH
 
 TEST_F(BootstrapProjectTest, ARetrySeesNothingOfTheFailedAttempt) {
     // The save file cannot be read: the attempt fails after the stats were bound.
-    faulty->FailOperation(1, true);
-    StartUp();
+    StartUp(testing::SmallContent(), [&] { faulty->FailOperation(1, true); });
     EXPECT_FALSE(game->IsBootstrapped());
     EXPECT_EQ(game->Runner().RetryCount().Value(), 1);
     EXPECT_FALSE(game->Container().HasValue<ProcessingPipelineStat<float>>(BindingKey("GameSpeed")));
@@ -309,6 +316,28 @@ TEST_F(BootstrapProjectTest, GoingAwayWritesTheSaveAtOnce) {
     engine.Quit();
     EXPECT_EQ(Writes(), 2);
     EXPECT_EQ(ToBigNumber(Saved().inventorySaveData->bigNumberStackableItemAmounts.at("shards")).ToDouble(), 8);
+}
+
+}  // namespace
+}  // namespace px::game
+
+namespace px::game {
+namespace {
+
+// The shipped content meets every installer: the game starts, takes taps and saves, without an error logged.
+TEST_F(BootstrapProjectTest, TheShippedContentStartsAndPlays) {
+    const auto folder = FindContentFolder();
+    ASSERT_TRUE(folder.has_value());
+    StartUp(LoadGameContent(*folder).assets);
+    EXPECT_EQ(game->Runner().RetryCount().Value(), 0);
+    ASSERT_TRUE(game->IsBootstrapped());
+    for (int i = 0; i < 10; ++i) {
+        game->Tap();
+        Step();
+    }
+    RunFor(3);
+    EXPECT_GT(Shards(), 0);
+    EXPECT_TRUE(memory.Exists("/data/data.save"));
 }
 
 }  // namespace

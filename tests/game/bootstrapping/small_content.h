@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/inventory/inventory_item_presentation_config.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
@@ -96,8 +95,6 @@ inline Assets SmallContent() {
 
     assets.push_back(Asset(idle_income::IdleIncomeConfig{
         .maxIdleTimeSeconds = 3600, .minIdleTimeSeconds = 60, .dpsMultiplier = BigDouble(0.5)}));
-    assets.push_back(std::make_shared<ads::RewardedAdReactiveAsset>(
-        ads::RewardedAdReactiveAsset::Settings{.id = "DoubleIdleIncome", .name = "DoubleIdleIncome"}));
 
     const auto upgrade = [](std::string id, std::string stat) {
         level_upgrades::ProcessingPipelineLevelUpgradeConfig config;
