@@ -37,13 +37,12 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
                                                          // 15: shard interest
     InstallTarget();                                     // 16
     InstallLevelUpgrades();                              // 17
-    InstallBuildings();                                  //     then heroes, space missions
+    InstallBuildings();                                  // 17, then heroes, space missions
     InstallLevelUpgradeProviders();                      // 18
-                                                         // 19: claimable missions, then
-    InstallIdleIncome();
-    InstallBattleEffects();  // 20
-                             // 21: onboarding, then the shop step
-    InstallSaving();         // 22
+    InstallIdleIncome();                                 // 19, after the claimable missions
+    InstallBattleEffects();                              // 20
+                                                         // 21: onboarding, then the shop step
+    InstallSaving();                                     // 22
 }
 
 // The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,
