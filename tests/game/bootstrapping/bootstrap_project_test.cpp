@@ -28,8 +28,10 @@
 #include "game/domain/idle_income/idle_income_controller.h"
 #include "game/domain/ids/attacker_ids.h"
 #include "game/domain/ids/building_ids.h"
+#include "game/domain/level_upgrades/level_upgrade.h"
 #include "game/domain/levels/level_controller.h"
 #include "game/domain/ships/building.h"
+#include "game/domain/ships/sanctuary_building.h"
 #include "game/domain/target/morvantis_controller.h"
 
 namespace px::game {
@@ -131,6 +133,38 @@ TEST_F(BootstrapProjectTest, EveryStatIsBoundOnceUnderEachOfItsKeys) {
     EXPECT_DOUBLE_EQ(income->Process(BigDouble(1)).ToDouble(), 6);
     tripled.Dispose();
     plusOne.Dispose();
+}
+
+TEST_F(BootstrapProjectTest, EachUpgradeFollowsThePrestigeLevelOfTheShipThatOwnsIt) {
+    StartUp();
+    Inventory()->Add<BigDouble>("shards", BigDouble(100));
+    for (std::string_view ship : {BuildingIds::KineticStrikerBuilding, BuildingIds::SanctuaryBuilding}) {
+        ASSERT_TRUE(Get<ships::IBuilding>(ship)->TryUnlock());
+    }
+    const auto prestigeOf = [&](std::string_view upgrade) {
+        return std::dynamic_pointer_cast<level_upgrades::LevelUpgrade>(Get<level_upgrades::ILevelUpgrade>(upgrade))
+            ->ShipPrestigeLevel()
+            .Value();
+    };
+    EXPECT_EQ(prestigeOf("KineticStrikerDamageUp"), 1);
+    EXPECT_EQ(prestigeOf("SanctuaryBoostExtractors"), 1);
+    EXPECT_EQ(prestigeOf("MothershipGift"), 0);
+    const auto sanctuary =
+        std::dynamic_pointer_cast<ships::ISanctuaryBuilding>(Get<ships::IBuilding>(BuildingIds::SanctuaryBuilding));
+    ASSERT_EQ(sanctuary->SanctuaryUpgrades().size(), 1u);
+    EXPECT_EQ(sanctuary->SanctuaryUpgrades()[0]->Config().id, "SanctuaryBoostExtractors");
+}
+
+TEST_F(BootstrapProjectTest, AnUpgradeNoShipOwnsFailsTheAttempt) {
+    testing::Assets content = testing::SmallContent();
+    level_upgrades::ProcessingPipelineLevelUpgradeConfig stray;
+    stray.id = "Stray";
+    stray.levelUpCosts = {{}};
+    stray.levels = {{}};
+    content.push_back(testing::Asset(std::move(stray), "Stray"));
+    StartUp(std::move(content));
+    EXPECT_FALSE(game->IsBootstrapped());
+    EXPECT_EQ(game->Runner().RetryCount().Value(), 1);
 }
 
 TEST_F(BootstrapProjectTest, TicksTheBattleInItsFixedOrder) {
