@@ -18,8 +18,8 @@
 
 namespace px::presentation::battle {
 
-// A tappable marker over one anomaly; a tap triggers it. A marker without an anomaly waits far away and pulses
-// not. The marker's node holds its button and the world anchor that keeps it over the anomaly.
+// A tappable marker over one anomaly; a tap triggers it. A marker without an anomaly waits far away, out of reach.
+// The marker's node holds its button and the world anchor that keeps it over the anomaly.
 class WeakspotPresenter final : public scene::Component {
 public:
     struct Settings {

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/domain/battle_test_support.h"
 #include "game/presentation/battle/battle_view_fixture.h"
+#include "game/presentation/battle/morvantis_progress_presenter.h"
 #include "game/presentation/battle/world_anchor.h"
 
 namespace px::presentation::battle {
@@ -181,6 +182,15 @@ TEST_F(MorvantisPresenterTest, AViewEnabledAgainStartsFromTheModelAfresh) {
     target->shards.OnNext(BigDouble(4.0));
     const std::vector<std::string> shown = Shown();
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "4"), 1) << "a new gather starts at once";
+}
+
+TEST_F(MorvantisPresenterTest, TheProgressBarFollowsTheTargetsProgressExactly) {
+    kit::ProgressBarParts bar = kit::ProgressBar(canvas, {});
+    bar.node.Add<MorvantisProgressPresenter>({.model = {.asset = assets.morvantis}, .progressSlider = bar.bar});
+    target->progress.Set(0.25f);
+    EXPECT_FLOAT_EQ(bar.bar.Value(), 0.25f);
+    target->progress.Set(0.8f);
+    EXPECT_FLOAT_EQ(bar.bar.Value(), 0.8f) << "no smoothing";
 }
 
 }  // namespace
