@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 #include <variant>
@@ -37,6 +38,20 @@ std::string AmountText(const inventory::InventoryItem& item) {
             }
         },
         item.Value());
+}
+
+// Every change of the property's value, whether its stat or its base moved.
+rx::Subscription OnValueChanged(const processing_pipelines::IProcessingPipelineStatProperty& property,
+                                std::function<void()> handler) {
+    using processing_pipelines::ProcessingPipelineStatProperty;
+    auto watch = [&]<typename T>(const ProcessingPipelineStatProperty<T>& typed) {
+        return typed.AsReadOnly().AsObservable().Skip(1).Subscribe([handler](const T&) { handler(); });
+    };
+    if (const auto* big = dynamic_cast<const ProcessingPipelineStatProperty<BigDouble>*>(&property)) return watch(*big);
+    if (const auto* real = dynamic_cast<const ProcessingPipelineStatProperty<float>*>(&property)) return watch(*real);
+    if (const auto* whole = dynamic_cast<const ProcessingPipelineStatProperty<int32_t>*>(&property))
+        return watch(*whole);
+    return property.GenericPipeline().OnUpdated().Subscribe([handler](rx::Unit) { handler(); });
 }
 
 std::logic_error SingleModifierError(const std::string& id, size_t count) {
@@ -144,8 +159,7 @@ LevelUpgradeLevelStatTextProvider::Estimate& LevelUpgradeLevelStatTextProvider::
 
     Estimate& raw = *estimate;
     for (const std::string& id : statIds) {
-        raw.triggers +=
-            statProperties_.at(id)->GenericPipeline().OnUpdated().Subscribe([&raw](rx::Unit) { raw.dirty = true; });
+        raw.triggers += OnValueChanged(*statProperties_.at(id), [&raw] { raw.dirty = true; });
     }
     std::erase(countIds, std::string());
     auto onCount = [&raw, countIds](const inventory::InventoryChange& change) {
