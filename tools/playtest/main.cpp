@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "command.h"
+#include "core/log/log.h"
 #include "engine/app/engine.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/device/data_folder.h"
@@ -65,8 +66,11 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::string now = "2026-01-01T12:00:00Z";
     std::string script;
+    std::string sceneName;
     cli.add_option("--seed", seed, "Seed of the random source (the same seed and script give the same game)");
     cli.add_option("--now", now, "The wall clock at the start, ISO-8601")->type_name("TIME");
+    cli.add_option("--scene", sceneName, "A registered scene to load over the game at the start, e.g. a preview")
+        ->type_name("NAME");
     cli.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -126,6 +130,16 @@ int main(int argc, char** argv) {
         game.SetPresenting(false);
         playtest::Session session(engine, *clock, game, Vec2(size));
         session.Frame({input::Resize{.width = size.x, .height = size.y}});
+        if (!sceneName.empty()) {
+            engine.Scenes().Load(sceneName, [sceneName](std::exception_ptr error) {
+                if (!error) return;
+                try {
+                    std::rethrow_exception(error);
+                } catch (...) {
+                    px::log::CurrentException("Loading the scene " + sceneName);
+                }
+            });
+        }
 
         std::string line;
         for (int number = 1; !session.HasQuit() && std::getline(input, line); ++number) {

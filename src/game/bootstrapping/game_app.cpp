@@ -9,6 +9,7 @@
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "game/presentation/ship_detail/ship_detail_preview_scene.h"
 
 namespace px::game {
 
@@ -59,6 +60,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
+    presentation::ship_detail::RegisterShipDetailPreviews(scenes, *ui_);
     RegisterScenePlaceholders(scenes);
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");

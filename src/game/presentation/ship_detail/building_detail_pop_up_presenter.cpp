@@ -47,7 +47,8 @@ void BuildingDetailPopUpPresenter::FitSlideContainer() {
 void BuildingDetailPopUpPresenter::OnSelectedBuildingChanged(const std::shared_ptr<ships::IBuilding>& ship) {
     const bool upgradesOnly = dynamic_cast<const ships::ResearchBuilding*>(ship.get()) != nullptr ||
                               dynamic_cast<const ships::ISanctuaryBuilding*>(ship.get()) != nullptr;
-    const auto available = std::ranges::count_if(settings_.tabButtons, [](const TabButton& tab) { return tab.available; });
+    const auto available =
+        std::ranges::count_if(settings_.tabButtons, [](const TabButton& tab) { return tab.available; });
     if (auto* container = settings_.tabContainer.Get()) container->SetActive(!upgradesOnly && available > 1);
     if (auto* art = settings_.shipArt.Get(); art && ship) art->SetSprite(ship->Config().buildingSprite);
 

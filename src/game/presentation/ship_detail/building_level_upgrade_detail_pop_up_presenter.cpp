@@ -148,9 +148,8 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
 
     // One redraw a frame however many of these change in it.
     auto changes = std::make_shared<rx::Subject<rx::Unit>>();
-    unlockedSubscriptions_ += changes->AsObservable().Pipe(rx::SampleEveryFrame()).Subscribe([this](rx::Unit) {
-        UpdateUnlockedView();
-    });
+    unlockedSubscriptions_ +=
+        changes->AsObservable().Pipe(rx::SampleEveryFrame()).Subscribe([this](rx::Unit) { UpdateUnlockedView(); });
     std::vector<const rx::ReadOnlyProperty<int32_t>*> levels;
     for (const auto& upgrade : ship->Upgrades()) levels.push_back(&upgrade->CurrentLevel());
     ForwardEach<int32_t>(unlockedSubscriptions_, {&ship->Tier(), &ship->PrestigeLevel()}, changes);
@@ -164,12 +163,12 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     UpdateUnlockedView();
 
     if (auto* button = settings_.ascendButton.Get()) {
-        unlockedSubscriptions_ += scene_management::SubscribeWhereSceneIsInteractable(
-            button->OnClick(), *this, [this] { OnAscendClicked(); });
+        unlockedSubscriptions_ += scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this,
+                                                                                      [this] { OnAscendClicked(); });
     }
     if (auto* button = settings_.prestigeButton.Get()) {
-        unlockedSubscriptions_ += scene_management::SubscribeWhereSceneIsInteractable(
-            button->OnClick(), *this, [this] { OnPrestigeClicked(); });
+        unlockedSubscriptions_ += scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this,
+                                                                                      [this] { OnPrestigeClicked(); });
     }
     unlockedSubscriptions_ += ship->CanPrestige().Subscribe([this](bool can) { settings_.prestigePalette.Set(can); });
 
@@ -181,14 +180,17 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     std::vector<level_upgrades::LevelUpgradePtr> shown;
     if (research) {
         auto researchChanges = std::make_shared<rx::Subject<rx::Unit>>();
-        unlockedSubscriptions_ += researchChanges->AsObservable().Pipe(rx::SampleEveryFrame()).Subscribe(
-            [this](rx::Unit) { UpdateResearchBuildingLevelUpgrades(); });
+        unlockedSubscriptions_ +=
+            researchChanges->AsObservable().Pipe(rx::SampleEveryFrame()).Subscribe([this](rx::Unit) {
+                UpdateResearchBuildingLevelUpgrades();
+            });
         ForwardEach<int32_t>(unlockedSubscriptions_, levels, researchChanges);
         ForwardEach<int32_t>(unlockedSubscriptions_, {&ship->Tier()}, researchChanges);
         UpdateResearchBuildingLevelUpgrades();
     } else {
         shown.assign(ship->Upgrades().begin(), ship->Upgrades().end());
-        if (sanctuary) shown.insert(shown.end(), sanctuary->SanctuaryUpgrades().begin(), sanctuary->SanctuaryUpgrades().end());
+        if (sanctuary)
+            shown.insert(shown.end(), sanctuary->SanctuaryUpgrades().begin(), sanctuary->SanctuaryUpgrades().end());
         SortStably(shown, [](const level_upgrades::LevelUpgradePtr& upgrade) { return upgrade->Config().sortOrder; });
         if (shown.size() > settings_.levelUpgradeSlots.size()) {
             log::Error("{} has {} upgrades but the pop-up only {} slots", ship->Config().id, shown.size(),

@@ -28,7 +28,8 @@ namespace px::presentation::ship_detail {
 // row of buttons, or for the research ship a list by next price. The selected upgrade's panel slides in from
 // below while the upgrade area moves up. Redraws at most once a frame.
 class BuildingLevelUpgradeDetailPopUpPresenter final
-    : public views::ReactiveAssetReferenceComponent<std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>> {
+    : public views::ReactiveAssetReferenceComponent<
+          std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>> {
 public:
     static constexpr std::string_view NotAtMaxTierPrestigeText = "Reach max tier to prestige!";
     static constexpr std::string_view AtMaxPrestigeLevelText = "Max prestige level reached!";

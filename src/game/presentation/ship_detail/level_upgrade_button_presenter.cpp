@@ -25,13 +25,13 @@ void LevelUpgradeButtonPresenter::OnModelChanged(const level_upgrades::LevelUpgr
     }
     const auto& controller = settings_.assets.detailController->Value();
     const auto& inventory = settings_.assets.inventory->Value();
-    ModelSubscriptions() += rx::Merge(controller ? AsSignal(controller->SelectedLevelUpgrade()) : Never(),
-                                      unlocked_ ? AsSignal(*unlocked_) : Never(),
-                                      inventory ? inventory->OnAnyItemChanged() : Never(),
-                                      sanctuary_ ? AsSignal(sanctuary_->SelectedLevelUpgrade()) : Never(),
-                                      AsSignal(upgrade->CurrentLevel()))
-                                .Pipe(rx::SampleEveryFrame())
-                                .Subscribe([this](rx::Unit) { Redraw(); });
+    ModelSubscriptions() +=
+        rx::Merge(controller ? AsSignal(controller->SelectedLevelUpgrade()) : Never(),
+                  unlocked_ ? AsSignal(*unlocked_) : Never(), inventory ? inventory->OnAnyItemChanged() : Never(),
+                  sanctuary_ ? AsSignal(sanctuary_->SelectedLevelUpgrade()) : Never(),
+                  AsSignal(upgrade->CurrentLevel()))
+            .Pipe(rx::SampleEveryFrame())
+            .Subscribe([this](rx::Unit) { Redraw(); });
     // At once as well, so that a slot never shows its previous upgrade's state for a frame.
     Redraw();
 }

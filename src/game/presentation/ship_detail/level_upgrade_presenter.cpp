@@ -79,8 +79,8 @@ void LevelUpgradePresenter::OnModelChanged(const level_upgrades::LevelUpgradePtr
         }
     }
     if (auto* button = settings_.upgradeButton.Get()) {
-        ModelSubscriptions() +=
-            scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this, [this] { OnUpgradeClicked(); });
+        ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this,
+                                                                                    [this] { OnUpgradeClicked(); });
     }
 
     unlocked_ = nullptr;

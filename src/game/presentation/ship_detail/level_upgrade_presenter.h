@@ -9,6 +9,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "game/domain/level_upgrades/level_upgrade.h"
+#include "game/domain/ships/sanctuary_building.h"
 #include "game/presentation/inventory/inventory_item_amount_presenter.h"
 #include "game/presentation/ship_detail/level_upgrade_config_presenter.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"

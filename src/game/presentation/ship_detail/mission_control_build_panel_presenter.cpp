@@ -7,8 +7,8 @@ namespace px::presentation::ship_detail {
 void MissionControlBuildPanelPresenter::OnModelChanged(const std::shared_ptr<ships::IBuilding>& ship) {
     if (auto* button = settings_.buildButton.Get()) {
         // A shortage leaves the ship locked and shows nothing.
-        ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(
-            button->OnClick(), *this, [ship] { ship->TryUnlock(); });
+        ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this,
+                                                                                    [ship] { ship->TryUnlock(); });
     }
     const auto& inventory = settings_.inventory ? settings_.inventory->Value() : nullptr;
     if (!inventory) return;
