@@ -418,7 +418,8 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
                                                     .position = {0, 0},
                                                     .size = {0, TabsHeight}}});
 
-    auto& upgradesPresenter = unlocked.Add<BuildingLevelUpgradeDetailPopUpPresenter>({
+    // On the body, which stays shown whichever view and tab it switches.
+    auto& upgradesPresenter = body.Add<BuildingLevelUpgradeDetailPopUpPresenter>({
         .model = {.asset = assets.detailController},
         .assets = assets,
         .lockedObjects = {scene::Ref(locked), scene::Ref(lockedTitle.GetNode())},

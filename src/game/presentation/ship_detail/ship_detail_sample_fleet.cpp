@@ -146,14 +146,14 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
                     "orbiting-attackers", 8, 4, 2, 1),
         StatUpgrade("ExtractorSpeed1", "Quick Loaders", "Extractors fire more often.", "icon-speed",
                     "OrbitingAttackerTicksPerSecond", 0.25, 6, 1, 3, 2),
-        StatUpgrade("TapDamage1", "Heavy Hands", "Each of your taps strikes harder.", "icon-burst", "TapDamage", 50,
-                    5, 2, 4, 3),
+        StatUpgrade("TapDamage1", "Heavy Hands", "Each of your taps strikes harder.", "icon-burst", "TapDamage", 50, 5,
+                    2, 4, 3),
         StatUpgrade("ExtractorOverdrive1", "Overdrive", "Extractors fire in long bursts.", "icon-clock",
                     "OrbitingAttackerDamage", 900, 5, 0, 5, 6, /*keptOnPrestige=*/true),
     };
     const std::vector<LevelUpgradePtr> research{
-        ItemUpgrade("Researchers1", "Researchers", "Adds a researcher to the lab.", "icon-heroes", "researchers", 6,
-                    2, 1, 1, 40000),
+        ItemUpgrade("Researchers1", "Researchers", "Adds a researcher to the lab.", "icon-heroes", "researchers", 6, 2,
+                    1, 1, 40000),
         ItemUpgrade("Labs1", "Labs", "Opens another lab bench.", "icon-explore", "labs", 4, 1, 2, 1, 9000),
         ItemUpgrade("Probes1", "Probes", "Sends a probe to map the crystal.", "icon-star", "probes", 3, 0, 3, 1,
                     250000),
@@ -161,19 +161,18 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
     const std::vector<LevelUpgradePtr> drones{
         ItemUpgrade("Drones1", "Drones", "Adds a drone that seeds anomalies on the crystal.", "drone",
                     "attacker-drones", 8, 3, 1, 1),
-        StatUpgrade("AnomalyDamage1", "Deep Anomalies", "Anomalies burst for more damage.", "anomaly",
-                    "WeakspotDamage", 300, 8, 1, 2, 1),
+        StatUpgrade("AnomalyDamage1", "Deep Anomalies", "Anomalies burst for more damage.", "anomaly", "WeakspotDamage",
+                    300, 8, 1, 2, 1),
     };
     const std::vector<LevelUpgradePtr> blessings{
         StatUpgrade("SanctuaryBoostExtractors", "Blessed Extractors", "Extractors deal more damage.", "extractor",
                     "OrbitingAttackerDamage", 200, 1, 1, 1, 1),
-        StatUpgrade("SanctuaryBoostDrones", "Blessed Drones", "Anomalies burst harder.", "drone", "WeakspotDamage",
-                    150, 1, 1, 2, 1),
+        StatUpgrade("SanctuaryBoostDrones", "Blessed Drones", "Anomalies burst harder.", "drone", "WeakspotDamage", 150,
+                    1, 1, 2, 1),
     };
 
-    AddShip<ships::MissionControlBuilding>(std::make_shared<ships::MissionControlConfig>(),
-                                           Ids::MissionControlBuilding, "Mothership", "ship-mothership", 100,
-                                           mothership, 4, 2);
+    AddShip<ships::MissionControlBuilding>(std::make_shared<ships::MissionControlConfig>(), Ids::MissionControlBuilding,
+                                           "Mothership", "ship-mothership", 100, mothership, 4, 2);
     AddShip<ships::DroneHubBuilding>(std::make_shared<ships::RocketHubBuildingConfig>(), Ids::RocketHubBuilding,
                                      "Rocket Hub", "ship-rocket-hub", 1.8e7, {}, 0, 0);
     AddShip<ships::ResearchBuilding>(std::make_shared<ships::ResearchBuildingConfig>(), Ids::ResearchBuilding,
@@ -196,8 +195,7 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
     sanctuaries_.push_back(sanctuary);
     ships.TryAdd(sanctuaryConfig->id, sanctuary);
 
-    auto levelController =
-        std::make_shared<level_upgrades::LevelUpgradeLevelController>(inventory, ships, upgrades);
+    auto levelController = std::make_shared<level_upgrades::LevelUpgradeLevelController>(inventory, ships, upgrades);
     controller = std::make_shared<ships::BuildingDetailPopUpPresentationController>(
         ships, upgrades, std::make_shared<ShownSceneLoader>());
     inventory::InventoryItemPresentationConfig::Builder builder;
@@ -216,8 +214,7 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
         std::make_shared<level_upgrades::LevelUpgradeUnlockableProvider>(ships, upgrades));
     assets.levelController->SetValue(levelController);
     assets.statTextProvider->SetValue(std::make_shared<level_upgrades::LevelUpgradeLevelStatTextProvider>(
-        stats, upgrades, ships, properties, levelController, inventory,
-        prestige::PrestigeConfig({}, upgradePrestige)));
+        stats, upgrades, ships, properties, levelController, inventory, prestige::PrestigeConfig({}, upgradePrestige)));
     assets.overlayText->SetValue(overlayText);
     assets.signalBus->SetValue(signalBus);
     assets.popUpLoader->SetValue(std::make_shared<ShownSceneLoader>());

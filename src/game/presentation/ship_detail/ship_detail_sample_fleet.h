@@ -33,8 +33,7 @@ struct ShipDetailSampleFleet {
     template <typename Ship, typename Config>
     std::shared_ptr<ships::IBuilding> AddShip(std::shared_ptr<Config> config, std::string_view id, std::string name,
                                               std::string sprite, double unlockPrice,
-                                              std::vector<level_upgrades::LevelUpgradePtr> own, int tier,
-                                              int prestige);
+                                              std::vector<level_upgrades::LevelUpgradePtr> own, int tier, int prestige);
 
     std::shared_ptr<ships::IBuilding> Ship(std::string_view id) const { return *ships.Find(std::string(id)); }
     level_upgrades::LevelUpgradePtr Upgrade(std::string_view id) const { return upgrades.find(id)->second; }
@@ -53,8 +52,8 @@ struct ShipDetailSampleFleet {
 private:
     template <typename T>
     void Stat(std::string id, T base);
-    void Describe(level_upgrades::LevelUpgradeConfig& config, std::string id, std::string name,
-                  std::string description, std::string icon, int sortOrder, int unlockTier);
+    void Describe(level_upgrades::LevelUpgradeConfig& config, std::string id, std::string name, std::string description,
+                  std::string icon, int sortOrder, int unlockTier);
     level_upgrades::LevelUpgradePtr StatUpgrade(std::string id, std::string name, std::string description,
                                                 std::string icon, std::string stat, double step, int levels, int level,
                                                 int sortOrder, int unlockTier, bool keptOnPrestige = false);
@@ -83,8 +82,7 @@ std::shared_ptr<ships::IBuilding> ShipDetailSampleFleet::AddShip(std::shared_ptr
     for (int i = 1; i <= 6; ++i, price *= 3) config->tierUpShardCosts.emplace_back("shards", BigDouble(price));
     for (const auto& upgrade : own) config->levelUpgradeIds.push_back(upgrade->Config().id);
     const prestige::PrestigeBuildingConfig table{
-        config->id,
-        {{}, {BigDouble(1), BigDouble(1)}, {BigDouble(2), BigDouble(1.5)}, {BigDouble(4), BigDouble(2)}}};
+        config->id, {{}, {BigDouble(1), BigDouble(1)}, {BigDouble(2), BigDouble(1.5)}, {BigDouble(4), BigDouble(2)}}};
     auto ship = std::make_shared<Ship>(config, table, inventory, own, tier, prestige);
     Bind(*ship, own);
     ships.TryAdd(config->id, ship);

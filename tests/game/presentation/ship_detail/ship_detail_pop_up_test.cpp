@@ -1,0 +1,233 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/scene_management/scene_root.h"
+#include "game/domain/ships/passive_buildings.h"
+#include "game/kit/button_look.h"
+#include "game/kit/kit_fixture.h"
+#include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
+#include "game/presentation/ship_detail/ship_detail_sample_fleet.h"
+
+namespace px::presentation::ship_detail {
+namespace {
+
+using kit::ButtonStyle;
+
+// The pop-up over the sample fleet: the mothership selected at tier 4 of 6 with "Extractors1" selected.
+struct ShipDetailPopUpTest : ::testing::Test, px::testing::KitFixture {
+    ShipDetailPopUpTest() {
+        canvas.Add<scene_management::SceneRoot>();
+        overlays += fleet.overlayText->Text().Subscribe(
+            [this](const overlay_text::OverlayTextSignal& signal) { overlayTexts.push_back(signal.text); });
+        clicks += fleet.signalBus->AsObservable<LevelUpgradeClickedSignal>().Subscribe(
+            [this](const LevelUpgradeClickedSignal& signal) { clicked.push_back(signal.id); });
+    }
+
+    void Build(ShipDetailPopUpSettings settings = {}) {
+        BuildShipDetailPopUp(canvas, fleet.assets, settings);
+        Step();
+    }
+    ButtonStyle StyleOf(std::string_view name) { return canvas.FindDescendant(name)->Get<kit::ButtonLook>()->Style(); }
+    std::string TextOf(std::string_view name) { return Seen(name).text; }
+    void Select(std::string_view ship, std::optional<std::string_view> upgrade = std::nullopt) {
+        fleet.controller->SelectBuilding(ship, upgrade);
+        Step();
+    }
+    // The names of the research list's rows as shown, top to bottom.
+    std::vector<std::string> ResearchNames() {
+        std::vector<std::string> names;
+        for (int i = 0; i < 4; ++i) {
+            scene::Node* row = canvas.FindDescendant("Research" + std::to_string(i));
+            if (row->ActiveInHierarchy()) names.push_back(row->FindDescendant("Name")->Get<ui::Label>()->PlainText());
+        }
+        return names;
+    }
+
+    ShipDetailSampleFleet fleet;
+    std::vector<std::string> overlayTexts;
+    std::vector<std::string> clicked;
+    rx::SubscriptionBag overlays;
+    rx::SubscriptionBag clicks;
+};
+
+TEST_F(ShipDetailPopUpTest, ABuiltShipShowsItsTierBadgeUpgradesInSortOrderAndTheSelectedUpgrade) {
+    Build();
+    EXPECT_NE(TextOf("Title").find("Tier"), std::string::npos);
+    EXPECT_EQ(TextOf("Value"), "1") << "one prestige done";
+    const char* icons[] = {"icon-aim", "extractor", "icon-speed", "icon-burst", "icon-clock"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(px::testing::SpriteOf(*canvas.FindDescendant("Upgrade" + std::to_string(i))->FindDescendant("Icon")),
+                  icons[i]);
+    }
+    EXPECT_EQ(TextOf("Name"), "Extractors");
+    EXPECT_EQ(TextOf("Level"), "Level 4");
+    EXPECT_EQ(TextOf("CurrentValue"), "4 +1");
+    EXPECT_EQ(StyleOf("UpgradeBuy"), ButtonStyle::Spend);
+    EXPECT_FALSE(IsSeen("Tab0")) << "the crew tab is not there yet";
+}
+
+TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierShowsThePrestigePrice) {
+    Build();
+    TapOn("PrestigeButton");
+    TapOn("Ascend");
+    TapOn("Ascend");
+    Step();
+    EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6);
+    EXPECT_TRUE(IsSeen("MaxTier"));
+    EXPECT_EQ(TextOf("Cost"), " 400") << "the unlock price at the next prestige row's multiplier";
+    TapOn("Ascend");
+    EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6) << "at the top the ascend button does nothing";
+    TapOn("PrestigeButton");
+    EXPECT_EQ(overlayTexts, (std::vector<std::string>{"Reach max tier to prestige!", "Max all upgrades to prestige!"}));
+}
+
+TEST_F(ShipDetailPopUpTest, ALockedShipsUnlockButtonFollowsTheShardsAndBuildsIt) {
+    Build();
+    Select("RocketHubBuilding");
+    EXPECT_TRUE(IsSeen("LockedNote"));
+    EXPECT_FALSE(IsSeen("Ascend"));
+    EXPECT_EQ(StyleOf("Unlock"), ButtonStyle::Spend);
+    ASSERT_TRUE(fleet.inventory->TryRemove("shards", BigDouble(1e7)));
+    EXPECT_EQ(StyleOf("Unlock"), ButtonStyle::Inactive);
+    TapOn("Unlock");
+    EXPECT_FALSE(fleet.Ship("RocketHubBuilding")->IsUnlocked().Value());
+    fleet.inventory->Add("shards", BigDouble(1e7));
+    EXPECT_EQ(StyleOf("Unlock"), ButtonStyle::Spend) << "without a click";
+    TapOn("Unlock");
+    Step();
+    EXPECT_TRUE(fleet.Ship("RocketHubBuilding")->IsUnlocked().Value());
+    EXPECT_TRUE(IsSeen("Ascend"));
+    EXPECT_FALSE(IsSeen("LockedNote"));
+}
+
+TEST_F(ShipDetailPopUpTest, UpgradeButtonsSelectAndDeselectAndTheirDotsFollowThePrice) {
+    Build();
+    TapOn("Upgrade1");
+    EXPECT_EQ(fleet.controller->SelectedLevelUpgrade().Value(), nullptr) << "the selected one deselects";
+    Wait(0.5);
+    EXPECT_FALSE(IsSeen("UpgradeDetail"));
+    TapOn("Upgrade3");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Name"), "Heavy Hands");
+    EXPECT_EQ(clicked, (std::vector<std::string>{"Extractors1", "TapDamage1"}));
+
+    EXPECT_TRUE(canvas.FindDescendant("Upgrade0")->FindDescendant("Alert")->ActiveSelf());
+    EXPECT_TRUE(canvas.FindDescendant("Upgrade4")->FindDescendant("Locked")->ActiveSelf());
+    EXPECT_FALSE(canvas.FindDescendant("Upgrade4")->FindDescendant("Alert")->ActiveSelf()) << "locked";
+    ASSERT_TRUE(fleet.inventory->TryRemove("shards", BigDouble(2.4599e7)));
+    Step();
+    EXPECT_FALSE(canvas.FindDescendant("Upgrade0")->FindDescendant("Alert")->ActiveSelf());
+    EXPECT_EQ(StyleOf("UpgradeBuy"), ButtonStyle::Inactive);
+}
+
+TEST_F(ShipDetailPopUpTest, ALockedUpgradeShowsItsTierAndATopOneNoPrice) {
+    Build();
+    TapOn("Upgrade4");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("UnlockTier"), "Unlocks at tier 6");
+    EXPECT_FALSE(canvas.FindDescendant("UpgradeBuy")->FindDescendant("Cost")->ActiveInHierarchy());
+    TapOn("UpgradeBuy");
+    EXPECT_EQ(fleet.Upgrade("ExtractorOverdrive1")->CurrentLevel().Value(), 0);
+
+    TapOn("Upgrade2");
+    for (int i = 0; i < 5; ++i) TapOn("UpgradeBuy");
+    Step();
+    EXPECT_EQ(fleet.Upgrade("ExtractorSpeed1")->CurrentLevel().Value(), 6);
+    EXPECT_TRUE(IsSeen("Maxed"));
+    EXPECT_EQ(StyleOf("UpgradeBuy"), ButtonStyle::Inactive);
+    TapOn("UpgradeBuy");
+    EXPECT_EQ(fleet.Upgrade("ExtractorSpeed1")->CurrentLevel().Value(), 6) << "nothing beyond the top";
+}
+
+TEST_F(ShipDetailPopUpTest, TheSanctuaryRowShowsItsChoicesWithoutDotsAndChoosesOne) {
+    Build({.crewTab = true});
+    Select("SanctuaryBuilding", "SanctuaryBoostDrones");
+    EXPECT_FALSE(IsSeen("Tab0"));
+    EXPECT_FALSE(IsSeen("UpgradesCaption"));
+    EXPECT_TRUE(IsSeen("Upgrade1"));
+    EXPECT_FALSE(IsSeen("Upgrade2"));
+    EXPECT_TRUE(canvas.FindDescendant("Upgrade0")->FindDescendant("Chosen")->ActiveSelf());
+    EXPECT_FALSE(canvas.FindDescendant("Upgrade1")->FindDescendant("Alert")->ActiveSelf());
+    EXPECT_FALSE(IsSeen("UpgradeBuy"));
+    EXPECT_EQ(StyleOf("UpgradeChoose"), ButtonStyle::Neutral);
+    TapOn("UpgradeChoose");
+    Step();
+    EXPECT_EQ(StyleOf("UpgradeChoose"), ButtonStyle::Inactive);
+    EXPECT_TRUE(canvas.FindDescendant("Upgrade1")->FindDescendant("Chosen")->ActiveSelf());
+    EXPECT_FALSE(canvas.FindDescendant("Upgrade0")->FindDescendant("Chosen")->ActiveSelf());
+}
+
+TEST_F(ShipDetailPopUpTest, TheResearchListRunsByNextPriceAndDropsMaxedUpgrades) {
+    Build();
+    Select("Researchship", "Labs1");
+    EXPECT_FALSE(IsSeen("UpgradeDetail")) << "its upgrades never open the panel";
+    EXPECT_EQ(ResearchNames(), (std::vector<std::string>{"Labs", "Researchers", "Probes"}));
+    auto& levels = *fleet.assets.levelController->Value();
+    fleet.inventory->Add("shards", BigDouble(1e9));
+    ASSERT_TRUE(levels.TryLevelUpLevelUpgrade("Labs1"));
+    ASSERT_TRUE(levels.TryLevelUpLevelUpgrade("Labs1"));
+    ASSERT_TRUE(levels.TryLevelUpLevelUpgrade("Researchers1"));
+    Step();
+    EXPECT_EQ(ResearchNames(), (std::vector<std::string>{"Labs", "Probes", "Researchers"}));
+    ASSERT_TRUE(levels.TryLevelUpLevelUpgrade("Labs1"));
+    Step();
+    EXPECT_EQ(ResearchNames(), (std::vector<std::string>{"Probes", "Researchers"}));
+}
+
+TEST_F(ShipDetailPopUpTest, SteppingToAnotherShipReturnsToTheFirstTab) {
+    Build({.crewTab = true});
+    ASSERT_TRUE(IsSeen("Tab0"));
+    TapOn("Tab1");
+    EXPECT_FALSE(canvas.FindDescendant("UpgradesTab")->ActiveSelf());
+    EXPECT_TRUE(canvas.FindDescendant("CrewTab")->ActiveSelf());
+    TapOn("NextShip");
+    EXPECT_EQ(fleet.controller->SelectedBuilding().Value(), fleet.Ship("Researchship"));
+    EXPECT_FALSE(IsSeen("Tab0")) << "the research ship shows its upgrades only";
+    EXPECT_TRUE(canvas.FindDescendant("UpgradesTab")->ActiveSelf());
+    TapOn("NextShip");
+    EXPECT_EQ(fleet.controller->SelectedBuilding().Value(), fleet.Ship("DroneHubBuilding"));
+    EXPECT_TRUE(canvas.FindDescendant("Tabs")->ActiveSelf());
+    EXPECT_TRUE(IsSeen("Tab0"));
+    TapOn("PreviousShip");
+    TapOn("PreviousShip");
+    EXPECT_EQ(fleet.controller->SelectedBuilding().Value(), fleet.Ship("Mothership"));
+    EXPECT_TRUE(canvas.FindDescendant("UpgradesTab")->ActiveSelf());
+}
+
+struct BuildPanelCase {
+    double held;
+    float bar;
+    ButtonStyle style;
+    bool builds;
+    const char* text;
+};
+
+class MissionControlBuildPanelTest : public ShipDetailPopUpTest,
+                                     public ::testing::WithParamInterface<BuildPanelCase> {};
+
+TEST_P(MissionControlBuildPanelTest, ShowsTheWayToThePriceAndBuildsOnceItIsMet) {
+    const BuildPanelCase& c = GetParam();
+    ASSERT_TRUE(fleet.inventory->TryRemove("shards", BigDouble(2.46e7)));
+    fleet.inventory->Add("shards", BigDouble(c.held));
+    auto ship = fleet.AddShip<ships::MissionControlBuilding>(std::make_shared<ships::MissionControlConfig>(), "Locked",
+                                                             "Mothership", "ship-mothership", 100, {}, 0, 0);
+    MissionControlBuildPanelParts panel = BuildMissionControlBuildPanel(canvas, {.inventory = fleet.assets.inventory});
+    panel.presenter.Model().Set(ship);
+    Step();
+    EXPECT_FLOAT_EQ(canvas.FindDescendant("BuildProgress")->Get<kit::ProgressBarView>()->Value(), c.bar);
+    EXPECT_EQ(StyleOf("BuildMothership"), c.style);
+    EXPECT_EQ(TextOf("BuildProgressText"), c.text);
+    TapOn("BuildMothership");
+    EXPECT_EQ(ship->IsUnlocked().Value(), c.builds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, MissionControlBuildPanelTest,
+                         ::testing::Values(BuildPanelCase{0, 0, ButtonStyle::Inactive, false, " 0 / 100"},
+                                           BuildPanelCase{100, 1, ButtonStyle::Spend, true, " 100 / 100"},
+                                           BuildPanelCase{500, 1, ButtonStyle::Spend, true, " 500 / 100"}));
+
+}  // namespace
+}  // namespace px::presentation::ship_detail
