@@ -209,6 +209,7 @@ LevelUpgradePresenter& UpgradeDetail(scene::Node& parent, const ShipDetailAssets
     return panel.node.Add<LevelUpgradePresenter>({
         .assets = assets,
         .config = scene::Ref(config),
+        .buttonLabel = scene::Ref(ViewOn(*upgrade.label)),
         .currentValue = scene::Ref(ViewOn(value)),
         .unlockTier = scene::Ref(ViewOn(unlockTier, "Unlocks at tier {0}")),
         .nameWithLevel = scene::Ref(ViewOn(level, "Level {1}", 2)),
