@@ -1,4 +1,4 @@
-#include "game/presentation/ship_detail/ship_detail_preview_scene.h"
+#include "game/presentation/ship_detail/ship_detail_test_scene.h"
 
 #include <memory>
 #include <string>
@@ -18,12 +18,9 @@ namespace px::presentation::ship_detail {
 
 namespace {
 
-// Over the game's own screens, so that the preview shows whatever start-up does below it.
-constexpr int PreviewSortingOrder = 150;
-
 using Fleet = ShipDetailSampleFleet;
 
-// Keeps the preview's fleet for as long as its scene lives.
+// Keeps the scene's fleet for as long as the scene lives.
 class FleetHolder final : public scene::Component {
 public:
     struct Settings {
@@ -35,10 +32,10 @@ private:
     std::shared_ptr<Fleet> fleet_;
 };
 
-scene::Node& PreviewRoot(scene::Scene& scene, ui::UiSystem& ui, std::string name, std::shared_ptr<Fleet> fleet) {
+scene::Node& TestRoot(scene::Scene& scene, ui::UiSystem& ui, std::string name, std::shared_ptr<Fleet> fleet) {
     scene::Node& root = scene.CreateRoot(std::move(name));
     root.Add<scene_management::SceneRoot>();
-    root.Add<ui::Canvas>({.system = ui, .sortingOrder = PreviewSortingOrder});
+    root.Add<ui::Canvas>({.system = ui});
     root.Add<FleetHolder>({.fleet = std::move(fleet)});
     scene::Node& space = ui::AddChild(root, "Space", ui::RectTransform::Stretch());
     space.Add<ui::Image>({.sprite = "bg-space"});
@@ -47,17 +44,18 @@ scene::Node& PreviewRoot(scene::Scene& scene, ui::UiSystem& ui, std::string name
 
 }  // namespace
 
-void RegisterShipDetailPreviews(scene::SceneManager& scenes, ui::UiSystem& ui) {
-    scenes.Register(std::string(ShipDetailPreviewName), [&ui](scene::Scene& scene) {
+void RegisterShipDetailTestScenes(const TestSceneContext& context) {
+    ui::UiSystem& ui = context.ui;
+    context.scenes.Register(std::string(ShipDetailTestSceneName), [&ui](scene::Scene& scene) {
         auto fleet = std::make_shared<Fleet>();
-        scene::Node& root = PreviewRoot(scene, ui, "ShipDetailPreview", fleet);
+        scene::Node& root = TestRoot(scene, ui, "ShipDetailTest", fleet);
         BuildShipDetailPopUp(root, fleet->assets);
     });
-    scenes.Register(std::string(BuildPanelPreviewName), [&ui](scene::Scene& scene) {
+    context.scenes.Register(std::string(BuildPanelTestSceneName), [&ui](scene::Scene& scene) {
         auto fleet = std::make_shared<Fleet>();
         fleet->inventory->TryRemove("shards", BigDouble(2.46e7));
         fleet->inventory->Add("shards", BigDouble(64));
-        scene::Node& root = PreviewRoot(scene, ui, "BuildPanelPreview", fleet);
+        scene::Node& root = TestRoot(scene, ui, "BuildPanelTest", fleet);
         auto locked = std::make_shared<ships::MissionControlConfig>();
         auto mothership = fleet->AddShip<ships::MissionControlBuilding>(locked, "LockedMothership", "Mothership",
                                                                         "ship-mothership", 100, {}, 0, 0);
