@@ -47,7 +47,7 @@ constexpr float ShipArtSide = 560;
 constexpr float SlideOffset = 120;
 constexpr int FallbackSlots = 5;
 // How a price reads on a button or in a label: the item's sprite, then the amount.
-constexpr std::string_view CostFormat = "{sprite} {amount}";
+constexpr std::string_view CostFormat = "{sprite}\u00A0{amount}";
 
 // A strip across the parent, its top this far below the parent's top.
 RectTransform::Settings Row(float top, float height) {
@@ -188,8 +188,9 @@ LevelUpgradePresenter& UpgradeDetail(scene::Node& parent, const ShipDetailAssets
 
     const RectTransform::Settings buttonRect = RightBox(0, rowTop, buttonWidth, ActionHeight);
     kit::ButtonParts upgrade = kit::Button(
-        body,
-        {.name = "UpgradeBuy", .style = kit::ButtonStyle::Spend, .label = "Upgrade", .cost = " ", .rect = buttonRect});
+        body, {.name = "UpgradeBuy", .style = kit::ButtonStyle::Spend, .label = "Upgrade", .rect = buttonRect});
+    // The upgrade's own button format takes the next level's price as its argument ("Hire {0}").
+    ui_kit::TextView& buyLabel = ViewOn(*upgrade.label, "Upgrade {0}");
     ui::Label& maxed =
         kit::Text(*upgrade.label->GetNode().Parent(), {.name = "Maxed",
                                                        .text = "Max level",
@@ -209,15 +210,15 @@ LevelUpgradePresenter& UpgradeDetail(scene::Node& parent, const ShipDetailAssets
     return panel.node.Add<LevelUpgradePresenter>({
         .assets = assets,
         .config = scene::Ref(config),
-        .buttonLabel = scene::Ref(ViewOn(*upgrade.label)),
+        .buttonLabel = scene::Ref(buyLabel),
         .currentValue = scene::Ref(ViewOn(value)),
         .unlockTier = scene::Ref(ViewOn(unlockTier, "Unlocks at tier {0}")),
         .nameWithLevel = scene::Ref(ViewOn(level, "Level {1}", 2)),
         .upgradePalette = {.look = scene::Ref(upgrade.look)},
         .selectPalette = {.look = scene::Ref(choose.look), .active = kit::ButtonStyle::Neutral},
-        .costs = {CostOn(*upgrade.cost)},
+        .costs = {{.texts = {{.format = std::string(CostFormat), .textView = scene::Ref(buyLabel)}}}},
         .topLevelObjects = {scene::Ref(maxed.GetNode())},
-        .belowTopLevelObjects = {scene::Ref(upgrade.label->GetNode()), scene::Ref(upgrade.cost->GetNode())},
+        .belowTopLevelObjects = {scene::Ref(upgrade.label->GetNode())},
         .lockedObjects = {scene::Ref(lockedGroup), scene::Ref(lockedLabel.GetNode())},
         .unlockedObjects = {scene::Ref(unlockedGroup)},
         .upgradeButton = scene::Ref(upgrade.button),
@@ -233,7 +234,7 @@ ResearchBuildingLevelUpgradePresenter& ResearchRow(scene::Node& parent, const Sh
     row.Add<ui::Image>({.sprite = "ui-card", .sliceArtSize = kit::art::Card, .raycastTarget = false});
     scene::Node& iconNode = ui::AddChild(row, "Icon", Box(20, inset + 10, 110, 110));
     ui::Image& icon = iconNode.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
-    const float buttonWidth = 330;
+    const float buttonWidth = 400;
     const float textLeft = 170;
     const float textRight = buttonWidth + 2 * theme::Gap;
     ui::Label& name = kit::Text(row, {.name = "Name",
@@ -253,18 +254,18 @@ ResearchBuildingLevelUpgradePresenter& ResearchRow(scene::Node& parent, const Sh
     kit::ButtonParts buy = kit::Button(row, {.name = "ResearchBuy",
                                              .style = kit::ButtonStyle::Spend,
                                              .label = "Research",
-                                             .cost = " ",
                                              .rect = RightBox(14, inset, buttonWidth, theme::MinTouch)});
-
+    ui_kit::TextView& buyLabel = ViewOn(*buy.label, "{0}");
     auto& config =
         row.Add<LevelUpgradeConfigPresenter>({.icons = {scene::Ref(icon)}, .names = {scene::Ref(ViewOn(name))}});
     auto& panel = row.Add<LevelUpgradePresenter>({
         .assets = assets,
         .config = scene::Ref(config),
+        .buttonLabel = scene::Ref(buyLabel),
         .currentValue = scene::Ref(ViewOn(value)),
         .nameWithLevel = scene::Ref(ViewOn(level, "Level {1}", 2)),
         .upgradePalette = {.look = scene::Ref(buy.look)},
-        .costs = {CostOn(*buy.cost)},
+        .costs = {{.texts = {{.format = std::string(CostFormat), .textView = scene::Ref(buyLabel)}}}},
         .upgradeButton = scene::Ref(buy.button),
     });
     return row.Add<ResearchBuildingLevelUpgradePresenter>({.presenters = {scene::Ref<UpgradePresenterBase>(panel)}});

@@ -75,7 +75,7 @@ void ShipDetailSampleFleet::Describe(level_upgrades::LevelUpgradeConfig& config,
     config.icon = std::move(icon);
     config.sortOrder = sortOrder;
     config.ascensionTiers = {unlockTier};
-    config.upgradeButtonFormat = "Upgrade";
+    config.upgradeButtonFormat = "Upgrade {0}";
     upgradePrestige.push_back({config.id, {{}, {BigDouble(1), BigDouble(1)}, {BigDouble(1.5), BigDouble(2)}}});
 }
 

@@ -77,7 +77,7 @@ TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierShowsThePrestigeP
     Step();
     EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6);
     EXPECT_TRUE(IsSeen("MaxTier"));
-    EXPECT_EQ(TextOf("Cost"), " 400") << "the unlock price at the next prestige row's multiplier";
+    EXPECT_TRUE(TextOf("Cost").ends_with("400")) << "the unlock price at the next prestige row's multiplier";
     TapOn("Ascend");
     EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6) << "at the top the ascend button does nothing";
     TapOn("PrestigeButton");
@@ -128,7 +128,8 @@ TEST_F(ShipDetailPopUpTest, ALockedUpgradeShowsItsTierAndATopOneNoPrice) {
     TapOn("Upgrade4");
     Wait(0.5);
     EXPECT_EQ(TextOf("UnlockTier"), "Unlocks at tier 6");
-    EXPECT_FALSE(canvas.FindDescendant("UpgradeBuy")->FindDescendant("Cost")->ActiveInHierarchy());
+    EXPECT_FALSE(canvas.FindDescendant("UpgradeBuy")->FindDescendant("Label")->ActiveInHierarchy()) << "no price";
+    EXPECT_TRUE(IsSeen("LockedLabel"));
     TapOn("UpgradeBuy");
     EXPECT_EQ(fleet.Upgrade("ExtractorOverdrive1")->CurrentLevel().Value(), 0);
 
