@@ -20,7 +20,9 @@ void LevelUpgradeButtonPresenter::OnModelChanged(const level_upgrades::LevelUpgr
     }
 
     unlocked_ = nullptr;
-    if (const auto& unlockable = settings_.assets.unlockableProvider->Value()) {
+    // Held while the flag is read, which lives as long as its provider.
+    unlockable_ = settings_.assets.unlockableProvider->Value();
+    if (const auto& unlockable = unlockable_) {
         unlocked_ = &unlockable->GetIsUnlockable(upgrade->Config().id);
     }
     const auto& controller = settings_.assets.detailController->Value();
@@ -40,6 +42,7 @@ void LevelUpgradeButtonPresenter::OnModelChangedToNull() {
     upgrade_ = nullptr;
     sanctuary_ = nullptr;
     unlocked_ = nullptr;
+    unlockable_ = nullptr;
     if (auto* view = settings_.config.Get()) view->Present(nullptr);
 }
 

@@ -84,7 +84,9 @@ void LevelUpgradePresenter::OnModelChanged(const level_upgrades::LevelUpgradePtr
     }
 
     unlocked_ = nullptr;
-    if (const auto& unlockable = settings_.assets.unlockableProvider->Value()) {
+    // Held while the flag is read, which lives as long as its provider.
+    unlockable_ = settings_.assets.unlockableProvider->Value();
+    if (const auto& unlockable = unlockable_) {
         unlocked_ = &unlockable->GetIsUnlockable(config.id);
     }
     const auto& inventory = settings_.assets.inventory->Value();
@@ -98,6 +100,7 @@ void LevelUpgradePresenter::OnModelChanged(const level_upgrades::LevelUpgradePtr
 void LevelUpgradePresenter::OnModelChangedToNull() {
     upgrade_ = nullptr;
     unlocked_ = nullptr;
+    unlockable_ = nullptr;
     if (auto* view = settings_.config.Get()) view->Present(nullptr);
 }
 

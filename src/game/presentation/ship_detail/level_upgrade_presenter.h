@@ -63,6 +63,7 @@ private:
     Settings settings_;
     std::vector<std::unique_ptr<inventory::presentation::InventoryItemAmountPresenter>> costs_;
     level_upgrades::LevelUpgradePtr upgrade_;
+    std::shared_ptr<level_upgrades::ILevelUpgradeUnlockableProvider> unlockable_;
     const rx::ReadOnlyProperty<bool>* unlocked_ = nullptr;
 };
 

@@ -206,6 +206,12 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
                         .SetSprite("currency-shards")
                         .SetTextSpriteTag("<sprite name=currency-shards>")
                         .Build());
+    looks.push_back(builder.SetTypeId("hard-currency")
+                        .SetSingular("Gem")
+                        .SetPlural("Gems")
+                        .SetSprite("currency-hard")
+                        .SetTextSpriteTag("<sprite name=currency-hard>")
+                        .Build());
 
     assets.ships->SetValue(std::make_shared<const ships::BuildingsById>(ships));
     assets.inventory->SetValue(inventory);

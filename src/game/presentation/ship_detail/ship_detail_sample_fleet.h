@@ -21,8 +21,8 @@ namespace px::presentation::ship_detail {
 // A small fleet of the lower row with every service the ship detail pop-up reads, for its test scene and its
 // tests: the mothership built (tier 4 of 6, prestige level 2) with five upgrades ("Extractors1" selected,
 // "ExtractorOverdrive1" locked until tier 6), the rocket hub locked, the research ship with three upgrades, the
-// sanctuary with two selectable upgrades and the drone hub. The player holds 24.6M shards. Needs an installed task
-// scheduler.
+// sanctuary with two selectable upgrades and the drone hub. The player holds 24.6M shards; shards and "hard-currency"
+// have their presentations. Needs an installed task scheduler.
 struct ShipDetailSampleFleet {
     ShipDetailSampleFleet();
     ~ShipDetailSampleFleet();

@@ -8,6 +8,7 @@
 #include "game/domain/ships/passive_buildings.h"
 #include "game/kit/button_look.h"
 #include "game/kit/kit_fixture.h"
+#include "game/kit/text.h"
 #include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
 #include "game/presentation/ship_detail/ship_detail_sample_fleet.h"
 
@@ -196,6 +197,47 @@ TEST_F(ShipDetailPopUpTest, SteppingToAnotherShipReturnsToTheFirstTab) {
     TapOn("PreviousShip");
     EXPECT_EQ(fleet.controller->SelectedBuilding().Value(), fleet.Ship("Mothership"));
     EXPECT_TRUE(canvas.FindDescendant("UpgradesTab")->ActiveSelf());
+}
+
+class AlwaysUnlockable final : public level_upgrades::ILevelUpgradeUnlockableProvider {
+public:
+    const rx::ReadOnlyProperty<bool>& GetIsUnlockable(std::string_view) override { return unlocked_; }
+
+private:
+    rx::Property<bool> unlocked_{true};
+};
+
+TEST_F(ShipDetailPopUpTest, APriceOfTwoItemsFillsTheFirstTwoCostViewsAndClearsTheRest) {
+    auto config = std::make_shared<level_upgrades::AwardItemLevelUpgradeConfig>();
+    config->id = "Twin1";
+    config->levelUpCosts = {
+        {},
+        inventory::SerializableInventoryItemCollection({}, {{"hard-currency", 5}}, {}, {{"shards", BigDouble(100)}})};
+    config->levels.resize(2);
+    auto upgrade = std::make_shared<level_upgrades::AwardItemLevelUpgrade>(config, nullptr, fleet.inventory, 0);
+    ShipDetailAssets assets = fleet.assets;
+    assets.unlockableProvider = MakeSlot<std::shared_ptr<level_upgrades::ILevelUpgradeUnlockableProvider>>();
+    assets.unlockableProvider->SetValue(std::make_shared<AlwaysUnlockable>());
+    assets.statTextProvider = std::make_shared<level_upgrades::LevelUpgradeLevelStatTextProviderReactiveAsset>();
+
+    std::vector<inventory::presentation::InventoryItemAmountPresenter::Settings> costs;
+    std::vector<ui::Label*> labels;
+    for (int i = 0; i < 3; ++i) {
+        ui::Label& label = kit::Text(canvas, {.name = "Cost" + std::to_string(i), .text = "stale"});
+        labels.push_back(&label);
+        costs.push_back({.texts = {{.format = "{amount}",
+                                    .textView = scene::Ref(label.GetNode().Add<ui_kit::TextView>({.label = label}))}}});
+    }
+    auto& presenter = canvas.Add<LevelUpgradePresenter>({.assets = assets, .costs = std::move(costs)});
+    presenter.Model().Set(upgrade);
+    EXPECT_EQ(labels[0]->PlainText(), "5");
+    EXPECT_EQ(labels[1]->PlainText(), "100");
+    EXPECT_EQ(labels[2]->PlainText(), "");
+
+    upgrade->LevelUp();
+    Step();
+    EXPECT_EQ(labels[0]->PlainText(), "") << "nothing to pay at the top";
+    EXPECT_EQ(labels[1]->PlainText(), "");
 }
 
 struct BuildPanelCase {
