@@ -38,7 +38,7 @@ constexpr float HeaderHeight = theme::MinTouch;
 constexpr float ActionHeight = 150;
 constexpr float CaptionHeight = 50;
 constexpr float CardSide = 156;
-constexpr int CardsPerRow = 5;
+constexpr int CardsPerRow = 6;
 constexpr float DetailHeight = 430;
 constexpr float TabsHeight = 146;
 constexpr float PrestigeWidth = 320;
@@ -124,7 +124,10 @@ LevelUpgradeButtonPresenter& UpgradeButton(scene::Node& parent, const ShipDetail
     lock.Add<ui::Image>(
         {.sprite = "icon-lock", .color = theme::TextMuted, .preserveAspect = true, .raycastTarget = false});
 
-    scene::Node& marker = ui::AddChild(card.node, "Chosen", RectTransform::At({0, 0}, {30, 30}, {52, 52}));
+    // On the rim at the upper left, across from the dot, clear of the icon.
+    scene::Node& marker = ui::AddChild(
+        card.node, "Chosen",
+        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0.5f, 0.5f}, .position = {14, -14}, .size = {60, 60}});
     marker.Add<ui::Image>({.sprite = "icon-star", .preserveAspect = true, .raycastTarget = false});
 
     scene::Node& dot = *card.node.FindDescendant("Alert");
@@ -386,15 +389,16 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
                                           .horizontal = text::HorizontalAlign::Left,
                                           .rect = Row(0, CaptionHeight)});
     const int perRow = std::min(slots, CardsPerRow);
-    const float cardSide = std::min(CardSide, (bodyWidth - (perRow - 1) * theme::Gap) / perRow);
+    // Six to a row need a narrower gap to stay above the touch minimum on the narrowest canvas.
+    const float cardGap = perRow > 5 ? theme::Gap * 2 / 3 : theme::Gap;
+    const float cardSide = std::min(CardSide, (bodyWidth - (perRow - 1) * cardGap) / perRow);
     std::vector<scene::Ref<UpgradePresenterBase>> slotPresenters;
     for (int i = 0; i < slots; ++i) {
         const int column = i % CardsPerRow;
         const int row = i / CardsPerRow;
-        slotPresenters.emplace_back(
-            UpgradeButton(area, assets, i,
-                          Box(column * (cardSide + theme::Gap), CaptionHeight + 16 + row * (CardSide + theme::Gap),
-                              cardSide, cardSide)));
+        slotPresenters.emplace_back(UpgradeButton(
+            area, assets, i,
+            Box(column * (cardSide + cardGap), CaptionHeight + 16 + row * (cardSide + cardGap), cardSide, cardSide)));
     }
 
     LevelUpgradePresenter& detail = UpgradeDetail(unlocked, assets, Row(detailTop, DetailHeight));

@@ -167,8 +167,18 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
     const std::vector<LevelUpgradePtr> blessings{
         StatUpgrade("SanctuaryBoostExtractors", "Blessed Extractors", "Extractors deal more damage.", "extractor",
                     "OrbitingAttackerDamage", 200, 1, 1, 1, 1),
-        StatUpgrade("SanctuaryBoostDrones", "Blessed Drones", "Anomalies burst harder.", "drone", "WeakspotDamage", 150,
-                    1, 1, 2, 1),
+        StatUpgrade("SanctuaryBoostDrones", "Blessed Drones", "Anomalies burst harder.", "anomaly", "WeakspotDamage",
+                    150, 1, 1, 2, 1),
+        StatUpgrade("SanctuaryBoostRockets", "Blessed Rockets", "Rockets hit harder.", "ship-rocket-hub",
+                    "RocketHubDamage", 500, 1, 1, 5, 1),
+    };
+    const std::vector<LevelUpgradePtr> sanctuaryOwn{
+        ItemUpgrade("SanctuaryPreachers", "Preachers", "A preacher strengthens the blessing.", "ship-sanctuary",
+                    "sanctuary-preacher", 5, 1, 0, 1),
+        StatUpgrade("SanctuaryEnergy", "Radiance", "Taps strike harder while the sanctuary glows.", "icon-burst",
+                    "TapDamage", 20, 5, 0, 3, 1),
+        StatUpgrade("SanctuaryKnowledge", "Lore", "Every tap teaches the crew a little more.", "icon-explore",
+                    "TapDamage", 10, 5, 0, 4, 2),
     };
 
     AddShip<ships::MissionControlBuilding>(std::make_shared<ships::MissionControlConfig>(), Ids::MissionControlBuilding,
@@ -188,9 +198,11 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
     sanctuaryConfig->tierUpShardCosts = {
         {"shards", BigDouble::Zero()}, {"shards", BigDouble(1e6)}, {"shards", BigDouble(3e6)}};
     for (const auto& blessing : blessings) sanctuaryConfig->sanctuaryUpgradeIds.push_back(blessing->Config().id);
+    for (const auto& own : sanctuaryOwn) sanctuaryConfig->levelUpgradeIds.push_back(own->Config().id);
     auto sanctuary = std::make_shared<ships::SanctuaryBuilding>(
         sanctuaryConfig, prestige::PrestigeBuildingConfig{sanctuaryConfig->id, {{}, {BigDouble(1), BigDouble(1)}}},
-        inventory, std::vector<LevelUpgradePtr>{}, blessings, stats, 1, 1, "");
+        inventory, sanctuaryOwn, blessings, stats, 1, 1, "");
+    Bind(*sanctuary, sanctuaryOwn);
     sanctuary->Initialize();
     sanctuaries_.push_back(sanctuary);
     ships.TryAdd(sanctuaryConfig->id, sanctuary);

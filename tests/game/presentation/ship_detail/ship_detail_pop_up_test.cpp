@@ -144,22 +144,32 @@ TEST_F(ShipDetailPopUpTest, ALockedUpgradeShowsItsTierAndATopOneNoPrice) {
     EXPECT_EQ(fleet.Upgrade("ExtractorSpeed1")->CurrentLevel().Value(), 6) << "nothing beyond the top";
 }
 
-TEST_F(ShipDetailPopUpTest, TheSanctuaryRowShowsItsChoicesWithoutDotsAndChoosesOne) {
+TEST_F(ShipDetailPopUpTest, TheSanctuaryRowShowsItsOwnAndSelectableUpgradesBySortOrderAndChoosesOne) {
     Build({.crewTab = true});
     Select("SanctuaryBuilding", "SanctuaryBoostDrones");
     EXPECT_FALSE(IsSeen("Tab0"));
     EXPECT_FALSE(IsSeen("UpgradesCaption"));
-    EXPECT_TRUE(IsSeen("Upgrade1"));
-    EXPECT_FALSE(IsSeen("Upgrade2"));
-    EXPECT_TRUE(canvas.FindDescendant("Upgrade0")->FindDescendant("Chosen")->ActiveSelf());
-    EXPECT_FALSE(canvas.FindDescendant("Upgrade1")->FindDescendant("Alert")->ActiveSelf());
+    const char* icons[] = {"ship-sanctuary", "extractor", "anomaly", "icon-burst", "icon-explore", "ship-rocket-hub"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(px::testing::SpriteOf(*canvas.FindDescendant("Upgrade" + std::to_string(i))->FindDescendant("Icon")),
+                  icons[i]);
+    }
+    EXPECT_TRUE(canvas.FindDescendant("Upgrade1")->FindDescendant("Chosen")->ActiveSelf());
+    EXPECT_FALSE(canvas.FindDescendant("Upgrade2")->FindDescendant("Alert")->ActiveSelf()) << "a choice has no dot";
+    EXPECT_TRUE(canvas.FindDescendant("Upgrade3")->FindDescendant("Alert")->ActiveSelf()) << "its own upgrades do";
     EXPECT_FALSE(IsSeen("UpgradeBuy"));
     EXPECT_EQ(StyleOf("UpgradeChoose"), ButtonStyle::Neutral);
     TapOn("UpgradeChoose");
     Step();
     EXPECT_EQ(StyleOf("UpgradeChoose"), ButtonStyle::Inactive);
-    EXPECT_TRUE(canvas.FindDescendant("Upgrade1")->FindDescendant("Chosen")->ActiveSelf());
-    EXPECT_FALSE(canvas.FindDescendant("Upgrade0")->FindDescendant("Chosen")->ActiveSelf());
+    EXPECT_TRUE(canvas.FindDescendant("Upgrade2")->FindDescendant("Chosen")->ActiveSelf());
+    EXPECT_FALSE(canvas.FindDescendant("Upgrade1")->FindDescendant("Chosen")->ActiveSelf());
+
+    TapOn("Upgrade3");
+    Wait(0.5);
+    EXPECT_EQ(TextOf("Name"), "Radiance");
+    EXPECT_EQ(canvas.FindDescendant("CurrentValue")->Get<ui::Label>()->PlainText(), "")
+        << "the sanctuary deals no damage to estimate";
 }
 
 TEST_F(ShipDetailPopUpTest, TheResearchListRunsByNextPriceAndDropsMaxedUpgrades) {
