@@ -44,7 +44,7 @@ struct ShipDetailAssets {
         MakeSlot<std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>>();
     // Every ship by id: the research ship and the sanctuary are found in it, and the pop-up has as many upgrade
     // slots as the ship with the most upgrades needs.
-    Slot<std::shared_ptr<const ships::BuildingsById>> ships = MakeSlot<std::shared_ptr<const ships::BuildingsById>>();
+    Slot<std::shared_ptr<ships::BuildingsById>> ships = MakeSlot<std::shared_ptr<ships::BuildingsById>>();
     Slot<std::shared_ptr<inventory::IInventoryItemCollection>> inventory =
         MakeSlot<std::shared_ptr<inventory::IInventoryItemCollection>>();
     std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider =

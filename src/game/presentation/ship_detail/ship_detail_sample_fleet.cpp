@@ -225,7 +225,7 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
                         .SetTextSpriteTag("<sprite name=currency-hard>")
                         .Build());
 
-    assets.ships->SetValue(std::make_shared<const ships::BuildingsById>(ships));
+    assets.ships->SetValue(std::make_shared<ships::BuildingsById>(ships));
     assets.inventory->SetValue(inventory);
     assets.presentationProvider->SetValue(std::make_shared<inventory::InventoryItemPresentationProvider>(looks));
     assets.unlockableProvider->SetValue(
