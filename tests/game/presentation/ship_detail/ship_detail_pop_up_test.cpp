@@ -209,6 +209,45 @@ TEST_F(ShipDetailPopUpTest, SteppingToAnotherShipReturnsToTheFirstTab) {
     EXPECT_TRUE(canvas.FindDescendant("UpgradesTab")->ActiveSelf());
 }
 
+TEST_F(ShipDetailPopUpTest, TheUpgradePanelSlidesOnSelectionsButFollowsAShipChangeAtOnce) {
+    Build();
+    scene::Node& panel = *canvas.FindDescendant("UpgradeDetail");
+    const float shown = ui::RectOf(panel)->Pivot().y;
+    TapOn("Upgrade1");
+    EXPECT_TRUE(panel.ActiveSelf()) << "sliding out";
+    EXPECT_GT(ui::RectOf(panel)->Pivot().y, shown);
+    Wait(0.5);
+    EXPECT_FALSE(panel.ActiveSelf());
+
+    Select("DroneHubBuilding", "Drones1");
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_FLOAT_EQ(ui::RectOf(panel)->Pivot().y, shown) << "no slide for another ship";
+    EXPECT_EQ(TextOf("Name"), "Drones");
+}
+
+class CountingLoader final : public scene_management::ISceneLoader {
+public:
+    void Load(std::optional<std::string>) override {}
+    void Unload() override { ++unloads; }
+    const std::shared_ptr<scene_management::IScene>& Scene() const override { return scene_; }
+    int unloads = 0;
+
+private:
+    std::shared_ptr<scene_management::IScene> scene_;
+};
+
+TEST_F(ShipDetailPopUpTest, TheRegisteredPopUpLoadsOnItsOwnCanvasAndItsCloseButtonUnloadsIt) {
+    auto loader = std::make_shared<CountingLoader>();
+    fleet.assets.popUpLoader->SetValue(loader);
+    RegisterShipDetailPopUp(engine.Scenes(), ui, fleet.assets);
+    engine.Scenes().Load(ShipDetailPopUpName);
+    Step();
+    Step();
+    EXPECT_EQ(TextOf("Name"), "Extractors");
+    TapOn("Close");
+    EXPECT_EQ(loader->unloads, 1);
+}
+
 class AlwaysUnlockable final : public level_upgrades::ILevelUpgradeUnlockableProvider {
 public:
     const rx::ReadOnlyProperty<bool>& GetIsUnlockable(std::string_view) override { return unlocked_; }
