@@ -33,11 +33,12 @@ struct ShipDetailPopUpParts {
     BuildingLevelUpgradeDetailPopUpPresenter& upgradesTab;
 };
 
-// The ship detail pop-up in the kit's look: the selected ship's art between the buttons to the previous and next
-// ship, and below it a sheet with the name, tier and prestige badge, the close button ("Close"), the unlock
-// ("Unlock") or ascend ("Ascend") and prestige ("Prestige") buttons, the upgrade buttons ("Upgrade0"...) and the
-// selected upgrade's panel ("UpgradeDetail", bought through "UpgradeBuy"), or the research ship's list
-// ("Research0"...). The crew tab keeps its place but is not shown yet.
+// The ship detail pop-up in the kit's look: the selected ship's art between "PreviousShip" and "NextShip", and
+// below it a sheet with the name, tier and prestige badge, "Close", then for a locked ship "Unlock", for a built
+// one "Ascend" and "PrestigeButton", the upgrade buttons ("Upgrade0"...) and the selected upgrade's panel
+// ("UpgradeDetail", bought with "UpgradeBuy", or chosen with "UpgradeChoose" for a sanctuary upgrade), or the
+// research ship's list ("Research0"..., each bought with its "ResearchBuy"). The crew tab keeps its place ("Tab1")
+// but is shown only when the settings ask for it.
 ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailAssets& assets,
                                           ShipDetailPopUpSettings settings = {});
 
