@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
     std::string script;
     cli.add_option("--seed", seed, "Seed of the random source (the same seed and script give the same game)");
     cli.add_option("--now", now, "The wall clock at the start, ISO-8601")->type_name("TIME");
+    cli.add_option("--scene", options.startScene,
+                   "Start in this registered test scene instead of start-up (s_ShipsTest, ...)")
+        ->type_name("NAME");
     cli.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);

@@ -9,6 +9,7 @@
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "game/presentation/ships/ships_test_scene.h"
 
 namespace px::game {
 
@@ -54,12 +55,19 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
 
     scene::SceneManager& scenes = engine.Scenes();
     presentation::RegisterPreviewScene(scenes, *ui_);
+    presentation::ships::RegisterShipsTestScene(scenes, *ui_);
     presentation::RegisterBootScenes(
         scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterScenePlaceholders(scenes);
+    if (!options.startScene.empty()) {
+        scenes.Load(options.startScene, [name = options.startScene](std::exception_ptr error) {
+            if (error) log::Error("The scene {} did not load", name);
+        });
+        return;
+    }
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");
     });

@@ -16,6 +16,8 @@ struct GameOptions {
     bool debugMenu = false;
     bool withLiveOps = false;
     bool withCloud = false;
+    // A test scene to start in instead of start-up; empty starts the game. Only playtest sets it (--scene).
+    std::string startScene;
 };
 
 // Adds --data-dir, --size, --debug-menu and --with to a command line; what they read lands in `options`.

@@ -36,8 +36,9 @@ public:
         // The camera whose rig (the CameraBrain on its node) names the live virtual camera.
         std::shared_ptr<const cameras::CameraReactiveAsset> camera;
         // Orthographic size: half the visible height, world units.
-        Vec2 orthographicSizeRange{3.5f, 9};
-        float maxDistanceFromCenter = 12.5f;
+        Vec2 orthographicSizeRange{3.5f, 11};
+        // Far enough for the widest portrait screen to frame the side ships at any zoom.
+        float maxDistanceFromCenter = 15.5f;
         scene::Ref<scene::Node> isDraggingRaycastBlocker;
         bool disableHorizontalMovement = false;
         float momentumDuration = 0.5f;
