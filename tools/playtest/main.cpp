@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -66,10 +67,10 @@ int main(int argc, char** argv) {
     std::string now = "2026-01-01T12:00:00Z";
     std::string script;
     cli.add_option("--seed", seed, "Seed of the random source (the same seed and script give the same game)");
-    cli.add_option("--now", now, "The wall clock at the start, ISO-8601")->type_name("TIME");
-    cli.add_option("--scene", options.startScene,
-                   "Start in this registered test scene instead of start-up (s_ShipsTest, ...)")
+    cli.add_option("--scene", options.testScene,
+                   "Show a test scene instead of the game, with no start-up (the names start with t_)")
         ->type_name("NAME");
+    cli.add_option("--now", now, "The wall clock at the start, ISO-8601")->type_name("TIME");
     cli.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -90,8 +91,15 @@ int main(int argc, char** argv) {
 
     const auto content = game::FindContentFolder();
     if (!content) return Fail("cannot find the game's content folder beside the program or above it");
-    std::optional<device::DataFolder> dataFolder;
     std::optional<std::filesystem::path> temporary;
+    // A folder made for this run goes with it, whichever way the run ends; its lock is let go first.
+    const std::unique_ptr<std::optional<std::filesystem::path>, void (*)(std::optional<std::filesystem::path>*)>
+        removeTemporary(&temporary, [](std::optional<std::filesystem::path>* folder) {
+            if (!*folder) return;
+            std::error_code ignored;
+            std::filesystem::remove_all(**folder, ignored);
+        });
+    std::optional<device::DataFolder> dataFolder;
     try {
         if (!options.dataDir) temporary = TemporaryDataFolder();
         dataFolder.emplace(options.dataDir ? *options.dataDir : *temporary);
@@ -115,19 +123,25 @@ int main(int argc, char** argv) {
     bool failed = false;
     {
         app::Engine engine({.clock = clock, .logger = logger, .seed = seed, .width = size.x, .height = size.y});
-        game::GameApp game(engine,
-                           {.renderDevice = renderer->Device(),
-                            .rasterizer = *rasterizer,
-                            .audio = audio,
-                            .files = std::make_shared<files::PosixFileSystem>(),
-                            .clipboard = clipboard,
-                            .links = links,
-                            .haptics = haptics,
-                            .dataFolder = dataFolder->Path(),
-                            .contentFolder = *content},
-                           options);
-        game.SetPresenting(false);
-        playtest::Session session(engine, *clock, game, Vec2(size));
+        // Content that does not read, or an unknown test scene, is one line and exit 1, like a bad option.
+        std::optional<game::GameApp> game;
+        try {
+            game.emplace(engine,
+                         game::Devices{.renderDevice = renderer->Device(),
+                                       .rasterizer = *rasterizer,
+                                       .audio = audio,
+                                       .files = std::make_shared<files::PosixFileSystem>(),
+                                       .clipboard = clipboard,
+                                       .links = links,
+                                       .haptics = haptics,
+                                       .dataFolder = dataFolder->Path(),
+                                       .contentFolder = *content},
+                         options);
+        } catch (const std::exception& error) {
+            return Fail(error.what());
+        }
+        game->SetPresenting(false);
+        playtest::Session session(engine, *clock, *game, Vec2(size));
         session.Frame({input::Resize{.width = size.x, .height = size.y}});
 
         std::string line;
@@ -144,11 +158,6 @@ int main(int argc, char** argv) {
             }
         }
         if (!session.HasQuit()) session.Run(playtest::Quit{});
-    }
-    dataFolder.reset();
-    if (temporary) {
-        std::error_code ignored;
-        std::filesystem::remove_all(*temporary, ignored);
     }
     return failed || logger->sawError ? 1 : 0;
 }

@@ -1,15 +1,21 @@
 #include "game/bootstrapping/game_app.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "common/audio/background_music_presenter.h"
 #include "engine/scene/scene.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/scene_placeholders.h"
+#include "game/bootstrapping/test_scenes.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
+#include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
-#include "game/presentation/ships/ships_test_scene.h"
 
 namespace px::game {
 
@@ -25,7 +31,6 @@ std::shared_ptr<T> Unowned(T& device) {
 
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
     : engine_(&engine), devices_(std::move(devices)) {
-    (void)options;
     const std::filesystem::path content = devices_.contentFolder;
     graphics_ = std::make_unique<render::Graphics>(devices_.renderDevice, devices_.rasterizer,
                                                    [content](std::string_view name) { return ReadArt(content, name); });
@@ -40,6 +45,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     audioUpdate_ = engine.OnStage(app::Stage::EndOfFrame, [this] { devices_.audio.Update(); });
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
+    sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
+
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine,
                                            .files = devices_.files,
@@ -47,24 +54,32 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                            .audio = Unowned(devices_.audio),
                                            .haptics = Unowned(devices_.haptics)}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
-        bootstrapProject_,
-        bootstrap::BootstrapRunnerSettings{
-            .reactiveAssets = {settingsAssets_.loader, settingsAssets_.popUpSceneController, settingsAssets_.userId,
-                               settingsAssets_.audioController, settingsAssets_.hapticsEnabledController,
-                               overlayAssets_.overlayText, overlayAssets_.tooltips}});
+        bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets()});
+
+    // The controls' sounds and the music live as long as the game, beside every scene.
+    scene::Node& sounds = engine.Scenes().Kept().CreateRoot("Sounds");
+    sounds.Add<kit::UiSounds>(kit::UiSounds::Settings{.button = sounds_->Get(presentation::SoundIds::ButtonPress),
+                                                      .toggle = sounds_->Get(presentation::SoundIds::Toggle)});
+    sounds.Add<audio::BackgroundMusicPresenter>(
+        audio::BackgroundMusicPresenter::Settings{.isBootstrapped = runner_->IsBootstrapped().AsObservable(),
+                                                  .backgroundMusic = sounds_->Get(presentation::SoundIds::Music)});
 
     scene::SceneManager& scenes = engine.Scenes();
     presentation::RegisterPreviewScene(scenes, *ui_);
-    presentation::ships::RegisterShipsTestScene(scenes, *ui_);
     presentation::RegisterBootScenes(
         scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterScenePlaceholders(scenes);
-    if (!options.startScene.empty()) {
-        scenes.Load(options.startScene, [name = options.startScene](std::exception_ptr error) {
-            if (error) log::Error("The scene {} did not load", name);
+    RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
+
+    if (!options.testScene.empty()) {
+        if (!options.testScene.starts_with(presentation::TestScenePrefix) || !scenes.IsRegistered(options.testScene)) {
+            throw std::invalid_argument(fmt::format("There is no test scene \"{}\"", options.testScene));
+        }
+        scenes.Load(options.testScene, [name = options.testScene](std::exception_ptr error) {
+            if (error) log::Error("The test scene {} did not load", name);
         });
         return;
     }
@@ -76,6 +91,15 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
 // The services of the last start-up go first, while the engine and the UI they use are still whole.
 GameApp::~GameApp() {
     runner_->Reset();
+}
+
+std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::ReactiveAssets() const {
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets = {
+        settingsAssets_.loader,          settingsAssets_.popUpSceneController,     settingsAssets_.userId,
+        settingsAssets_.audioController, settingsAssets_.hapticsEnabledController, overlayAssets_.overlayText,
+        overlayAssets_.tooltips};
+    for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
+    return assets;
 }
 
 std::optional<render::Image> GameApp::Capture() {

@@ -16,8 +16,8 @@ struct GameOptions {
     bool debugMenu = false;
     bool withLiveOps = false;
     bool withCloud = false;
-    // A test scene to start in instead of start-up; empty starts the game. Only playtest sets it (--scene).
-    std::string startScene;
+    // A scene of the test-scene table to show instead of the game, with no start-up (playtest only).
+    std::string testScene;
 };
 
 // Adds --data-dir, --size, --debug-menu and --with to a command line; what they read lands in `options`.
