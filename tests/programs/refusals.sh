@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game refuses to start in these cases with one clear line on standard error and a non-zero exit:
-# an unknown flag, a data folder it cannot write, a second copy on the same folder, and no display.
+# an unknown flag, a data folder it cannot write, a second copy on the same folder, and no display; playtest
+# refuses a test scene that does not exist.
 set -uo pipefail
 game=$1
 playtest=$2
@@ -29,6 +30,8 @@ expect_refusal "unknown flag" "--bogus" "$game" --bogus
 expect_refusal "bad size" "--size" "$game" --size 12
 touch "$work/file"
 expect_refusal "unwritable data folder" "data folder" "$game" --data-dir "$work/file/save"
+echo "wait 0.1" >"$work/wait.play"
+expect_refusal "unknown test scene" "no test scene" "$playtest" --scene t_Nothing "$work/wait.play"
 
 mkdir "$work/shared"
 mkfifo "$work/script"

@@ -19,6 +19,7 @@
 #include "game/bootstrapping/game_options.h"
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
+#include "game/presentation/sounds/game_sounds.h"
 
 namespace px::game {
 
@@ -62,6 +63,9 @@ public:
     std::optional<render::Image> Capture();
 
 private:
+    // Every slot that start-up fills for the scenes: the runner registers them in each attempt's container.
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssets() const;
+
     app::Engine* engine_;
     Devices devices_;
     std::unique_ptr<render::Graphics> graphics_;
@@ -73,6 +77,7 @@ private:
     std::shared_ptr<Preferences> preferences_;
     presentation::SettingsAssets settingsAssets_;
     presentation::OverlayAssets overlayAssets_;
+    std::unique_ptr<presentation::GameSounds> sounds_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
     bool presenting_ = true;

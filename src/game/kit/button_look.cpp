@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "game/kit/theme.h"
+#include "game/kit/ui_sounds.h"
 
 namespace px::kit {
 
@@ -59,7 +60,10 @@ void ButtonLook::Apply(ui::SelectionState state) {
         for (ui::Label* label : face->GetNode().FindAll<ui::Label>()) label->SetColor(skin.text);
     }
     const bool wasPressed = std::exchange(pressed_, pressed);
-    if (pressed && !wasPressed) presses_.OnNext({});
+    if (pressed && !wasPressed) {
+        UiSounds::PlayFor(GetNode(), PressSoundKind::Button);
+        presses_.OnNext({});
+    }
 }
 
 }  // namespace px::kit

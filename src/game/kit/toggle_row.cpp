@@ -6,6 +6,7 @@
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/kit/touch_size.h"
+#include "game/kit/ui_sounds.h"
 
 namespace px::kit {
 
@@ -39,7 +40,9 @@ ui::Toggle& ToggleRow(scene::Node& parent, ToggleRowSettings settings) {
     ui::AddChild(on, "Knob", ui::RectTransform::At({1, 0.5f}, {-KnobInset, 0}, {Knob, Knob}))
         .Add<ui::Image>({.sprite = "ui-button-neutral", .sliceArtSize = KnobSlice, .raycastTarget = false});
 
-    return row.Add<ui::Toggle>({.isOn = settings.isOn, .checkmark = scene::Ref(on)});
+    ui::Toggle& toggle = row.Add<ui::Toggle>({.isOn = settings.isOn, .checkmark = scene::Ref(on)});
+    row.Add<PressSound>({.kind = PressSoundKind::Toggle});
+    return toggle;
 }
 
 }  // namespace px::kit

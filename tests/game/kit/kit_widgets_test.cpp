@@ -8,6 +8,7 @@
 #include "game/kit/kit_sheet.h"
 #include "game/kit/slide_in.h"
 #include "game/kit/theme.h"
+#include "game/kit/ui_sounds.h"
 
 namespace px::testing {
 namespace {
@@ -213,6 +214,44 @@ TEST(KitToggleRowTest, ATapOnTheRowFlipsTheSwitch) {
     fixture.TapOn("Music");
     EXPECT_FALSE(sheet.toggle->IsOn().Value());
     EXPECT_FALSE(on.ActiveInHierarchy());
+}
+
+// Counts the plays of one sound.
+class CountingSound final : public audio::ISoundFx {
+public:
+    using audio::ISoundFx::Play;
+    audio::PlaybackHandle Play(Vec2) override {
+        ++plays;
+        return {};
+    }
+    int plays = 0;
+};
+
+std::shared_ptr<audio::SoundFxReactiveAsset> SoundSlot(std::shared_ptr<CountingSound> sound) {
+    auto slot = std::make_shared<audio::SoundFxReactiveAsset>(audio::SoundFxReactiveAsset::Settings{.id = "Sound"});
+    slot->OnBound(dependency_injection::BoundValue::Shared<audio::ISoundFx>(std::move(sound)));
+    return slot;
+}
+
+TEST(KitSoundsTest, ButtonsAndTogglesSoundOnceAPressThroughTheKeptScenesSounds) {
+    KitFixture fixture;
+    KitSheet sheet = BuildKitSheet(fixture.canvas);
+    fixture.Step();
+    fixture.TapOn("Ascend");  // silent: no sounds are placed yet
+
+    auto button = std::make_shared<CountingSound>();
+    auto toggle = std::make_shared<CountingSound>();
+    fixture.engine.Scenes().Kept().CreateRoot("Sounds").Add<kit::UiSounds>(
+        {.button = SoundSlot(button), .toggle = SoundSlot(toggle)});
+    fixture.Step();
+
+    fixture.PressOn("Ascend");
+    EXPECT_EQ(button->plays, 1) << "on the way down";
+    fixture.Release(ui::FindTapTarget(fixture.ui, "Ascend").point);
+    EXPECT_EQ(button->plays, 1) << "not again on release";
+    fixture.TapOn("Music");
+    EXPECT_EQ(toggle->plays, 1);
+    EXPECT_EQ(button->plays, 1);
 }
 
 TEST(KitMotionTest, ACounterBumpsWhenItsNumberChanges) {
