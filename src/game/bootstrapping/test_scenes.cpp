@@ -1,6 +1,7 @@
 #include "game/bootstrapping/test_scenes.h"
 
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
+#include "game/presentation/ships/ships_test_scene.h"
 #include "game/presentation/top_bar/hud_test_scene.h"
 
 namespace px::game {
@@ -9,6 +10,7 @@ namespace px::game {
 void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
     presentation::top_bar::RegisterHudTestScene(context);
+    presentation::ships::RegisterShipsTestScene(context);
 }
 
 }  // namespace px::game

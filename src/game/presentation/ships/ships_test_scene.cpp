@@ -384,8 +384,9 @@ void BuildShipsTest(scene::Scene& scene, ui::UiSystem& ui) {
 
 }  // namespace
 
-void RegisterShipsTestScene(scene::SceneManager& scenes, ui::UiSystem& ui) {
-    scenes.Register(std::string(ShipsTestSceneName), [&ui](scene::Scene& scene) { BuildShipsTest(scene, ui); });
+void RegisterShipsTestScene(const TestSceneContext& context) {
+    context.scenes.Register(std::string(ShipsTestSceneName),
+                            [&ui = context.ui](scene::Scene& scene) { BuildShipsTest(scene, ui); });
 }
 
 }  // namespace px::presentation::ships
