@@ -12,6 +12,7 @@
 #include "engine/world/line_renderer.h"
 #include "engine/world/sprite_renderer.h"
 #include "game/kit/theme.h"
+#include "game/presentation/ships/ship_hover.h"
 #include "game/presentation/ships/ship_tap_guard.h"
 
 namespace px::presentation::ships {
@@ -281,6 +282,11 @@ ShipViewParts BuildShipView(scene::Node& parent, const ShipLook& look, const Shi
         kind.fireOrigin->SetLocalPosition(ids::WorldPositions::DroneHubDroneOffset);
     }
     if (!kind.fireOrigin) kind.fireOrigin = &bob.AddChild("FireOrigin");
+    // The attack ships bob with their game position; the others hover on their own.
+    const bool bobs = look.id == BuildingIds::KineticStrikerBuilding || look.id == BuildingIds::AsteroidDrillBuilding ||
+                      look.id == BuildingIds::LaserBuilding || look.id == BuildingIds::SolarMirrorBuilding ||
+                      look.id == BuildingIds::AntiMatterReactorBuilding;
+    if (!bobs) shake.Add<ShipHover>({});
 
     const Blocks blocks = AddBlocks(bob, index);
     std::vector<scene::Ref<scene::Node>> preReveal{scene::Ref(body)};
