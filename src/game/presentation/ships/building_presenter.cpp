@@ -52,8 +52,11 @@ void BuildingPresenter::OnComponentCreated() {
 void BuildingPresenter::OnModelChanged(const BuildingPtr& ship) {
     ship_ = ship;
     unlockAnimationStarted_ = false;
-    for (const scene::Ref<world::SpriteRenderer>& silhouette : settings_.silhouetteSprites)
-        if (world::SpriteRenderer* renderer = silhouette.Get()) renderer->SetSprite(ship->Config().silhouetteSprite);
+    // A configuration that names no silhouette keeps the scene's: an empty name would draw a plain square.
+    if (const std::string& sprite = ship->Config().silhouetteSprite; !sprite.empty()) {
+        for (const scene::Ref<world::SpriteRenderer>& silhouette : settings_.silhouetteSprites)
+            if (world::SpriteRenderer* renderer = silhouette.Get()) renderer->SetSprite(sprite);
+    }
     ShowSprites(*ship);
     HandKindViews(ship);
 

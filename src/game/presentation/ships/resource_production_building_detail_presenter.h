@@ -32,7 +32,7 @@ public:
         : ReactiveAssetReferenceComponent(std::move(settings.model)),
           inventory_(std::move(settings.inventory)),
           presentationProvider_(std::move(settings.presentationProvider)),
-          resourcePresenter_(std::move(settings.resourcePresenter)),
+          resourcePresenter_(WithProvider(std::move(settings.resourcePresenter), presentationProvider_)),
           ownedItemPresenter_(std::move(settings.ownedItemPresenter)),
           slider_(std::move(settings.resourceProductionSlider)) {}
 
@@ -41,6 +41,14 @@ protected:
     void OnModelChangedToNull() override { resourcePresenter_.Clear(); }
 
 private:
+    // The item presenter reads the view's provider unless it was given its own.
+    static inventory::presentation::InventoryItemAmountPresenter::Settings WithProvider(
+        inventory::presentation::InventoryItemAmountPresenter::Settings settings,
+        const reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemPresentationProvider>>& provider) {
+        if (!settings.presentationProvider) settings.presentationProvider = provider;
+        return settings;
+    }
+
     reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemCollection>> inventory_;
     reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemPresentationProvider>> presentationProvider_;
     inventory::presentation::InventoryItemAmountPresenter resourcePresenter_;

@@ -182,6 +182,17 @@ TEST_F(BuildingPresenterTest, ASpriteSheetShipPlaysItsSheetOnceFromARandomPointT
     EXPECT_EQ(view.art.Get<world::SpriteRenderer>()->Sprite(), "ship-b");
 }
 
+TEST_F(BuildingPresenterTest, ASilhouetteTheConfigurationDoesNotNameKeepsTheScenesArt) {
+    auto nameless = std::make_shared<FakeShip>("Researchship", "ship-research", "");
+    ShipView view(Kept(), "View", loader, selection);
+    world::SpriteRenderer& silhouette = *view.root.FindDescendant("Silhouette")->Get<world::SpriteRenderer>();
+    silhouette.SetSprite("ship-research");
+    view.asset->SetValue(nameless);
+    EXPECT_EQ(silhouette.Sprite(), "ship-research");
+    view.asset->SetValue(laser);
+    EXPECT_EQ(silhouette.Sprite(), "ship-silhouette");
+}
+
 TEST(SpriteSheetAnimationTest, ShowsTheNearestSpriteWithHalvesToTheEvenOne) {
     struct Case {
         float t;

@@ -22,11 +22,11 @@ namespace px::presentation::ships::testing {
 // A ship whose state a test sets directly.
 class FakeShip : public virtual px::ships::IBuilding {
 public:
-    explicit FakeShip(std::string id, std::string sprite = "ship") {
+    explicit FakeShip(std::string id, std::string sprite = "ship", std::string silhouette = "ship-silhouette") {
         auto config = std::make_shared<px::ships::MissionControlConfig>();
         config->id = std::move(id);
         config->buildingSprite = std::move(sprite);
-        config->silhouetteSprite = "ship-silhouette";
+        config->silhouetteSprite = std::move(silhouette);
         config_ = std::move(config);
     }
 

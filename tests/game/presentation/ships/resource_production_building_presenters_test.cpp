@@ -8,7 +8,10 @@
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "core/rx/subject.h"
 #include "engine/scene/lifecycle_recorder.h"
+#include "engine/ui/label.h"
+#include "engine/ui/slider.h"
 #include "game/presentation/ships/fake_ships.h"
+#include "game/presentation/ships/resource_production_building_detail_presenter.h"
 #include "game/presentation/ships/resource_production_building_presenter.h"
 
 namespace px::presentation::ships {
@@ -70,6 +73,25 @@ TEST_F(ResourceProductionViewTest, HiringPlaysOneBurstPerChangeAndEachProductFlo
 
     producer->produced.OnNext(BigDouble(1500));
     EXPECT_EQ(floated, (std::vector<std::string>{"<shard> 1.5k"}));
+}
+
+TEST_F(ResourceProductionViewTest, TheDetailFollowsTheHeldAmountAndTheProductionOfTheSecond) {
+    items->Add("shards", BigDouble(20));
+    auto producer = std::make_shared<FakeProducer>();
+    scene::Node& owned = root.AddChild("Owned");
+    owned.Add<ui::Label>({});
+    auto& text = owned.Add<ui_kit::TextView>({.format = "{0} {1}"});
+    auto& slider = root.AddChild("Slider").Add<ui::Slider>({});
+    auto& view = root.Add<ResourceProductionBuildingDetailPresenter>({.inventory = inventoryAsset,
+                                                                      .presentationProvider = providerAsset,
+                                                                      .ownedItemPresenter = scene::Ref(text),
+                                                                      .resourceProductionSlider = scene::Ref(slider)});
+    view.Model().Set(producer);
+    EXPECT_EQ(text.GetText(), "<shard> 20");
+    items->Add("shards", BigDouble(1480));
+    EXPECT_EQ(text.GetText(), "<shard> 1.5k");
+    producer->progress.Set(0.25f);
+    EXPECT_FLOAT_EQ(slider.Value().Value(), 0.25f);
 }
 
 }  // namespace
