@@ -257,9 +257,13 @@ ShipViewParts BuildShipView(scene::Node& parent, const ShipLook& look, const Shi
     settings.silhouetteSprites.emplace_back(*silhouette.Get<world::SpriteRenderer>());
 
     scene::Node& body = art.AddChild("Body");
-    auto& hull = AddSprite(body, look.sprite, {ShipArtSize, ShipArtSize}, HullOrder);
-    settings.buildingSprites.emplace_back(hull);
-    settings.buildingSpriteAnimation.spriteRenderer = scene::Ref(hull);
+    const bool turningHead = look.id == BuildingIds::LaserBuilding;
+    auto& hull =
+        AddSprite(body, turningHead ? "ship-laser-part-base" : look.sprite, {ShipArtSize, ShipArtSize}, HullOrder);
+    if (!turningHead) {
+        settings.buildingSprites.emplace_back(hull);
+        settings.buildingSpriteAnimation.spriteRenderer = scene::Ref(hull);
+    }
     settings.buildingSpriteAnimation.isLoop = true;
     settings.unlockedObjects.emplace_back(body);
 

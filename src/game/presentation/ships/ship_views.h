@@ -18,8 +18,9 @@
 
 namespace px::presentation::ships {
 
-// Where a ship stands on the map and the art its configuration should name: `sprite` for its buildingSprite and
-// its silhouetteSprite (the silhouette is the same art, tinted).
+// Where a ship stands on the map and the art its configuration names for its buildingSprite and its
+// silhouetteSprite (the silhouette is the same art, tinted). The laser's hull on the map is its own art without
+// the barrel, which turns as a separate head, whatever its configuration names.
 struct ShipLook {
     std::string_view id;
     std::string_view sprite;
@@ -35,7 +36,7 @@ inline constexpr std::array<ShipLook, 10> ShipLooks{{
     {ids::BuildingIds::SolarMirrorBuilding, "ship-solar-mirror", ids::WorldPositions::SolarMirrorBuildingPosition},
     {ids::BuildingIds::AsteroidDrillBuilding, "ship-drill", ids::WorldPositions::AsteroidDrillPosition},
     {ids::BuildingIds::KineticStrikerBuilding, "ship-striker", ids::WorldPositions::KineticStrikerPosition},
-    {ids::BuildingIds::LaserBuilding, "ship-laser-part-base", ids::WorldPositions::LaserBuildingPosition},
+    {ids::BuildingIds::LaserBuilding, "ship-laser", ids::WorldPositions::LaserBuildingPosition},
     {ids::BuildingIds::AntiMatterReactorBuilding, "ship-reactor", ids::WorldPositions::AntiMatterReactorPosition},
 }};
 

@@ -32,7 +32,7 @@ TEST_F(ShipViewsTest, EveryShipHasItsPlaceTapAreaAndFireOrigin) {
 
 TEST_F(ShipViewsTest, ABuiltStrikerShowsItsRodsAndABuiltLaserItsHead) {
     auto striker = std::make_shared<testing::FakeStriker>();
-    auto laser = std::make_shared<testing::FakeAttackShip>("LaserBuilding", "ship-laser-part-base");
+    auto laser = std::make_shared<testing::FakeAttackShip>("LaserBuilding", "ship-laser");
     assets.Ship(striker->Config().id)->SetValue(striker);
     assets.Ship(laser->Config().id)->SetValue(laser);
     Step();
@@ -46,6 +46,9 @@ TEST_F(ShipViewsTest, ABuiltStrikerShowsItsRodsAndABuiltLaserItsHead) {
     }
     EXPECT_TRUE(map.FindDescendant("LaserHead")->ActiveInHierarchy()) << "the reveal shows what was read locked";
     EXPECT_FALSE(map.FindDescendant("Block0")->ActiveInHierarchy());
+    scene::Node& laserShip = *map.FindDescendant("Ship_LaserBuilding");
+    EXPECT_EQ(laserShip.FindDescendant("Body")->Get<world::SpriteRenderer>()->Sprite(), "ship-laser-part-base")
+        << "its barrel turns on its own";
 }
 
 }  // namespace
