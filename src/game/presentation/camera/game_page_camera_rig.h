@@ -32,13 +32,16 @@ struct GamePageCameraRig {
     std::array<scene::Ref<world::VirtualCamera>, 3> tutorialFocus;
 };
 
+// Where the page opens: between the target and the strike ship, every ship an easy tap.
+inline constexpr Vec2 GamePageStartPosition{0, 2.0f};
+inline constexpr float GamePageStartSize = 9.4f;
+
 struct GamePageCameraRigSettings {
     ui::UiSystem& ui;
     // Filled with the rig's camera.
     std::shared_ptr<cameras::CameraReactiveAsset> cameraAsset;
-    // Where the page opens: between the target and the strike ship, every ship an easy tap.
-    Vec2 startPosition{0, 2.0f};
-    float startSize = 9.4f;
+    Vec2 startPosition = GamePageStartPosition;
+    float startSize = GamePageStartSize;
     GamePageCamera::Settings controls;
 };
 

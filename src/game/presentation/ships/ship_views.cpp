@@ -35,7 +35,6 @@ enum Order : int {
     EffectOrder = 50,
 };
 
-constexpr float TapAreaUnits = 2.6f;
 constexpr float TapCanvasScale = 0.01f;
 constexpr std::array<std::string_view, 3> BlockSprites{"ship-block-ivory", "ship-block-steel", "ship-block-crystal"};
 
@@ -112,7 +111,7 @@ Blocks AddBlocks(scene::Node& parent, size_t seed) {
 scene::Ref<ui::Button> AddTapArea(scene::Node& root, std::string_view id, ui::UiSystem& ui) {
     scene::Node& canvasNode = root.AddChild("TapCanvas");
     canvasNode.SetLocalScale({TapCanvasScale, TapCanvasScale});
-    const Vec2 size{TapAreaUnits / TapCanvasScale, TapAreaUnits / TapCanvasScale};
+    const Vec2 size{ShipTapAreaSize / TapCanvasScale, ShipTapAreaSize / TapCanvasScale};
     canvasNode.Add<ui::Canvas>({.system = ui, .space = ui::Canvas::Space::World, .worldSize = size});
     canvasNode.Add<ShipTapGuard>();
     scene::Node& area = ui::AddChild(canvasNode, std::string(id), ui::RectTransform::Stretch());

@@ -45,6 +45,8 @@ const ShipLook& LookOf(std::string_view id);
 
 // The side length of a ship's art, world units.
 inline constexpr float ShipArtSize = 2.4f;
+// The side length of a ship's tap area, world units.
+inline constexpr float ShipTapAreaSize = 2.6f;
 
 // What others reach of one ship view.
 struct ShipViewParts {

@@ -8,6 +8,8 @@
 #include "engine/world/camera_brain.h"
 #include "engine/world/virtual_camera.h"
 #include "engine/world/world_fixture.h"
+#include "game/presentation/camera/game_page_camera_rig.h"
+#include "game/presentation/ships/ship_views.h"
 
 namespace px::presentation::camera {
 namespace {
@@ -171,6 +173,27 @@ TEST_F(GamePageCameraTest, WithNoFingerDownAViewBeyondTheBoundsIsPulledBackAndOn
     const Vec2 corner{Position().x + 6 * aspect, Position().y - 6};
     EXPECT_LT(Position().x, 20);
     EXPECT_NEAR(std::hypot(corner.x, corner.y), 12, 0.3f);
+}
+
+TEST_F(GamePageCameraTest, AtTheOpeningZoomEveryShipCanBeFramedOnTheNarrowestPortraitScreenAndStayThere) {
+    const float size = GamePageStartSize;
+    view.SetSize(size);
+    Make();
+    const float aspect = 1016.0f / 2208.0f;
+    const float half = ships::ShipArtSize / 2;
+    for (const ships::ShipLook& look : ships::ShipLooks) {
+        // The view nearest the origin that shows the whole ship.
+        const float x = look.position.x > 0 ? std::max(0.0f, look.position.x + half - size * aspect)
+                                            : std::min(0.0f, look.position.x - half + size * aspect);
+        const float y = look.position.y > 0 ? std::max(0.0f, look.position.y + half - size)
+                                            : std::min(0.0f, look.position.y - half + size);
+        viewNode.SetLocalPosition({x, y});
+        Seconds(0.5);
+        EXPECT_NEAR(Position().x, x, 1e-3f) << look.id;
+        EXPECT_NEAR(Position().y, y, 1e-3f) << look.id;
+    }
+    // The ships are easy to hit there: the tap area is at least 130 of the canvas's 2208 units high.
+    EXPECT_GE(ships::ShipTapAreaSize / (2 * size) * 2208, 130);
 }
 
 }  // namespace
