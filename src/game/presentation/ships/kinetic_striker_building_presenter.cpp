@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/tasks/scheduler.h"
-#include "engine/app/frame_time.h"
 
 namespace px::presentation::ships {
 
@@ -14,7 +13,6 @@ float KineticStrikerBuildingPresenter::RodY(int rod, int rodCount, float reloadP
 
 void KineticStrikerBuildingPresenter::OnModelChanged(const std::shared_ptr<px::ships::IKineticStrikerBuilding>& ship) {
     ship_ = ship;
-    lastRequestFrame_ = -1;
     ModelSubscriptions() += ship->IsReloading().Subscribe([this](bool) { RequestRedraw(); });
     ModelSubscriptions() += ship->IsUnlocked().Subscribe([this](bool) { RequestRedraw(); });
     ModelSubscriptions() += ship->ReloadProgress().Subscribe([this](float) { RequestRedraw(); });
@@ -27,21 +25,23 @@ void KineticStrikerBuildingPresenter::OnModelChanged(const std::shared_ptr<px::s
 void KineticStrikerBuildingPresenter::OnModelChangedToNull() {
     if (updateViewCts_) updateViewCts_->Cancel();
     updateViewCts_.reset();
+    redrawPending_ = false;
     ship_.reset();
 }
 
 void KineticStrikerBuildingPresenter::RequestRedraw() {
-    // A tick that changes several inputs costs one redraw, which reads them all a frame later.
-    const int64_t frame = Time().frameCount;
-    if (frame == lastRequestFrame_ && updateViewCts_ && !updateViewCts_->IsCancelled()) return;
-    lastRequestFrame_ = frame;
-    if (updateViewCts_) updateViewCts_->Cancel();
+    // One redraw a frame, a frame later, reading every input as it is then. A pending redraw is kept rather than
+    // restarted: the ship ticks before the frame's waits resume, so restarting it at every change of the reload
+    // progress would put it off for as long as the reload runs.
+    if (redrawPending_) return;
+    redrawPending_ = true;
     updateViewCts_.emplace();
     StartRoutine(&KineticStrikerBuildingPresenter::Redraw, this, updateViewCts_->Token()).Forget();
 }
 
 tasks::Task<> KineticStrikerBuildingPresenter::Redraw(tasks::CancellationToken token) {
     co_await tasks::NextFrame(token);
+    redrawPending_ = false;
     Draw();
 }
 

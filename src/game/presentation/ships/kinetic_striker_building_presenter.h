@@ -16,7 +16,7 @@ namespace px::presentation::ships {
 
 // Slides the striker's rods back into place one after another while it reloads (rod i during reload progress
 // i ÷ n to (i + 1) ÷ n) and hides each rod once it is fired. Its five inputs are sampled into at most one redraw
-// a frame, drawn a frame later. The ship's bob moves `idleAnimationTarget`.
+// a frame, drawn a frame later, also while they change at every tick. The ship's bob moves `idleAnimationTarget`.
 class KineticStrikerBuildingPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<px::ships::IKineticStrikerBuilding>> {
 public:
@@ -50,7 +50,7 @@ private:
     Settings settings_;
     std::shared_ptr<px::ships::IKineticStrikerBuilding> ship_;
     std::optional<tasks::CancellationSource> updateViewCts_;
-    int64_t lastRequestFrame_ = -1;
+    bool redrawPending_ = false;
 };
 
 }  // namespace px::presentation::ships

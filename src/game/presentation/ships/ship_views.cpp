@@ -127,7 +127,7 @@ struct KindParts {
 void AddStriker(scene::Node& view, scene::Node& bob, scene::Node& body, BuildingPresenter::Settings& settings,
                 KindParts& kind) {
     KineticStrikerBuildingPresenter::Settings striker{
-        .idleAnimationTarget = scene::Ref(bob), .rodStartPositionY = 0.5f, .rodEndPositionY = 1.05f};
+        .idleAnimationTarget = scene::Ref(bob), .rodStartPositionY = 0.5f, .rodEndPositionY = 1.12f};
     for (int i = 0; i < 5; ++i) {
         scene::Node& rod = body.AddChild("Rod" + std::to_string(i));
         // The art faces the target, so the rods' row is mirrored along x.

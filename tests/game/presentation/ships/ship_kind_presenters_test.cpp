@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,21 @@
 
 namespace px::presentation::ships {
 namespace {
+
+// Changes a value in the frame's updates, before the frame's waits resume, as the game's tick does.
+class Ticker final : public scene::Component {
+public:
+    struct Settings {
+        std::function<void()> tick;
+    };
+    explicit Ticker(Settings settings) : tick_(std::move(settings.tick)) {}
+
+protected:
+    void Update() override { tick_(); }
+
+private:
+    std::function<void()> tick_;
+};
 
 struct ShipKindTest : ::testing::Test, px::testing::EngineFixture {
     scene::Node& root = Kept().CreateRoot("View");
@@ -53,6 +69,20 @@ TEST_F(ShipKindTest, StrikerRodsSlideBackOneAfterAnotherAndFiredRodsHideAFrameLa
     Step();
     for (size_t i = 0; i < rods.size(); ++i) EXPECT_EQ(rods[i]->ActiveSelf(), i >= 3) << i;
     EXPECT_FALSE(KineticStrikerBuildingPresenter::RodShown(4, false, true, 0)) << "a locked ship shows none";
+}
+
+TEST_F(ShipKindTest, StrikerRodsFollowAReloadThatAdvancesAtEveryTick) {
+    scene::Node& rod = root.AddChild("Rod");
+    auto striker = std::make_shared<testing::FakeStriker>();
+    striker->Unlock();
+    root.Add<KineticStrikerBuildingPresenter>(
+            {.attackRods = {scene::Ref(rod)}, .rodStartPositionY = 0, .rodEndPositionY = 1})
+        .Model()
+        .Set(striker);
+    root.AddChild("Tick").Add<Ticker>(
+        {.tick = [&] { striker->reloadProgress.Set(striker->reloadProgress.Value() + 0.01f); }});
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_NEAR(rod.LocalPosition().y, 0.3f, 0.021f);
 }
 
 TEST_F(ShipKindTest, TheDrillDescendsShakingWhileDrillingAndAReloadCompletesTheShakeAtOnce) {
