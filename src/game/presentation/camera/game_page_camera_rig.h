@@ -32,9 +32,10 @@ struct GamePageCameraRig {
     std::array<scene::Ref<world::VirtualCamera>, 3> tutorialFocus;
 };
 
-// Where the page opens: between the target and the strike ship, every ship an easy tap.
-inline constexpr Vec2 GamePageStartPosition{0, 2.0f};
-inline constexpr float GamePageStartSize = 9.4f;
+// Where the page opens: the target, the strike ship above it and the bottom row, clear of the bars that cover
+// about a ninth of the screen at the top and at the bottom; every ship an easy tap.
+inline constexpr Vec2 GamePageStartPosition{0, 2.1f};
+inline constexpr float GamePageStartSize = 10.2f;
 
 struct GamePageCameraRigSettings {
     ui::UiSystem& ui;
