@@ -24,11 +24,14 @@ struct RewardPopUpServices {
     std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider;
 };
 
-// The titled list of rewards: a card per item with its art and amount, and "Claim", which closes it
-// ("RewardsClaim"; the close button, "Close", does the same).
+// The titled list of rewards: a card per item with its art and amount, filled each time the pop-up opens (up to
+// eight in place, more in a list that scrolls, none for no reward), and "Claim", which closes it ("RewardsClaim";
+// the close button, "Close", does the same). Clicks count only while it is open and its scene is interactable; an
+// empty title keeps the one shown.
 void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services);
-// The queued rewards one at a time: the entry's title, the item large with its amount and description, and
-// "Continue" ("RewardContinue"), which steps to the next entry or closes after the last.
+// The queued rewards one at a time: the entry's title, the item large with its amount, the entry's description
+// when it has one (otherwise the description shown stays), and "Continue" ("RewardContinue"), which steps to the
+// next entry or closes after the last; it ignores taps in the first quarter second after the pop-up opens.
 void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services);
 // Outcomes with their shares in percent, each in its colour (a share of no number as "-"); the close
 // button, "Close", unloads it and so recycles the entries.

@@ -107,8 +107,8 @@ TEST_F(RewardPopUpScenesTest, ThePlainPopUpShowsEveryRewardUnderItsTitleAndClaim
 }
 
 TEST_F(RewardPopUpScenesTest, TheSequenceShowsOneEntryAtATimeAndContinueStepsThenCloses) {
-    auto shown = services.sequential->Show({RewardPresentationData(Rewards[0], "New Shards"),
-                                            RewardPresentationData(Rewards[1], "Crafting Success!", "+5% damage")});
+    auto shown = services.sequential->Show({RewardPresentationData(Rewards[1], "Crafting Success!", "+5% damage"),
+                                            RewardPresentationData(Rewards[0], "New Shards")});
     Step();
     Step();
     BuildSequentialRewardsPopUp(canvas, services.Get());
@@ -119,14 +119,65 @@ TEST_F(RewardPopUpScenesTest, TheSequenceShowsOneEntryAtATimeAndContinueStepsThe
             if (!node.text.empty()) seen.push_back(node.text);
         return seen;
     };
-    EXPECT_TRUE(std::ranges::count(texts(), "Broken off the crystal.")) << "the item's own description";
+    EXPECT_TRUE(std::ranges::count(texts(), "40 Gems"));
+    EXPECT_TRUE(std::ranges::count(texts(), "Crafting Success!"));
+    EXPECT_TRUE(std::ranges::count(texts(), "+5% damage"));
+
     TapOn("RewardContinue");
     Step();
-    EXPECT_TRUE(std::ranges::count(texts(), "40 Gems"));
-    EXPECT_TRUE(std::ranges::count(texts(), "+5% damage")) << "the override replaces the description";
-    EXPECT_TRUE(std::ranges::count(texts(), "Crafting Success!"));
+    EXPECT_TRUE(std::ranges::count(texts(), "40 Gems")) << "a tap in the first quarter second is ignored";
+
+    Wait(0.25);
     TapOn("RewardContinue");
-    EXPECT_FALSE(services.sequential->IsPopUpOpen().Value());
+    Step();
+    EXPECT_TRUE(std::ranges::count(texts(), "New Shards"));
+    EXPECT_TRUE(std::ranges::count(texts(), "Broken off the crystal.")) << "the item's own description";
+    EXPECT_FALSE(std::ranges::count(texts(), "+5% damage")) << "not the override of the reward before";
+    TapOn("RewardContinue");
+    EXPECT_FALSE(services.sequential->IsPopUpOpen().Value()) << "the delay counts from the opening only";
+}
+
+struct RewardListCase {
+    size_t rewards;
+    bool plain;
+    bool scrolling;
+};
+
+class RewardListTest : public RewardPopUpScenesTest, public ::testing::WithParamInterface<RewardListCase> {};
+
+TEST_P(RewardListTest, UpToEightRewardsSitInPlaceAndMoreScroll) {
+    const RewardListCase& c = GetParam();
+    std::vector<InventoryItem> rewards;
+    for (size_t i = 0; i < c.rewards; ++i) rewards.push_back(StackableInventoryItem<int32_t>("hard-currency", 1));
+    auto shown = services.rewards->Show(rewards, "Level Complete!");
+    Step();
+    Step();
+    BuildRewardsPopUp(canvas, services.Get());
+    Step();
+    scene::Node* plain = canvas.FindDescendant("Rewards");
+    scene::Node* scrolling = canvas.FindDescendant("ScrollableRewards");
+    ASSERT_TRUE(plain && scrolling);
+    EXPECT_EQ(plain->ActiveSelf(), c.plain);
+    EXPECT_EQ(scrolling->ActiveSelf(), c.scrolling);
+    scene::Node& list = c.scrolling ? *canvas.FindDescendant("ScrollableRewardsContent") : *plain;
+    EXPECT_EQ(list.ChildCount(), c.rewards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RewardListTest,
+                         ::testing::Values(RewardListCase{0, false, false}, RewardListCase{8, true, false},
+                                           RewardListCase{9, false, true}));
+
+TEST_F(RewardPopUpScenesTest, AnEmptyTitleKeepsTheOneShown) {
+    auto shown = services.rewards->Show(Rewards, "Level Complete!");
+    Step();
+    Step();
+    BuildRewardsPopUp(canvas, services.Get());
+    Step();
+    TapOn("RewardsClaim");
+    auto again = services.rewards->Show(Rewards, "");
+    Step();
+    Step();
+    EXPECT_EQ(Seen("Title").text, "Level Complete!");
 }
 
 TEST_F(RewardPopUpScenesTest, TheProbabilityPopUpShowsSharesAndClosingRecyclesTheEntries) {
