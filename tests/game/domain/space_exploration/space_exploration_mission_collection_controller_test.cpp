@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/inventory/inventory_item_collection.h"
+#include "common/saving/record_codec.h"
 #include "exploration_test_support.h"
 #include "game/domain/space_exploration/space_exploration_missions_collection_save_data_controller.h"
 
@@ -235,6 +236,28 @@ TEST(ClaimableRewardsRestoreTest, KeepsOnlyCraftingItemStacks) {
             EXPECT_EQ(error.what(), c.message);
         }
     }
+}
+
+}  // namespace
+}  // namespace px::space_exploration
+
+namespace px::space_exploration {
+namespace {
+
+TEST(ExplorationSaveRecordTest, AMissionRecordReadsBackTheSameFourValues) {
+    SpaceExplorationMissionsCollectionSaveData record;
+    record.isFeatureStarted = true;
+    record.activeMissionIndex = 1;
+    const DateTimeOffset start = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 10, 0, 0, 0));
+    record.missionsByPositionIndex[1] = {
+        .isInProgress = true,
+        .completionTimestampUtc = DateTimeOffset::FromUtc(start.UtcDateTime() + TimeSpan::FromSeconds(900)),
+        .isCompleted = false,
+        .startTimestampUtc = start};
+    record.missionsByPositionIndex[2] = {};
+    const auto decoded = saving::Decode<SpaceExplorationMissionsCollectionSaveData>(saving::Encode(record));
+    EXPECT_EQ(decoded, record);
+    EXPECT_TRUE(decoded.missionsByPositionIndex.at(1).isInProgress);
 }
 
 }  // namespace
