@@ -64,7 +64,7 @@ void BootstrapProjectInternal::InstallClaimableMissions() {
             std::shared_ptr<const rx::ReadOnlyProperty<bool>>(tutorialCompleted, &tutorialCompleted->Value()),
             saveData_->claimableMissionSaveData->activeMissionIndex));
     Bind<ClaimableMissionSaveDataController>(
-        std::make_shared<ClaimableMissionSaveDataController>(saveData_->claimableMissionSaveData, missions, chain));
+        std::make_shared<ClaimableMissionSaveDataController>(saveData_->claimableMissionSaveData, chain));
 }
 
 }  // namespace px::game

@@ -10,6 +10,7 @@
 #include "game/bootstrapping/headless_game.h"
 #include "game/bootstrapping/small_content.h"
 #include "game/domain/claimable_missions/claimable_mission_collection_controller.h"
+#include "game/domain/game_save/game_save_data_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_collection_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_rocket.h"
 #include "game/domain/space_exploration/space_exploration_mission_rocket_upgrade.h"
@@ -125,6 +126,20 @@ TEST_F(MissionsStartUpTest, AnHourAtSpeedFourEndsAfterFifteenMinutesAlsoWhileThe
     EXPECT_EQ(Chain()->ActiveMission().Value()->Config().positionIndex, 2);
     EXPECT_EQ(Chain()->CurrentClaimableHeroXp().Value(), 5);
     EXPECT_EQ(Chain()->CurrentClaimableRewards()->Count(), 1);
+}
+
+TEST_F(MissionsStartUpTest, AMissionStartingOrEndingIsWrittenAtTheEndOfItsFrame) {
+    StartUp();
+    RunFor(1.5);
+    int writes = 0;
+    const rx::Subscription counting =
+        Get<game_save::GameSaveDataController>()->OnSaved().Subscribe([&](const rx::Unit&) { ++writes; });
+    RunFor(0.2);
+    const int before = writes;
+    Chain()->StartExploration();
+    Step();
+    EXPECT_EQ(writes, before + 1);
+    EXPECT_TRUE(game->Root().SaveData()->spaceExplorationMissionsSaveData->missionsByPositionIndex.at(1).isInProgress);
 }
 
 TEST_F(MissionsStartUpTest, TheClaimableChainWaitsForTheTutorial) {

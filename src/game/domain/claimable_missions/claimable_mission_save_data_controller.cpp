@@ -5,9 +5,9 @@
 namespace px::claimable_missions {
 
 ClaimableMissionSaveDataController::ClaimableMissionSaveDataController(
-    std::shared_ptr<ClaimableMissionSaveData> saveData, std::shared_ptr<const ClaimableMissionsById> missions,
+    std::shared_ptr<ClaimableMissionSaveData> saveData,
     std::shared_ptr<const IClaimableMissionCollectionController> chain)
-    : SaveDataController(std::move(saveData)), missions_(std::move(missions)), chain_(std::move(chain)) {}
+    : SaveDataController(std::move(saveData)), chain_(std::move(chain)) {}
 
 void ClaimableMissionSaveDataController::Initialize() {
     index_ = chain_->ActiveMissionIndex().Subscribe([this](int32_t index) {

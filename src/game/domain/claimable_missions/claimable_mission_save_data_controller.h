@@ -18,14 +18,12 @@ class ClaimableMissionSaveDataController final : public saving::SaveDataControll
                                                  public dependency_injection::IDisposable {
 public:
     ClaimableMissionSaveDataController(std::shared_ptr<ClaimableMissionSaveData> saveData,
-                                       std::shared_ptr<const ClaimableMissionsById> missions,
                                        std::shared_ptr<const IClaimableMissionCollectionController> chain);
 
     void Initialize() override;
     void Dispose() override;
 
 private:
-    std::shared_ptr<const ClaimableMissionsById> missions_;
     std::shared_ptr<const IClaimableMissionCollectionController> chain_;
     rx::Subscription index_;
 };

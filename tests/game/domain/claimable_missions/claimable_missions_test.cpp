@@ -169,7 +169,7 @@ protected:
         chain_ = std::make_shared<ClaimableMissionCollectionController>(
             *missions_, std::shared_ptr<const rx::ReadOnlyProperty<bool>>(enabled_, &enabled_->Value()),
             record_->activeMissionIndex);
-        saver_ = std::make_shared<ClaimableMissionSaveDataController>(record_, missions_, chain_);
+        saver_ = std::make_shared<ClaimableMissionSaveDataController>(record_, chain_);
         chain_->Initialize();
         saver_->Initialize();
     }
