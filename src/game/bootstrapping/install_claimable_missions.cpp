@@ -48,7 +48,7 @@ void BootstrapProjectInternal::InstallClaimableMissions() {
                     detailPopUp, inventory),
                 BindingKey(config->id));
         } else {
-            throw std::out_of_range("Id: Unknown claimable mission config " + config->id);
+            throw std::out_of_range("Unknown claimable mission config " + config->id);
         }
         if (!missions->TryAdd(config->id, mission)) {
             throw std::invalid_argument("An item with the same key has already been added. Key: " + config->id);
