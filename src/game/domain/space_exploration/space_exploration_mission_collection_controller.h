@@ -10,6 +10,7 @@
 #include "common/inventory/inventory_item.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/inventory/inventory_save_data.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/rx/observable.h"
 #include "core/rx/property.h"
 #include "core/rx/subject.h"
@@ -45,6 +46,10 @@ public:
     // Moves the waiting "hero-xp" into the player's inventory; nothing happens while none waits.
     virtual void ClaimHeroXp() = 0;
 };
+
+// The slot through which the pages receive the chain; it has no stored value.
+using SpaceExplorationMissionCollectionControllerReactiveAsset =
+    reactive_assets::ReactiveAsset<std::shared_ptr<ISpaceExplorationMissionCollectionController>>;
 
 class SpaceExplorationMissionCollectionController final : public ISpaceExplorationMissionCollectionController,
                                                           public initializables::IInitializable,

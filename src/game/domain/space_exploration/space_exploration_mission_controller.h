@@ -6,6 +6,7 @@
 #include "common/big_numbers/big_double.h"
 #include "common/dependency_injection/disposable.h"
 #include "common/initializables/initializable.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/time_provider/time_provider.h"
 #include "core/collections/insertion_ordered_map.h"
 #include "core/rx/property.h"
@@ -40,6 +41,8 @@ public:
 };
 
 using MissionPtr = std::shared_ptr<ISpaceExplorationMissionController>;
+// The slot in which the pages keep the mission the player selected; it has no stored value.
+using SpaceExplorationMissionControllerReactiveAsset = reactive_assets::ReactiveAsset<MissionPtr>;
 // Every mission by position, in configuration order.
 using MissionsByPositionIndex = InsertionOrderedMap<int32_t, MissionPtr>;
 

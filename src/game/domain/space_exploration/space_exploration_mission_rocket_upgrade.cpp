@@ -1,5 +1,6 @@
 #include "game/domain/space_exploration/space_exploration_mission_rocket_upgrade.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -12,7 +13,7 @@ SpaceExplorationMissionRocketUpgrade::SpaceExplorationMissionRocketUpgrade(
     : config_(std::move(config)),
       inventory_(std::move(inventory)),
       stats_(std::move(stats)),
-      currentLevel_(savedLevel),
+      currentLevel_(std::clamp(savedLevel, 0, std::max(config_->MaxLevel(), 0))),
       canAffordLevelUp_(ComputeCanAffordLevelUp()) {}
 
 bool SpaceExplorationMissionRocketUpgrade::ComputeCanAffordLevelUp() const {

@@ -41,6 +41,7 @@ class SpaceExplorationMissionRocketUpgrade final : public ISpaceExplorationMissi
                                                    public initializables::IInitializable,
                                                    public dependency_injection::IDisposable {
 public:
+    // A saved level beyond the track's rows (a save from content with more levels) is read as the top level.
     SpaceExplorationMissionRocketUpgrade(std::shared_ptr<const SpaceExplorationMissionRocketUpgradeConfig> config,
                                          std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                                          std::shared_ptr<const StatsById> stats, int32_t savedLevel);
@@ -52,8 +53,8 @@ public:
     const rx::ReadOnlyProperty<bool>& CanAffordLevelUp() const override { return canAffordLevelUp_; }
     bool TryLevelUp() override;
 
-    // Applies the current level's row. Throws std::out_of_range for a saved level beyond the rows or a modifier
-    // that names no stat.
+    // Applies the current level's row. Throws std::out_of_range for a track without rows or a modifier that names
+    // no stat.
     void Initialize() override;
     void Dispose() override;
 

@@ -113,6 +113,13 @@ TEST_F(RocketTest, OnlyTheCurrentTierAndLevelAreInForce) {
     EXPECT_EQ(Luck(), 0);
 }
 
+TEST_F(RocketTest, ASavedLevelBeyondTheRowsReadsAsTheTopLevel) {
+    Build(9);
+    EXPECT_EQ(upgrade_->CurrentLevel().Value(), 2);
+    EXPECT_EQ(Luck(), 1 + 20);
+    EXPECT_FALSE(upgrade_->CanAffordLevelUp().Value());
+}
+
 TEST_F(RocketTest, LevellingUpPaysAwardsRocketXpAndReplacesTheRowsModifiers) {
     Build();
     EXPECT_FALSE(upgrade_->CanAffordLevelUp().Value());
