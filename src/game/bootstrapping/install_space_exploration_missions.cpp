@@ -55,7 +55,7 @@ void BootstrapProjectInternal::InstallSpaceExplorationMissions() {
         BindingKey(ids::ProcessingPipelineIds::SpaceExplorationMissionRocketSpeed));
     const std::shared_ptr<const rx::ReadOnlyProperty<BigDouble>> speed(speedStat, &speedStat->AsReadOnly());
     const auto configs = Get<SpaceExplorationMissionConfigCollection>();
-    MissionsByPositionIndex missions;
+    MissionsByPosition missions;
     for (const SpaceExplorationMissionConfig& config : configs->configs) {
         SpaceExplorationMissionController::SavedState state;
         if (const auto found = saved.missionsByPositionIndex.find(config.positionIndex);
@@ -72,7 +72,7 @@ void BootstrapProjectInternal::InstallSpaceExplorationMissions() {
                     std::shared_ptr<const SpaceExplorationMissionConfig>(configs, &config), timeProvider, speed, state),
                 BindingKey(config.positionIndex)));
     }
-    Bind<MissionsByPositionIndex>(std::make_shared<MissionsByPositionIndex>(missions));
+    Bind<MissionsByPosition>(std::make_shared<MissionsByPosition>(missions));
 
     // The equipment's start-up step binds the handler that seeds the rarity weights; until it is installed the
     // missions seed their own.

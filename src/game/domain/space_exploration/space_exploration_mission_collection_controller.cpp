@@ -12,12 +12,12 @@ namespace px::space_exploration {
 
 namespace {
 
-MissionPtr FindMission(const MissionsByPositionIndex& missions, int32_t position) {
+MissionPtr FindMission(const MissionsByPosition& missions, int32_t position) {
     const MissionPtr* mission = missions.Find(position);
     return mission == nullptr ? nullptr : *mission;
 }
 
-MissionPtr RestoredActiveMission(const MissionsByPositionIndex& missions, int32_t savedIndex) {
+MissionPtr RestoredActiveMission(const MissionsByPosition& missions, int32_t savedIndex) {
     if (savedIndex == -1) return nullptr;
     if (savedIndex < 2) {
         MissionPtr first = FindMission(missions, 1);
@@ -33,7 +33,7 @@ MissionPtr RestoredActiveMission(const MissionsByPositionIndex& missions, int32_
 }  // namespace
 
 SpaceExplorationMissionCollectionController::SpaceExplorationMissionCollectionController(
-    MissionsByPositionIndex missions, std::shared_ptr<inventory::IInventoryItemCollection> inventory, SavedState saved,
+    MissionsByPosition missions, std::shared_ptr<inventory::IInventoryItemCollection> inventory, SavedState saved,
     std::shared_ptr<inventory::IInventoryItemCollection> claimableRewards,
     std::shared_ptr<crafting_rarities::IRandomEquipmentCraftingItemHandler> randomCraftingItems)
     : missions_(std::move(missions)),

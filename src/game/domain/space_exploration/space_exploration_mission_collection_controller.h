@@ -30,7 +30,7 @@ public:
     virtual rx::Observable<rx::Unit> OnClaimableRewardsChanged() const = 0;
     // In ascending position.
     virtual const std::vector<MissionPtr>& Missions() const = 0;
-    virtual const MissionsByPositionIndex& ByPositionIndex() const = 0;
+    virtual const MissionsByPosition& MissionsByPositionIndex() const = 0;
     // The mission in flight, or waiting for the start; null once the chain has ended.
     virtual const rx::ReadOnlyProperty<MissionPtr>& ActiveMission() const = 0;
     // The crafting items waiting to be claimed: one stack per crafting item, at 0 when nothing waits.
@@ -67,15 +67,15 @@ public:
     // Throws std::out_of_range when the chain starts at position 1 and there is none. A saved position that is no
     // longer configured (a save from a longer chain) restores the chain as ended.
     SpaceExplorationMissionCollectionController(
-        MissionsByPositionIndex missions, std::shared_ptr<inventory::IInventoryItemCollection> inventory,
-        SavedState saved, std::shared_ptr<inventory::IInventoryItemCollection> claimableRewards,
+        MissionsByPosition missions, std::shared_ptr<inventory::IInventoryItemCollection> inventory, SavedState saved,
+        std::shared_ptr<inventory::IInventoryItemCollection> claimableRewards,
         std::shared_ptr<crafting_rarities::IRandomEquipmentCraftingItemHandler> randomCraftingItems);
     SpaceExplorationMissionCollectionController(const SpaceExplorationMissionCollectionController&) = delete;
     SpaceExplorationMissionCollectionController& operator=(const SpaceExplorationMissionCollectionController&) = delete;
 
     rx::Observable<rx::Unit> OnClaimableRewardsChanged() const override { return rewardsChanged_.AsObservable(); }
     const std::vector<MissionPtr>& Missions() const override { return sorted_; }
-    const MissionsByPositionIndex& ByPositionIndex() const override { return missions_; }
+    const MissionsByPosition& MissionsByPositionIndex() const override { return missions_; }
     const rx::ReadOnlyProperty<MissionPtr>& ActiveMission() const override { return activeMission_; }
     std::shared_ptr<inventory::IReadOnlyInventoryItemCollection> CurrentClaimableRewards() const override {
         return claimableRewards_;
@@ -96,7 +96,7 @@ private:
     void WatchActiveMission();
     void OnActiveMissionFinished(const MissionPtr& mission);
 
-    MissionsByPositionIndex missions_;
+    MissionsByPosition missions_;
     std::vector<MissionPtr> sorted_;
     std::shared_ptr<inventory::IInventoryItemCollection> inventory_;
     std::shared_ptr<inventory::IInventoryItemCollection> claimableRewards_;

@@ -44,7 +44,7 @@ using MissionPtr = std::shared_ptr<ISpaceExplorationMissionController>;
 // The slot in which the pages keep the mission the player selected; it has no stored value.
 using SpaceExplorationMissionControllerReactiveAsset = reactive_assets::ReactiveAsset<MissionPtr>;
 // Every mission by position, in configuration order.
-using MissionsByPositionIndex = InsertionOrderedMap<int32_t, MissionPtr>;
+using MissionsByPosition = InsertionOrderedMap<int32_t, MissionPtr>;
 
 // While a mission runs, a change of the rocket's speed re-times it from its start: a faster rocket shortens it, a
 // slower one lengthens it, and one whose new end has passed completes at that change. A reported speed of 0 or

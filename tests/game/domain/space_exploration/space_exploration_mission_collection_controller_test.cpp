@@ -41,7 +41,7 @@ protected:
 
     void Open(std::vector<Spec> specs) {
         specs_ = specs;
-        MissionsByPositionIndex missions;
+        MissionsByPosition missions;
         for (const Spec& spec : specs) {
             const auto found = record_->missionsByPositionIndex.find(spec.position);
             SavedMission saved;
