@@ -62,7 +62,7 @@ TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
         {Missions, "MothershipExtractors,1,", "MothershipExtractors,0,", 2, "which has levels 1 to"},
         {Missions, "soft-currency:50", "gems:50", 2, "not restored at start-up"},
         {Exploration, "\n2,The near moon", "\n20,The near moon", 4, "follows a gap"},
-        {Exploration, "300,10,random-crafting-item:1", "300,10,hero-xp:1", 2, "crafting items only"},
+        {Exploration, "300,10,equipment-crafting-item-3:1", "300,10,hero-xp:1", 2, "crafting items only"},
         {Rocket, "2,Courier,1.5,", "2,Courier,0,", 3, "no exploration speed above 0"},
         {Rocket, "2,Courier,1.5,100,", "2,Courier,1.5,0,", 3, "can never be reached"},
         {Upgrades, ",,,1,20,500,SpaceExplorationMissionRocketSpeed,", ",,,1,20,500,GameSpeed,", 3,
