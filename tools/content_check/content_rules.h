@@ -32,4 +32,10 @@ void ResearchCostsIncludeShards(const Content& content, Violations& violations);
 void SanctuarySelectableUpgrades(const Content& content, Violations& violations);
 void TapDamage1StaysUnused(const Content& content, Violations& violations);
 
+// The claimable missions and space exploration.
+void ClaimableMissionsFormOneChain(const Content& content, Violations& violations);
+void ExplorationMissionsFormOneChain(const Content& content, Violations& violations);
+void RocketTiersSpeedUp(const Content& content, Violations& violations);
+void RocketUpgradeTracksCoverTheirStats(const Content& content, Violations& violations);
+
 }  // namespace px::content_check

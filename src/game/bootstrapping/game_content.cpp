@@ -61,6 +61,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
             assets.TryAdd<AsteroidDrillBuildingConfig>(ship) || assets.TryAdd<AttackBuildingConfig>(ship) ||
             assets.TryAdd<ResourceProductionBuildingConfig>(ship);
     }
+    AddMissionsAssets(records.missions, assets);
     return assets.Take();
 }
 

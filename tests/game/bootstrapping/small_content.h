@@ -21,6 +21,7 @@
 #include "game/domain/levels/level_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
+#include "small_mission_content.h"
 
 namespace px::game::testing {
 
@@ -160,6 +161,7 @@ inline Assets SmallContent() {
         attack.attackTravelSpeed = 20;
         add(std::move(attack), id);
     }
+    AddSmallMissionContent(assets);
     return assets;
 }
 
