@@ -44,7 +44,8 @@ TabTalentCollectionConfig TabTalentCollectionConfig::FromSheet(const sheets::Tab
                                  table.Origin().file);
     }
     TabTalentCollectionConfig config{.tabId = tab->Get<std::string>("TabId"), .talentClusterConfigs = {}};
-    for (const auto& [index, cluster] : tab->ToTable().GetTableItems("Cluster.Index")) {
+    const sheets::Table clusters = tab->ToTable();
+    for (const auto& [index, cluster] : clusters.GetTableItems("Cluster.Index")) {
         config.talentClusterConfigs.push_back(ReadCluster(cluster));
     }
     return config;

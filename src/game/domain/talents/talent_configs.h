@@ -40,13 +40,11 @@ protected:
     TalentConfig() = default;
     TalentConfig(const TalentConfig&) = default;
     TalentConfig& operator=(const TalentConfig&) = default;
-    bool operator==(const TalentConfig&) const = default;
 };
 
 // No effect of its own: other features read whether it is unlocked.
 struct EmptyTalentConfig : TalentConfig {
     std::shared_ptr<TalentConfig> Clone() const override { return std::make_shared<EmptyTalentConfig>(*this); }
-    bool operator==(const EmptyTalentConfig&) const = default;
 };
 
 struct ModifierConfig {
@@ -65,7 +63,6 @@ struct ProcessingPipelineTalentConfig : TalentConfig {
     std::shared_ptr<TalentConfig> Clone() const override {
         return std::make_shared<ProcessingPipelineTalentConfig>(*this);
     }
-    bool operator==(const ProcessingPipelineTalentConfig&) const = default;
 };
 
 // Puts (mode, value × n) onto one big-number stat, n following a live count that valueMultiplierId names.
@@ -91,7 +88,6 @@ struct LevelUpgradeEffectivityTalentConfig : TalentConfig {
     std::shared_ptr<TalentConfig> Clone() const override {
         return std::make_shared<LevelUpgradeEffectivityTalentConfig>(*this);
     }
-    bool operator==(const LevelUpgradeEffectivityTalentConfig&) const = default;
 };
 
 // Grants bonusSpaceUnits of a crew unit for every hireIncrement hires of it made while unlocked.
@@ -105,7 +101,6 @@ struct BonusSpaceUnitTalentConfig : TalentConfig {
     int32_t bonusSpaceUnits = 0;
 
     std::shared_ptr<TalentConfig> Clone() const override { return std::make_shared<BonusSpaceUnitTalentConfig>(*this); }
-    bool operator==(const BonusSpaceUnitTalentConfig&) const = default;
 };
 
 // The names of the kinds in the talent sheet's "Kind" column.
