@@ -1,12 +1,14 @@
 #include "game/bootstrapping/test_scenes.h"
 
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
+#include "game/presentation/top_bar/hud_test_scene.h"
 
 namespace px::game {
 
 // One line a feature: each feature's own function registers its scenes.
 void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
+    presentation::top_bar::RegisterHudTestScene(context);
 }
 
 }  // namespace px::game

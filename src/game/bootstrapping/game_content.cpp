@@ -1,0 +1,76 @@
+#include "game/bootstrapping/game_content.h"
+
+#include <string>
+#include <utility>
+
+#include "common/reactive_assets/reactive_asset.h"
+#include "core/log/log.h"
+
+namespace px::game {
+
+namespace {
+
+class AssetList {
+public:
+    template <typename T>
+    void Add(std::string id, T value) {
+        assets_.push_back(
+            std::make_shared<reactive_assets::ReactiveAsset<T>>(typename reactive_assets::ReactiveAsset<T>::Settings{
+                .id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true}));
+    }
+    // A record held through its base, added under its own record type.
+    template <typename T, typename Base>
+    bool TryAdd(const std::shared_ptr<const Base>& record) {
+        const auto* typed = dynamic_cast<const T*>(record.get());
+        if (typed == nullptr) return false;
+        Add<T>(typed->id, *typed);
+        return true;
+    }
+
+    GameContent Take() { return GameContent{std::move(assets_)}; }
+
+private:
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets_;
+};
+
+}  // namespace
+
+GameContent MakeGameContent(const GameContentRecords& records) {
+    AssetList assets;
+    assets.Add<levels::LevelConfigCollection>({}, records.levels);
+    assets.Add<damage_statistics::DamageStatConfig>({}, records.damageStatistics);
+    assets.Add<anomalies::WeakspotConfig>({}, records.weakspots);
+    assets.Add<prestige::PrestigeConfig>({}, records.prestige);
+    assets.Add<inventory::StartingInventoryConfig>({}, records.startingInventory);
+    assets.Add<idle_income::IdleIncomeConfig>({}, records.idleIncome);
+    for (const inventory::InventoryItemPresentationConfig& item : records.itemPresentations) {
+        assets.Add<inventory::InventoryItemPresentationConfig>(item.typeId, item);
+    }
+    assets.Add<extractors::ExtractorConfig>(records.extractor.id, records.extractor);
+    assets.Add<drones::AttackerDroneConfig>(records.drone.id, records.drone);
+    for (const auto& upgrade : records.levelUpgrades) {
+        using namespace level_upgrades;
+        assets.TryAdd<ProcessingPipelineLevelUpgradeConfig>(upgrade) ||
+            assets.TryAdd<AwardItemLevelUpgradeConfig>(upgrade);
+    }
+    for (const auto& ship : records.ships) {
+        using namespace ships;
+        assets.TryAdd<MissionControlConfig>(ship) || assets.TryAdd<DroneHubBuildingConfig>(ship) ||
+            assets.TryAdd<SanctuaryBuildingConfig>(ship) || assets.TryAdd<ResearchBuildingConfig>(ship) ||
+            assets.TryAdd<RocketHubBuildingConfig>(ship) || assets.TryAdd<KineticStrikerBuildingConfig>(ship) ||
+            assets.TryAdd<AsteroidDrillBuildingConfig>(ship) || assets.TryAdd<AttackBuildingConfig>(ship) ||
+            assets.TryAdd<ResourceProductionBuildingConfig>(ship);
+    }
+    return assets.Take();
+}
+
+GameContent LoadGameContent(const std::filesystem::path& contentFolder) {
+    return MakeGameContent(ReadGameContentRecords(contentFolder));
+}
+
+int ReportContentError(const std::exception& error) {
+    log::Error("The game's content cannot be used: {}", error.what());
+    return 1;
+}
+
+}  // namespace px::game

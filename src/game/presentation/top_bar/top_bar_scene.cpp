@@ -1,0 +1,87 @@
+#include "game/presentation/top_bar/top_bar_scene.h"
+
+#include <utility>
+
+#include "common/flying_icons/flying_icons_presenter.h"
+#include "common/ui/text/text_view.h"
+#include "game/domain/ids/item_ids.h"
+#include "game/kit/badge.h"
+#include "game/kit/theme.h"
+#include "game/presentation/inventory/owned_inventory_item_presenter.h"
+#include "game/presentation/top_bar/canvas_flying_icons.h"
+#include "game/presentation/top_bar/counter_rows_layout.h"
+#include "game/presentation/top_bar/resource_arrival_feedback.h"
+#include "game/presentation/top_bar/resource_container_presenter.h"
+
+namespace px::presentation::top_bar {
+
+namespace {
+
+namespace theme = kit::theme;
+using ui::RectTransform;
+
+// The badge's icon stands this much taller than the pill and overhangs its left end by a fifth of its size.
+constexpr float IconGrowth = 1.15f;
+constexpr float FlyingIconSize = 72;
+
+}  // namespace
+
+std::vector<TopBarCurrency> DefaultTopBarCurrencies() {
+    return {{std::string(ids::ItemIds::Match::Shards), "currency-shards"},
+            {std::string(ids::ItemIds::Currencies::HardCurrency), "currency-hard"},
+            {std::string(ids::ItemIds::Match::Singularity), "currency-singularity"},
+            {std::string(ids::ItemIds::Currencies::SoftCurrency), "currency-soft"}};
+}
+
+scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBarSettings settings) {
+    scene::Node& bar = ui::AddChild(canvas, "TopBar", settings.rect);
+    const float height = ui::RectOf(bar)->Size().y;
+    const float icon = height * IconGrowth;
+    bar.Add<CounterRowsLayout>(
+        {.rowHeight = height, .spacing = {icon * 0.2f + theme::Gap / 2, theme::Gap}, .leftInset = icon * 0.2f});
+
+    std::vector<ResourceContainerPresenter::ResourcePresenter> entries;
+    std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flights;
+    for (TopBarCurrency& currency : settings.currencies) {
+        kit::BadgeParts badge = kit::Badge(bar, {.name = currency.itemId + "Counter",
+                                                 .icon = currency.icon,
+                                                 .rect = RectTransform::At({0, 1}, {0, 0}, {300, height})});
+        scene::Node& target =
+            ui::AddChild(badge.node, "IconTarget", RectTransform::At({0, 0.5f}, {icon * 0.3f, 0}, {1, 1}));
+        auto& flying =
+            target.Add<flying_icons::FlyingIconsPresenter>({.model = {.asset = assets.flyingIcons},
+                                                            .key = currency.itemId,
+                                                            .defaultIcon = {.sprite = currency.icon},
+                                                            .icons = {.sprite = currency.icon,
+                                                                      .iconSize = {FlyingIconSize, FlyingIconSize},
+                                                                      .burstSpeed = {400, 900},
+                                                                      .flightSeconds = {0.55f, 0.85f}},
+                                                            .projectSource = settings.projectSource});
+        flights.emplace_back(flying);
+
+        ui_kit::TextView& amount = badge.value.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(badge.value)});
+        badge.node.Add<inventory::presentation::OwnedInventoryItemPresenter>(
+            {.model = {.defaultValue = currency.itemId},
+             .inventory = assets.inventory,
+             .presenter = {.presentationProvider = assets.presentationProvider,
+                           .texts = {{.format = "{amount}", .textView = scene::Ref(amount)}}},
+             .flyingIconsPresenter = scene::Ref(flying)});
+        scene::Node* iconNode = badge.node.FindDescendant("Icon");
+        badge.node.Add<ResourceArrivalFeedback>(
+            {.flyingIcons = scene::Ref(flying),
+             .arriveSound = assets.arriveSound,
+             .bumpTarget = iconNode ? scene::Ref(*iconNode) : scene::Ref<scene::Node>()});
+        entries.push_back({.id = currency.itemId, .gameObjectsToEnable = {scene::Ref(badge.node)}});
+        // Hidden until the inventory says otherwise.
+        badge.node.SetActive(false);
+    }
+    bar.Add<ResourceContainerPresenter>(
+        {.model = {.asset = assets.inventory}, .saveData = assets.saveData, .presenters = std::move(entries)});
+
+    // Last on the canvas, so that the icons fly over everything placed before the bar.
+    scene::Node& icons = ui::AddChild(canvas, "TopBarFlyingIcons", RectTransform::Stretch());
+    icons.Add<CanvasFlyingIcons>({.presenters = std::move(flights)});
+    return bar;
+}
+
+}  // namespace px::presentation::top_bar

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content_check.h"
+
+// The rules, one function each; AllRules() lists them in this order.
+namespace px::content_check {
+
+// Items and art.
+void RewardsAndCostsUseRestoredItems(const Content& content, Violations& violations);
+void ItemsInUseHavePresentations(const Content& content, Violations& violations);
+void SpritesExist(const Content& content, Violations& violations);
+
+// Stats and modifiers.
+void ModifiersNameStartUpStats(const Content& content, Violations& violations);
+void IntStatsGetWholeNumbers(const Content& content, Violations& violations);
+void NoMultiplyByZero(const Content& content, Violations& violations);
+void SpeedsDurationsAndCountsStayPositive(const Content& content, Violations& violations);
+
+// The battle.
+void LevelsHaveHealthAndATapModifier(const Content& content, Violations& violations);
+void DamageStatisticsListEverySource(const Content& content, Violations& violations);
+void IdleTimeIsWellAboveTheSample(const Content& content, Violations& violations);
+
+// Ships and their upgrades.
+void ShipsHavePrestigeTables(const Content& content, Violations& violations);
+void UpgradesHaveOneOwner(const Content& content, Violations& violations);
+void AscensionTiersWithinTheShip(const Content& content, Violations& violations);
+void UpgradesHaveACostPerLevel(const Content& content, Violations& violations);
+void UpgradePrestigeTablesMatchTheShip(const Content& content, Violations& violations);
+void StatUpgradesHaveOneModifierAndNeverLoseValue(const Content& content, Violations& violations);
+void ResearchCostsIncludeShards(const Content& content, Violations& violations);
+void SanctuarySelectableUpgrades(const Content& content, Violations& violations);
+void TapDamage1StaysUnused(const Content& content, Violations& violations);
+
+}  // namespace px::content_check
