@@ -61,7 +61,9 @@ GameContent MakeGameContent(const GameContentRecords& records) {
             assets.TryAdd<AsteroidDrillBuildingConfig>(ship) || assets.TryAdd<AttackBuildingConfig>(ship) ||
             assets.TryAdd<ResourceProductionBuildingConfig>(ship);
     }
-    return assets.Take();
+    GameContent content = assets.Take();
+    AddTalentAssets(records.talents, content.assets);
+    return content;
 }
 
 GameContent LoadGameContent(const std::filesystem::path& contentFolder) {

@@ -10,6 +10,7 @@
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/inventory/starting_inventory_config.h"
 #include "common/reactive_assets/reactive_asset.h"
+#include "game/bootstrapping/small_talent_content.h"
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
@@ -160,6 +161,7 @@ inline Assets SmallContent() {
         attack.attackTravelSpeed = 20;
         add(std::move(attack), id);
     }
+    AddSmallTalentContent(assets);
     return assets;
 }
 
