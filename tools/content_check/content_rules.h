@@ -32,4 +32,12 @@ void ResearchCostsIncludeShards(const Content& content, Violations& violations);
 void SanctuarySelectableUpgrades(const Content& content, Violations& violations);
 void TapDamage1StaysUnused(const Content& content, Violations& violations);
 
+// The talent tree.
+void TalentsAreOnTab1(const Content& content, Violations& violations);
+void EveryTalentIsInExactlyOneCluster(const Content& content, Violations& violations);
+void LeafClustersNameNoNextCluster(const Content& content, Violations& violations);
+void InterestTalentsExist(const Content& content, Violations& violations);
+void LevelsPayForTheWholeTree(const Content& content, Violations& violations);
+void TalentEffectsAreSound(const Content& content, Violations& violations);
+
 }  // namespace px::content_check
