@@ -73,6 +73,12 @@ TEST_F(InstallTalentsTest, AnUnlockedTalentChangesTheBattleOnceAndAgainAfterARes
     const auto& hone = Talents()->AllTalents().At("Hone");
     EXPECT_EQ(hone->Config().talentsWithinClusterRequiredIds, (std::vector<std::string>{"Sharpen"}));
     EXPECT_TRUE(Talents()->GetCanUnlock(*hone).Value());
+    RunFor(2);
+    ASSERT_TRUE(Talents()->TryUnlock(hone));
+    EXPECT_EQ(StrikerDamage(), base + 6);
+    Step();
+    EXPECT_TRUE(Saved().talentSaveData->unlockedTalents.at("Hone")) << "a new unlock is written by the frame's end";
+
     for (const auto& asset : content) {
         if (const auto* stored =
                 dynamic_cast<reactive_assets::ReactiveAsset<talents::ProcessingPipelineTalentConfig>*>(asset.get())) {

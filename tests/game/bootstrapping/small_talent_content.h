@@ -13,7 +13,7 @@
 namespace px::game::testing {
 
 // The talent tree in miniature, on tab "Tab1": "Sharpen" (+5 "KineticStrikerDamage", 1 singularity), then
-// "Hone", which needs "Sharpen" first in their cluster (+1 more); the two interest talents, locked, in a cluster of
+// "Hone", free, which needs "Sharpen" first in their cluster (+1 more); the two interest talents in a cluster of
 // their own.
 inline void AddSmallTalentContent(std::vector<std::shared_ptr<dependency_injection::IBindingObserver>>& assets) {
     const auto add = [&]<typename T>(T value, std::string id) {
@@ -21,15 +21,15 @@ inline void AddSmallTalentContent(std::vector<std::shared_ptr<dependency_injecti
         assets.push_back(std::make_shared<A>(
             typename A::Settings{.id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true}));
     };
-    const auto damage = [&](std::string id, double value) {
+    const auto damage = [&](std::string id, double value, int32_t cost) {
         talents::ProcessingPipelineTalentConfig config;
         config.id = id;
-        config.singularityUnlockCost = 1;
+        config.singularityUnlockCost = cost;
         config.modifiers = {{.id = "KineticStrikerDamage", .value = BigDouble(value)}};
         add(std::move(config), std::move(id));
     };
-    damage("Sharpen", 5);
-    damage("Hone", 1);
+    damage("Sharpen", 5, 1);
+    damage("Hone", 1, 0);
     for (const char* id : {"InterestRates1", "InterestRates2"}) {
         talents::EmptyTalentConfig config;
         config.id = id;
