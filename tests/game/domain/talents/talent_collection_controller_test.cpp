@@ -74,9 +74,11 @@ TEST_F(TalentTreeTest, TheFirstTalentOfAClusterComesBeforeTheOthersAndARefusalPa
 }
 
 TEST_F(TalentTreeTest, UnlockingTheLastRequiredTalentOpensTheNextClusterWithinTheCall) {
-    world.inventory->Add<int32_t>("singularity", 20);
+    world.inventory->Add<int32_t>("singularity", 30);
     auto tree = Build();
     ASSERT_TRUE(tree->TryUnlock(Talent(*tree, "A")));
+    EXPECT_FALSE(tree->TryUnlock(Talent(*tree, "C"))) << "its cluster is closed";
+    EXPECT_EQ(world.Singularity(), 20);
 
     const auto& next = ClusterAt(*tree, 1);
     bool openedBeforeEffect = false;
