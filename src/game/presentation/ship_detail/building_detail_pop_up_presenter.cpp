@@ -20,7 +20,7 @@ void BuildingDetailPopUpPresenter::OnModelChanged(const DetailControllerPtr& con
     // Once more when the pop-up's layout has settled.
     fitNextFrame_ = true;
     ModelSubscriptions() += controller->SelectedBuilding().Subscribe(
-        [this](const std::shared_ptr<ships::IBuilding>& ship) { OnSelectedBuildingChanged(ship); });
+        [this](const std::shared_ptr<px::ships::IBuilding>& ship) { OnSelectedBuildingChanged(ship); });
     if (auto* next = settings_.nextShipButton.Get()) {
         ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(
             next->OnClick(), *this, [controller] { controller->SelectNextBuilding(); });
@@ -44,9 +44,9 @@ void BuildingDetailPopUpPresenter::FitSlideContainer() {
     if (container && own) container->SetHeight(own->Size().y);
 }
 
-void BuildingDetailPopUpPresenter::OnSelectedBuildingChanged(const std::shared_ptr<ships::IBuilding>& ship) {
-    const bool upgradesOnly = dynamic_cast<const ships::ResearchBuilding*>(ship.get()) != nullptr ||
-                              dynamic_cast<const ships::ISanctuaryBuilding*>(ship.get()) != nullptr;
+void BuildingDetailPopUpPresenter::OnSelectedBuildingChanged(const std::shared_ptr<px::ships::IBuilding>& ship) {
+    const bool upgradesOnly = dynamic_cast<const px::ships::ResearchBuilding*>(ship.get()) != nullptr ||
+                              dynamic_cast<const px::ships::ISanctuaryBuilding*>(ship.get()) != nullptr;
     const auto available =
         std::ranges::count_if(settings_.tabButtons, [](const TabButton& tab) { return tab.available; });
     if (auto* container = settings_.tabContainer.Get()) container->SetActive(!upgradesOnly && available > 1);

@@ -17,7 +17,7 @@
 
 namespace px::presentation::ship_detail {
 
-using DetailControllerPtr = std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>;
+using DetailControllerPtr = std::shared_ptr<px::ships::IBuildingDetailPopUpPresentationController>;
 
 // The frame of the ship detail pop-up: the selected ship's art, the buttons that step to the next and previous
 // ship of its row, and the tab bar, which returns to the first tab at every ship change and is hidden for the
@@ -59,7 +59,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void OnSelectedBuildingChanged(const std::shared_ptr<ships::IBuilding>& ship);
+    void OnSelectedBuildingChanged(const std::shared_ptr<px::ships::IBuilding>& ship);
     void FitSlideContainer();
 
     Settings settings_;

@@ -70,12 +70,12 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnComponentCreated() {
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChanged(
-    const std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>& controller) {
+    const std::shared_ptr<px::ships::IBuildingDetailPopUpPresentationController>& controller) {
     controller_ = controller;
     ModelSubscriptions() += controller->SelectedLevelUpgrade().Subscribe(
         [this](const level_upgrades::LevelUpgradePtr&) { OnSelectedLevelUpgradeChanged(); });
     ModelSubscriptions() += controller->SelectedBuilding().Subscribe(
-        [this](const std::shared_ptr<ships::IBuilding>&) { OnSelectedBuildingChanged(); });
+        [this](const std::shared_ptr<px::ships::IBuilding>&) { OnSelectedBuildingChanged(); });
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChangedToNull() {
@@ -87,14 +87,14 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChangedToNull() {
     ship_ = nullptr;
 }
 
-std::shared_ptr<ships::IBuilding> BuildingLevelUpgradeDetailPopUpPresenter::ResearchShip() const {
+std::shared_ptr<px::ships::IBuilding> BuildingLevelUpgradeDetailPopUpPresenter::ResearchShip() const {
     const auto& ships = settings_.assets.ships->Value();
     if (!ships) return nullptr;
     const auto* found = ships->Find(std::string(ResearchShipId));
     return found ? *found : nullptr;
 }
 
-bool BuildingLevelUpgradeDetailPopUpPresenter::IsResearchShip(const std::shared_ptr<ships::IBuilding>& ship) const {
+bool BuildingLevelUpgradeDetailPopUpPresenter::IsResearchShip(const std::shared_ptr<px::ships::IBuilding>& ship) const {
     return ship && ship == ResearchShip();
 }
 
@@ -123,14 +123,14 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnSelectedBuildingChanged() {
 void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     unlockedSubscriptions_.Clear();
     ClearResearchList();
-    const std::shared_ptr<ships::IBuilding> ship = ship_;
+    const std::shared_ptr<px::ships::IBuilding> ship = ship_;
     const bool unlocked = ship->IsUnlocked().Value();
     SetActive(settings_.lockedObjects, !unlocked);
     SetActive(settings_.unlockedObjects, unlocked);
     const auto& inventory = settings_.assets.inventory->Value();
 
     if (!unlocked) {
-        const ships::BuildingConfig& config = ship->Config();
+        const px::ships::BuildingConfig& config = ship->Config();
         if (auto* name = settings_.shipNameText.Get()) name->Set(config.displayName, 0);
         unlockCost_->Present(config.shardUnlockCost);
         if (inventory) {
@@ -172,7 +172,7 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     }
     unlockedSubscriptions_ += ship->CanPrestige().Subscribe([this](bool can) { settings_.prestigePalette.Set(can); });
 
-    const auto* sanctuary = dynamic_cast<const ships::ISanctuaryBuilding*>(ship.get());
+    const auto* sanctuary = dynamic_cast<const px::ships::ISanctuaryBuilding*>(ship.get());
     const bool research = IsResearchShip(ship);
     if (auto* parent = settings_.levelUpgradesParent.Get()) parent->SetActive(!sanctuary && !research);
     if (auto* parent = settings_.researchBuildingLevelUpgradesParent.Get()) parent->SetActive(research);
@@ -208,8 +208,8 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
 
 void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {
     if (!ship_ || !controller_) return;
-    const ships::IBuilding& ship = *ship_;
-    const ships::BuildingConfig& config = ship.Config();
+    const px::ships::IBuilding& ship = *ship_;
+    const px::ships::BuildingConfig& config = ship.Config();
     const int32_t tier = ship.Tier().Value();
     for (const auto& view : settings_.shipTierTexts) {
         if (ui_kit::TextView* live = view.Get()) {
@@ -233,12 +233,12 @@ void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {
         settings_.ascendPalette.Set(false);
         ascendCost_->Clear();
         if (prestige >= ship.PrestigeConfig().MaxPrestigeLevel()) return;
-        const ships::ItemList& cost = ship.PrestigeCost().Value();
+        const px::ships::ItemList& cost = ship.PrestigeCost().Value();
         if (!cost.empty()) ascendCost_->Present(cost.front());
         settings_.ascendPalette.Set(inventory && inventory->CanAfford(cost));
         return;
     }
-    const ships::ItemList& cost = ship.TierUpCost().Value();
+    const px::ships::ItemList& cost = ship.TierUpCost().Value();
     if (cost.empty()) return;
     ascendCost_->Present(cost.front());
     settings_.ascendPalette.Set(inventory && inventory->CanAfford(cost.front()));
@@ -306,14 +306,14 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnAscendClicked() {
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnPrestigeClicked() {
     if (!ship_) return;
-    const ships::PrestigeResult result = ship_->TryPrestige();
+    const px::ships::PrestigeResult result = ship_->TryPrestige();
     std::string_view text;
     switch (result) {
-        case ships::PrestigeResult::Success:
-        case ships::PrestigeResult::CantAfford: return;
-        case ships::PrestigeResult::NotAtMaxTier: text = NotAtMaxTierPrestigeText; break;
-        case ships::PrestigeResult::NotAllUpgradesMaxed: text = NotAllUpgradesMaxedPrestigeText; break;
-        case ships::PrestigeResult::AtMaxPrestigeLevel: text = AtMaxPrestigeLevelText; break;
+        case px::ships::PrestigeResult::Success:
+        case px::ships::PrestigeResult::CantAfford: return;
+        case px::ships::PrestigeResult::NotAtMaxTier: text = NotAtMaxTierPrestigeText; break;
+        case px::ships::PrestigeResult::NotAllUpgradesMaxed: text = NotAllUpgradesMaxedPrestigeText; break;
+        case px::ships::PrestigeResult::AtMaxPrestigeLevel: text = AtMaxPrestigeLevelText; break;
         default:
             throw std::out_of_range("result: Unhandled prestige result: " +
                                     std::to_string(static_cast<int32_t>(result)));

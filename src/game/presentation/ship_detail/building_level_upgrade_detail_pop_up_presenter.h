@@ -29,7 +29,7 @@ namespace px::presentation::ship_detail {
 // below while the upgrade area moves up. Redraws at most once a frame.
 class BuildingLevelUpgradeDetailPopUpPresenter final
     : public views::ReactiveAssetReferenceComponent<
-          std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>> {
+          std::shared_ptr<px::ships::IBuildingDetailPopUpPresentationController>> {
 public:
     static constexpr std::string_view NotAtMaxTierPrestigeText = "Reach max tier to prestige!";
     static constexpr std::string_view AtMaxPrestigeLevelText = "Max prestige level reached!";
@@ -78,7 +78,8 @@ public:
 
 protected:
     void OnComponentCreated() override;
-    void OnModelChanged(const std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>& controller) override;
+    void OnModelChanged(
+        const std::shared_ptr<px::ships::IBuildingDetailPopUpPresentationController>& controller) override;
     void OnModelChangedToNull() override;
 
 private:
@@ -93,14 +94,14 @@ private:
     void OnPrestigeClicked();
     void SetDetailPresenterVisible(bool visible, bool immediate);
     void SetPivots(float detail, float container);
-    bool IsResearchShip(const std::shared_ptr<ships::IBuilding>& ship) const;
-    std::shared_ptr<ships::IBuilding> ResearchShip() const;
+    bool IsResearchShip(const std::shared_ptr<px::ships::IBuilding>& ship) const;
+    std::shared_ptr<px::ships::IBuilding> ResearchShip() const;
 
     Settings settings_;
     std::unique_ptr<inventory::presentation::InventoryItemAmountPresenter> unlockCost_;
     std::unique_ptr<inventory::presentation::InventoryItemAmountPresenter> ascendCost_;
-    std::shared_ptr<ships::IBuildingDetailPopUpPresentationController> controller_;
-    std::shared_ptr<ships::IBuilding> ship_;
+    std::shared_ptr<px::ships::IBuildingDetailPopUpPresentationController> controller_;
+    std::shared_ptr<px::ships::IBuilding> ship_;
     rx::SubscriptionBag unlockedSubscriptions_;
     rx::SubscriptionBag selectedBuildingSubscriptions_;
     float hiddenDetailPivotY_ = 0;

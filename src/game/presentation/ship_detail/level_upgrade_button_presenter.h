@@ -46,7 +46,7 @@ private:
 
     Settings settings_;
     level_upgrades::LevelUpgradePtr upgrade_;
-    std::shared_ptr<ships::ISanctuaryBuilding> sanctuary_;
+    std::shared_ptr<px::ships::ISanctuaryBuilding> sanctuary_;
     std::shared_ptr<level_upgrades::ILevelUpgradeUnlockableProvider> unlockable_;
     const rx::ReadOnlyProperty<bool>* unlocked_ = nullptr;
     LevelUpgradeClickedSignal signal_;

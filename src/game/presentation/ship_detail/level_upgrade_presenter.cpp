@@ -11,16 +11,17 @@
 
 namespace px::presentation::ship_detail {
 
-std::shared_ptr<ships::ISanctuaryBuilding> FindSanctuary(const ShipDetailAssets& assets) {
+std::shared_ptr<px::ships::ISanctuaryBuilding> FindSanctuary(const ShipDetailAssets& assets) {
     const auto& ships = assets.ships->Value();
     if (!ships) return nullptr;
-    const std::shared_ptr<ships::IBuilding>* found = ships->Find(std::string(SanctuaryShipId));
-    return found ? std::dynamic_pointer_cast<ships::ISanctuaryBuilding>(*found) : nullptr;
+    const std::shared_ptr<px::ships::IBuilding>* found = ships->Find(std::string(SanctuaryShipId));
+    return found ? std::dynamic_pointer_cast<px::ships::ISanctuaryBuilding>(*found) : nullptr;
 }
 
 namespace {
 
-bool IsSanctuaryUpgrade(const ships::ISanctuaryBuilding* sanctuary, const level_upgrades::LevelUpgradePtr& upgrade) {
+bool IsSanctuaryUpgrade(const px::ships::ISanctuaryBuilding* sanctuary,
+                        const level_upgrades::LevelUpgradePtr& upgrade) {
     if (!sanctuary) return false;
     const auto upgrades = sanctuary->SanctuaryUpgrades();
     return std::ranges::find(upgrades, upgrade) != upgrades.end();

@@ -93,6 +93,6 @@ private:
 };
 
 // The sanctuary among the ships, when there is one and it is one.
-std::shared_ptr<ships::ISanctuaryBuilding> FindSanctuary(const ShipDetailAssets& assets);
+std::shared_ptr<px::ships::ISanctuaryBuilding> FindSanctuary(const ShipDetailAssets& assets);
 
 }  // namespace px::presentation::ship_detail

@@ -4,7 +4,7 @@
 
 namespace px::presentation::ship_detail {
 
-void MissionControlBuildPanelPresenter::OnModelChanged(const std::shared_ptr<ships::IBuilding>& ship) {
+void MissionControlBuildPanelPresenter::OnModelChanged(const std::shared_ptr<px::ships::IBuilding>& ship) {
     if (auto* button = settings_.buildButton.Get()) {
         // A shortage leaves the ship locked and shows nothing.
         ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this,
@@ -18,7 +18,7 @@ void MissionControlBuildPanelPresenter::OnModelChanged(const std::shared_ptr<shi
         });
 }
 
-void MissionControlBuildPanelPresenter::UpdateView(const ships::IBuilding& ship, const BigDouble& held) {
+void MissionControlBuildPanelPresenter::UpdateView(const px::ships::IBuilding& ship, const BigDouble& held) {
     const BigDouble& cost = ship.Config().shardUnlockCost.Amount();
     if (auto* bar = settings_.buildProgress.Get()) bar->SetValue(static_cast<float>((held / cost).ToDouble()));
     if (auto* text = settings_.buildProgressText.Get()) {

@@ -18,7 +18,7 @@ namespace px::presentation::ship_detail {
 // unlock price, as a bar and as a text, and the build button, in colour once the shards suffice. Its model is the
 // mothership; the ship's view shows the panel while the ship is locked.
 class MissionControlBuildPanelPresenter final
-    : public views::ReactiveAssetReferenceComponent<std::shared_ptr<ships::IBuilding>> {
+    : public views::ReactiveAssetReferenceComponent<std::shared_ptr<px::ships::IBuilding>> {
 public:
     struct Settings {
         ModelSettings model;
@@ -34,10 +34,10 @@ public:
         : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {}
 
 protected:
-    void OnModelChanged(const std::shared_ptr<ships::IBuilding>& ship) override;
+    void OnModelChanged(const std::shared_ptr<px::ships::IBuilding>& ship) override;
 
 private:
-    void UpdateView(const ships::IBuilding& ship, const BigDouble& held);
+    void UpdateView(const px::ships::IBuilding& ship, const BigDouble& held);
 
     Settings settings_;
 };

@@ -40,11 +40,11 @@ struct LevelUpgradeClickedSignal {
 // The services the ship detail pop-up and the build panel show; the container writes each into the slot whose Id
 // is its binding key (all default keys but the pop-up's own loader).
 struct ShipDetailAssets {
-    Slot<std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>> detailController =
-        MakeSlot<std::shared_ptr<ships::IBuildingDetailPopUpPresentationController>>();
+    Slot<std::shared_ptr<px::ships::IBuildingDetailPopUpPresentationController>> detailController =
+        MakeSlot<std::shared_ptr<px::ships::IBuildingDetailPopUpPresentationController>>();
     // Every ship by id: the research ship and the sanctuary are found in it, and the pop-up has as many upgrade
     // slots as the ship with the most upgrades needs.
-    Slot<std::shared_ptr<ships::BuildingsById>> ships = MakeSlot<std::shared_ptr<ships::BuildingsById>>();
+    Slot<std::shared_ptr<px::ships::BuildingsById>> ships = MakeSlot<std::shared_ptr<px::ships::BuildingsById>>();
     Slot<std::shared_ptr<inventory::IInventoryItemCollection>> inventory =
         MakeSlot<std::shared_ptr<inventory::IInventoryItemCollection>>();
     std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider =

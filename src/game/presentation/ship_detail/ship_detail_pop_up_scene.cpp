@@ -97,7 +97,7 @@ int SlotsFor(const ShipDetailAssets& assets, const ShipDetailPopUpSettings& sett
     size_t most = 1;
     for (const auto& [id, ship] : *ships) {
         size_t count = ship->Upgrades().size();
-        if (const auto* sanctuary = dynamic_cast<const ships::ISanctuaryBuilding*>(ship.get())) {
+        if (const auto* sanctuary = dynamic_cast<const px::ships::ISanctuaryBuilding*>(ship.get())) {
             count += sanctuary->SanctuaryUpgrades().size();
         }
         most = std::max(most, count);

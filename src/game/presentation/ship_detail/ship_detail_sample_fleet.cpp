@@ -111,7 +111,7 @@ LevelUpgradePtr ShipDetailSampleFleet::ItemUpgrade(std::string id, std::string n
     return upgrade;
 }
 
-void ShipDetailSampleFleet::Bind(const ships::IBuilding& ship, const std::vector<LevelUpgradePtr>& own) {
+void ShipDetailSampleFleet::Bind(const px::ships::IBuilding& ship, const std::vector<LevelUpgradePtr>& own) {
     for (const auto& upgrade : own) {
         auto base = std::dynamic_pointer_cast<level_upgrades::LevelUpgrade>(upgrade);
         base->BindShipPrestigeLevel(ship.PrestigeLevel());
@@ -181,16 +181,17 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
                     "TapDamage", 10, 5, 0, 4, 2),
     };
 
-    AddShip<ships::MissionControlBuilding>(std::make_shared<ships::MissionControlConfig>(), Ids::MissionControlBuilding,
-                                           "Mothership", "ship-mothership", 100, mothership, 4, 2);
-    AddShip<ships::DroneHubBuilding>(std::make_shared<ships::RocketHubBuildingConfig>(), Ids::RocketHubBuilding,
-                                     "Rocket Hub", "ship-rocket-hub", 1.8e7, {}, 0, 0);
-    AddShip<ships::ResearchBuilding>(std::make_shared<ships::ResearchBuildingConfig>(), Ids::ResearchBuilding,
-                                     "Research Ship", "ship-research", 5000, research, 2, 1);
-    AddShip<ships::DroneHubBuilding>(std::make_shared<ships::DroneHubBuildingConfig>(), Ids::DroneHubBuilding,
-                                     "Drone Hub", "ship-drone-hub", 2000, drones, 1, 1);
+    AddShip<px::ships::MissionControlBuilding>(std::make_shared<px::ships::MissionControlConfig>(),
+                                               Ids::MissionControlBuilding, "Mothership", "ship-mothership", 100,
+                                               mothership, 4, 2);
+    AddShip<px::ships::DroneHubBuilding>(std::make_shared<px::ships::RocketHubBuildingConfig>(), Ids::RocketHubBuilding,
+                                         "Rocket Hub", "ship-rocket-hub", 1.8e7, {}, 0, 0);
+    AddShip<px::ships::ResearchBuilding>(std::make_shared<px::ships::ResearchBuildingConfig>(), Ids::ResearchBuilding,
+                                         "Research Ship", "ship-research", 5000, research, 2, 1);
+    AddShip<px::ships::DroneHubBuilding>(std::make_shared<px::ships::DroneHubBuildingConfig>(), Ids::DroneHubBuilding,
+                                         "Drone Hub", "ship-drone-hub", 2000, drones, 1, 1);
 
-    auto sanctuaryConfig = std::make_shared<ships::SanctuaryBuildingConfig>();
+    auto sanctuaryConfig = std::make_shared<px::ships::SanctuaryBuildingConfig>();
     sanctuaryConfig->id = std::string(Ids::SanctuaryBuilding);
     sanctuaryConfig->displayName = "Sanctuary";
     sanctuaryConfig->buildingSprite = "ship-sanctuary";
@@ -199,7 +200,7 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
         {"shards", BigDouble::Zero()}, {"shards", BigDouble(1e6)}, {"shards", BigDouble(3e6)}};
     for (const auto& blessing : blessings) sanctuaryConfig->sanctuaryUpgradeIds.push_back(blessing->Config().id);
     for (const auto& own : sanctuaryOwn) sanctuaryConfig->levelUpgradeIds.push_back(own->Config().id);
-    auto sanctuary = std::make_shared<ships::SanctuaryBuilding>(
+    auto sanctuary = std::make_shared<px::ships::SanctuaryBuilding>(
         sanctuaryConfig, prestige::PrestigeBuildingConfig{sanctuaryConfig->id, {{}, {BigDouble(1), BigDouble(1)}}},
         inventory, sanctuaryOwn, blessings, stats, 1, 1, "");
     Bind(*sanctuary, sanctuaryOwn);
@@ -208,7 +209,7 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
     ships.TryAdd(sanctuaryConfig->id, sanctuary);
 
     auto levelController = std::make_shared<level_upgrades::LevelUpgradeLevelController>(inventory, ships, upgrades);
-    controller = std::make_shared<ships::BuildingDetailPopUpPresentationController>(
+    controller = std::make_shared<px::ships::BuildingDetailPopUpPresentationController>(
         ships, upgrades, std::make_shared<ShownSceneLoader>());
     inventory::InventoryItemPresentationConfig::Builder builder;
     std::vector<inventory::InventoryItemPresentationConfig> looks;
@@ -225,7 +226,7 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
                         .SetTextSpriteTag("<sprite name=currency-hard>")
                         .Build());
 
-    assets.ships->SetValue(std::make_shared<ships::BuildingsById>(ships));
+    assets.ships->SetValue(std::make_shared<px::ships::BuildingsById>(ships));
     assets.inventory->SetValue(inventory);
     assets.presentationProvider->SetValue(std::make_shared<inventory::InventoryItemPresentationProvider>(looks));
     assets.unlockableProvider->SetValue(

@@ -31,11 +31,12 @@ struct ShipDetailSampleFleet {
 
     // A ship of the given class and configuration kind, every tier three times the price of the one before.
     template <typename Ship, typename Config>
-    std::shared_ptr<ships::IBuilding> AddShip(std::shared_ptr<Config> config, std::string_view id, std::string name,
-                                              std::string sprite, double unlockPrice,
-                                              std::vector<level_upgrades::LevelUpgradePtr> own, int tier, int prestige);
+    std::shared_ptr<px::ships::IBuilding> AddShip(std::shared_ptr<Config> config, std::string_view id, std::string name,
+                                                  std::string sprite, double unlockPrice,
+                                                  std::vector<level_upgrades::LevelUpgradePtr> own, int tier,
+                                                  int prestige);
 
-    std::shared_ptr<ships::IBuilding> Ship(std::string_view id) const { return *ships.Find(std::string(id)); }
+    std::shared_ptr<px::ships::IBuilding> Ship(std::string_view id) const { return *ships.Find(std::string(id)); }
     level_upgrades::LevelUpgradePtr Upgrade(std::string_view id) const { return upgrades.find(id)->second; }
 
     std::shared_ptr<inventory::InventoryItemCollection> inventory;
@@ -43,8 +44,8 @@ struct ShipDetailSampleFleet {
     level_upgrades::StatPropertiesById properties;
     level_upgrades::UpgradesById upgrades;
     std::vector<prestige::PrestigeLevelUpgradeConfig> upgradePrestige;
-    ships::BuildingsById ships;
-    std::shared_ptr<ships::BuildingDetailPopUpPresentationController> controller;
+    px::ships::BuildingsById ships;
+    std::shared_ptr<px::ships::BuildingDetailPopUpPresentationController> controller;
     std::shared_ptr<overlay_text::OverlayTextController> overlayText;
     std::shared_ptr<signal_bus::SignalBus> signalBus;
     ShipDetailAssets assets;
@@ -60,18 +61,18 @@ private:
     level_upgrades::LevelUpgradePtr ItemUpgrade(std::string id, std::string name, std::string description,
                                                 std::string icon, std::string item, int levels, int level,
                                                 int sortOrder, int unlockTier, double firstPrice = 1500);
-    void Bind(const ships::IBuilding& ship, const std::vector<level_upgrades::LevelUpgradePtr>& own);
+    void Bind(const px::ships::IBuilding& ship, const std::vector<level_upgrades::LevelUpgradePtr>& own);
 
     std::vector<std::shared_ptr<level_upgrades::LevelUpgrade>> initialized_;
-    std::vector<std::shared_ptr<ships::SanctuaryBuilding>> sanctuaries_;
+    std::vector<std::shared_ptr<px::ships::SanctuaryBuilding>> sanctuaries_;
 };
 
 template <typename Ship, typename Config>
-std::shared_ptr<ships::IBuilding> ShipDetailSampleFleet::AddShip(std::shared_ptr<Config> config, std::string_view id,
-                                                                 std::string name, std::string sprite,
-                                                                 double unlockPrice,
-                                                                 std::vector<level_upgrades::LevelUpgradePtr> own,
-                                                                 int tier, int prestige) {
+std::shared_ptr<px::ships::IBuilding> ShipDetailSampleFleet::AddShip(std::shared_ptr<Config> config,
+                                                                     std::string_view id, std::string name,
+                                                                     std::string sprite, double unlockPrice,
+                                                                     std::vector<level_upgrades::LevelUpgradePtr> own,
+                                                                     int tier, int prestige) {
     config->id = std::string(id);
     config->displayName = std::move(name);
     config->buildingSprite = std::move(sprite);

@@ -56,9 +56,9 @@ void RegisterShipDetailTestScenes(const TestSceneContext& context) {
         fleet->inventory->TryRemove("shards", BigDouble(2.46e7));
         fleet->inventory->Add("shards", BigDouble(64));
         scene::Node& root = TestRoot(scene, ui, "BuildPanelTest", fleet);
-        auto locked = std::make_shared<ships::MissionControlConfig>();
-        auto mothership = fleet->AddShip<ships::MissionControlBuilding>(locked, "LockedMothership", "Mothership",
-                                                                        "ship-mothership", 100, {}, 0, 0);
+        auto locked = std::make_shared<px::ships::MissionControlConfig>();
+        auto mothership = fleet->AddShip<px::ships::MissionControlBuilding>(locked, "LockedMothership", "Mothership",
+                                                                            "ship-mothership", 100, {}, 0, 0);
         MissionControlBuildPanelParts panel =
             BuildMissionControlBuildPanel(root, {.inventory = fleet->assets.inventory});
         panel.presenter.Model().Set(mothership);
