@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 23> Rules = {
+constexpr std::array<Rule, 29> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -35,6 +35,12 @@ constexpr std::array<Rule, 23> Rules = {
     ExplorationMissionsFormOneChain,
     RocketTiersSpeedUp,
     RocketUpgradeTracksCoverTheirStats,
+    TalentsAreOnTab1,
+    EveryTalentIsInExactlyOneCluster,
+    LeafClustersNameNoNextCluster,
+    InterestTalentsExist,
+    LevelsPayForTheWholeTree,
+    TalentEffectsAreSound,
 };
 
 }  // namespace

@@ -37,5 +37,12 @@ void ClaimableMissionsFormOneChain(const Content& content, Violations& violation
 void ExplorationMissionsFormOneChain(const Content& content, Violations& violations);
 void RocketTiersSpeedUp(const Content& content, Violations& violations);
 void RocketUpgradeTracksCoverTheirStats(const Content& content, Violations& violations);
+// The talent tree.
+void TalentsAreOnTab1(const Content& content, Violations& violations);
+void EveryTalentIsInExactlyOneCluster(const Content& content, Violations& violations);
+void LeafClustersNameNoNextCluster(const Content& content, Violations& violations);
+void InterestTalentsExist(const Content& content, Violations& violations);
+void LevelsPayForTheWholeTree(const Content& content, Violations& violations);
+void TalentEffectsAreSound(const Content& content, Violations& violations);
 
 }  // namespace px::content_check

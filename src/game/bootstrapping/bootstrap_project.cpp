@@ -33,8 +33,8 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallAds();                                        // 11, then the attribution step
                                                          // 12: analytics
     InstallLevelAndAttacks();                            // 13
-                                                         // 14: talents, equipment
-                                                         // 15: shard interest
+    InstallTalents();                                    // 14, then equipment
+    InstallShardInterest();                              // 15
     InstallTarget();                                     // 16
     InstallLevelUpgrades();                              // 17
     InstallBuildings();                                  // 17, then heroes

@@ -78,6 +78,10 @@ private:
     void InstallAds();
     // The level, the attacks in flight and the damage statistics.
     void InstallLevelAndAttacks();
+    // The talent tree from its configurations and the saved flags, with its save controller.
+    void InstallTalents();
+    // Interest on the held shards, which the talents "InterestRates1" and "InterestRates2" turn on.
+    void InstallShardInterest();
     // The target, which takes no damage while the talent page is wanted.
     void InstallTarget();
     void InstallLevelUpgrades();

@@ -62,7 +62,9 @@ GameContent MakeGameContent(const GameContentRecords& records) {
             assets.TryAdd<ResourceProductionBuildingConfig>(ship);
     }
     AddMissionsAssets(records.missions, assets);
-    return assets.Take();
+    GameContent content = assets.Take();
+    AddTalentAssets(records.talents, content.assets);
+    return content;
 }
 
 GameContent LoadGameContent(const std::filesystem::path& contentFolder) {

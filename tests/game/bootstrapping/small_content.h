@@ -10,6 +10,7 @@
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/inventory/starting_inventory_config.h"
 #include "common/reactive_assets/reactive_asset.h"
+#include "game/bootstrapping/small_talent_content.h"
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
@@ -162,6 +163,7 @@ inline Assets SmallContent() {
         add(std::move(attack), id);
     }
     AddSmallMissionContent(assets);
+    AddSmallTalentContent(assets);
     return assets;
 }
 
