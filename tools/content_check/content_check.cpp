@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 19> Rules = {
+constexpr std::array<Rule, 21> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -31,6 +31,8 @@ constexpr std::array<Rule, 19> Rules = {
     ResearchCostsIncludeShards,
     SanctuarySelectableUpgrades,
     TapDamage1StaysUnused,
+    TimedAdBoostsAreIndexedFromZeroWithOneModifierEach,
+    AdPlacementsAndTimedOffersAreUsable,
 };
 
 }  // namespace

@@ -32,4 +32,8 @@ void ResearchCostsIncludeShards(const Content& content, Violations& violations);
 void SanctuarySelectableUpgrades(const Content& content, Violations& violations);
 void TapDamage1StaysUnused(const Content& content, Violations& violations);
 
+// Ads.
+void TimedAdBoostsAreIndexedFromZeroWithOneModifierEach(const Content& content, Violations& violations);
+void AdPlacementsAndTimedOffersAreUsable(const Content& content, Violations& violations);
+
 }  // namespace px::content_check
