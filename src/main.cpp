@@ -1,5 +1,6 @@
 // Morvantis in a desktop window: the mouse is a finger, the wheel pinches, Escape is the back key.
 
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -26,6 +27,14 @@ namespace {
 int Fail(const std::string& line) {
     fmt::print(stderr, "morvantis: {}\n", line);
     return 1;
+}
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+// A signal only raises the flag; the frame loop quits the engine between frames, as the player would, so that the
+// game is saved on its way out.
+void OnQuitSignal(int) {
+    quitSignalled = 1;
 }
 
 }  // namespace
@@ -65,17 +74,30 @@ int main(int argc, char** argv) {
     device::SpawnLinkOpener links;
     device::DesktopHaptics haptics;
     app::Engine engine({.clock = std::make_shared<platform::SystemClock>(), .seed = std::random_device()()});
-    game::GameApp game(engine,
-                       {.renderDevice = *window->Renderer(),
-                        .rasterizer = *rasterizer,
-                        .audio = *audio,
-                        .files = std::make_shared<files::PosixFileSystem>(),
-                        .clipboard = clipboard,
-                        .links = links,
-                        .haptics = haptics,
-                        .dataFolder = dataFolder->Path(),
-                        .contentFolder = *content},
-                       options);
-    engine.Run(*window);
+    std::optional<game::GameApp> game;
+    try {
+        game.emplace(engine,
+                     game::Devices{.renderDevice = *window->Renderer(),
+                                   .rasterizer = *rasterizer,
+                                   .audio = *audio,
+                                   .files = std::make_shared<files::PosixFileSystem>(),
+                                   .clipboard = clipboard,
+                                   .links = links,
+                                   .haptics = haptics,
+                                   .dataFolder = dataFolder->Path(),
+                                   .contentFolder = *content},
+                     options);
+    } catch (const game::ContentError& error) {
+        return game::ReportContentError(error);
+    }
+    std::signal(SIGTERM, &OnQuitSignal);
+    std::signal(SIGINT, &OnQuitSignal);
+    while (engine.Step(*window)) {
+        if (quitSignalled != 0) {
+            engine.Quit();
+        } else {
+            window->WaitForNextFrame();
+        }
+    }
     return 0;
 }

@@ -3,26 +3,37 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/bootstrap/bootstrapper.h"
 #include "common/bootstrap/bootstrapper_asset.h"
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
+#include "common/processing_pipelines/processing_pipeline_stat.h"
+#include "common/processing_pipelines/processing_pipeline_stat_property.h"
+#include "core/collections/insertion_ordered_map.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
 #include "engine/device/haptics.h"
 #include "engine/files/file_system.h"
 #include "engine/preferences/preferences.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
+#include "game/domain/game_save/game_save_data.h"
+#include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::game {
 
 // The crafting rarities by id, as the inventory and equipment installers read them.
 using EquipmentCraftingItemRaritiesById = std::map<std::string, crafting_rarities::EquipmentCraftingItemRarity>;
+// Every stat property by id, in the order the stats were made.
+using StatPropertiesById =
+    InsertionOrderedMap<std::string, std::shared_ptr<processing_pipelines::IProcessingPipelineStatProperty>>;
 
 // The composition root: the game's entry start-up step, run in a fresh container at every attempt. Features are
 // built and bound here only, in one fixed order: the order in which types are first bound is the order of the
-// initialization passes and of the ticks.
+// initialization passes and of the ticks. The configuration records come from the runner's reactive assets.
+using bootstrap::BindingKey;
+
 class BootstrapProjectInternal final : public bootstrap::Bootstrapper {
 public:
     struct Settings {
@@ -30,11 +41,15 @@ public:
         app::Engine& engine;
         // Where the save file lives.
         std::shared_ptr<files::FileSystem> files;
+        // The folder of the save file and its backup.
+        std::string dataFolder = "/data";
         // The player's preferences, where the volumes and the haptics switch are kept.
         std::shared_ptr<Preferences> preferences;
         std::shared_ptr<audio::AudioDevice> audio;
         std::shared_ptr<device::Haptics> haptics;
         crafting_rarities::EquipmentCraftingItemRarities equipmentCraftingItemRarityConfigs;
+        // Null means the local stand-in, which writes to the log.
+        std::shared_ptr<crash_reports::ICrashReporter> crashReporter;
     };
 
     explicit BootstrapProjectInternal(Settings settings);
@@ -43,6 +58,9 @@ public:
         return {bootstrapScenes_};
     }
 
+    // The root record of the latest attempt; null before the first has loaded it.
+    const std::shared_ptr<game_save::GameSaveData>& SaveData() const { return saveData_; }
+
 protected:
     tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;
 
@@ -50,9 +68,42 @@ private:
     void ApplyApplicationSettings();
     // The services that need nothing else of the game: every later installer may take them from the container.
     void InstallIndependentObjects();
+    // Every stat, once, by id; the income pipelines.
+    void InstallProcessingPipelines();
+    void LoadSave();
+    void InstallSessionProvider();
+    // The player inventory with its layers, restored from the save; the starting items in a first session.
+    void InstallInventory();
+    // The rewarded placements over the provider that shows no ads, and the count of ads watched.
+    void InstallAds();
+    // The level, the attacks in flight and the damage statistics.
+    void InstallLevelAndAttacks();
+    // The target, which takes no damage while the talent page is wanted.
+    void InstallTarget();
+    void InstallLevelUpgrades();
+    // The ten ships, each following its saved tier and prestige level; links each upgrade to its ship.
+    void InstallBuildings();
+    void InstallLevelUpgradeProviders();
+    // The offline reward: the damage-per-second tracker and the reward's controller.
+    void InstallIdleIncome();
+    // Anomalies, attack types, extractors and drones.
+    void InstallBattleEffects();
+    // The level and meta save controllers and the game save controller with its immediate-save trigger.
+    void InstallSaving();
+
+    // Binds the stat under its id as ProcessingPipelineStat<T>, IReadOnlyProcessingPipeline<T> and
+    // IProcessingPipelineStat, and its property over `base` as ProcessingPipelineStatProperty<T> and
+    // IProcessingPipelineStatProperty.
+    template <processing_pipelines::StatNumber T>
+    std::shared_ptr<processing_pipelines::ProcessingPipelineStat<T>> BindStat(const std::string& id, T base);
+    // The ship whose upgrade it is: the first ship configuration that lists it, else the sanctuary when it is one
+    // of its selectable upgrades. Throws std::runtime_error "No building found for level upgrade <id>".
+    std::string UpgradeOwnerId(std::string_view levelUpgradeId) const;
+    std::shared_ptr<crash_reports::ICrashReporter> CrashReporter() const { return settings_.crashReporter; }
 
     Settings settings_;
     std::shared_ptr<BootstrapProjectScenes> bootstrapScenes_;
+    std::shared_ptr<game_save::GameSaveData> saveData_;
 };
 
 // Holds the one composition root; the project runner's entry step.

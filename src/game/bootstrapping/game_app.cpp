@@ -5,16 +5,21 @@
 #include <fmt/format.h>
 
 #include "common/audio/background_music_presenter.h"
+#include "common/bootstrap/stat_time_multiplier.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/rewarded_placements.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/bootstrapping/test_scenes.h"
+#include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/preview/preview_scene.h"
+#include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
 
 namespace px::game {
@@ -27,10 +32,26 @@ std::shared_ptr<T> Unowned(T& device) {
     return std::shared_ptr<T>(std::shared_ptr<void>(), &device);
 }
 
+// Each pop-up is built when it loads, with the controllers of the start-up attempt that opened it.
+void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const RewardPopUpAssets& assets) {
+    using presentation::rewards::RewardPopUpServices;
+    const auto add = [&](std::string_view name, void (*build)(scene::Node&, const RewardPopUpServices&)) {
+        scenes.Register(std::string(name), [&ui, build, assets](scene::Scene& scene) {
+            scene::Node& canvas = scene.CreateRoot("Canvas");
+            canvas.Add<ui::Canvas>({.system = ui});
+            build(canvas, {.rewards = assets.rewards->Value(),
+                           .sequential = assets.sequential->Value(),
+                           .presentationProvider = assets.presentationProvider});
+        });
+    };
+    add(presentation::rewards::RewardsPopUpSceneName, &presentation::rewards::BuildRewardsPopUp);
+    add(presentation::rewards::SequentialRewardsPopUpSceneName, &presentation::rewards::BuildSequentialRewardsPopUp);
+}
+
 }  // namespace
 
 GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& options)
-    : engine_(&engine), devices_(std::move(devices)) {
+    : engine_(&engine), devices_(std::move(devices)), content_(LoadGameContent(devices_.contentFolder)) {
     const std::filesystem::path content = devices_.contentFolder;
     graphics_ = std::make_unique<render::Graphics>(devices_.renderDevice, devices_.rasterizer,
                                                    [content](std::string_view name) { return ReadArt(content, name); });
@@ -46,15 +67,19 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
+    rewardedAds_ = MakeRewardedPlacements();
 
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine,
                                            .files = devices_.files,
+                                           .dataFolder = devices_.dataFolder.string(),
                                            .preferences = preferences_,
                                            .audio = Unowned(devices_.audio),
                                            .haptics = Unowned(devices_.haptics)}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
-        bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets()});
+        bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
+                                                              .timeMultiplier = bootstrap::StatTimeMultiplier(
+                                                                  std::string(ids::ProcessingPipelineIds::GameSpeed))});
 
     // The controls' sounds and the music live as long as the game, beside every scene.
     scene::Node& sounds = engine.Scenes().Kept().CreateRoot("Sounds");
@@ -71,6 +96,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
+    RegisterRewardPopUps(scenes, *ui_, rewardPopUpAssets_);
+    presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, idlePopUpAssets_);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 
@@ -95,9 +122,20 @@ GameApp::~GameApp() {
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::ReactiveAssets() const {
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets = {
-        settingsAssets_.loader,          settingsAssets_.popUpSceneController,     settingsAssets_.userId,
-        settingsAssets_.audioController, settingsAssets_.hapticsEnabledController, overlayAssets_.overlayText,
-        overlayAssets_.tooltips};
+        settingsAssets_.loader,
+        settingsAssets_.popUpSceneController,
+        settingsAssets_.userId,
+        settingsAssets_.audioController,
+        settingsAssets_.hapticsEnabledController,
+        overlayAssets_.overlayText,
+        overlayAssets_.tooltips,
+        rewardPopUpAssets_.rewards,
+        rewardPopUpAssets_.sequential,
+        rewardPopUpAssets_.presentationProvider,
+        idlePopUpAssets_.controller,
+        idlePopUpAssets_.flyingIcons};
+    for (const auto& ad : rewardedAds_) assets.push_back(ad);
+    assets.insert(assets.end(), content_.assets.begin(), content_.assets.end());
     for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
     return assets;
 }

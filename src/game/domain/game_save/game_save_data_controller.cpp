@@ -1,5 +1,6 @@
 #include "game/domain/game_save/game_save_data_controller.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -12,12 +13,14 @@ namespace px::game_save {
 GameSaveDataController::GameSaveDataController(std::shared_ptr<saving::BinaryPathSerializer> serializer,
                                                GameSavePaths paths, std::shared_ptr<GameSaveData> gameSaveData,
                                                std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
-                                               rx::Observable<rx::Unit> saveToDiskImmediate)
+                                               rx::Observable<rx::Unit> saveToDiskImmediate,
+                                               rx::Observable<rx::Unit> goingAway)
     : serializer_(std::move(serializer)),
       paths_(std::move(paths)),
       gameSaveData_(std::move(gameSaveData)),
       timeProvider_(std::move(timeProvider)),
-      saveToDiskImmediate_(std::move(saveToDiskImmediate)) {}
+      saveToDiskImmediate_(std::move(saveToDiskImmediate)),
+      goingAway_(std::move(goingAway)) {}
 
 GameSaveDataController::~GameSaveDataController() {
     delayScope_.Cancel();
@@ -32,13 +35,21 @@ void GameSaveDataController::Initialize() {
         delayScope_.Cancel();
         SaveToDisk().Forget();
     });
+    goingAwaySubscription_ = goingAway_.Subscribe([this](const rx::Unit&) { SaveNow(); });
     StartDelay();
 }
 
 void GameSaveDataController::Dispose() {
     isDisposed_ = true;
     triggerSubscription_ = {};
+    goingAwaySubscription_ = {};
     delayScope_.Cancel();
+}
+
+void GameSaveDataController::SaveNow() {
+    Stamp(*gameSaveData_);
+    // A write waiting for the end of this frame keeps its guard, so the frame still has at most one more.
+    if (Write(*gameSaveData_)) onSaved_.OnNext();
 }
 
 tasks::Task<> GameSaveDataController::SaveToDisk() {
@@ -62,15 +73,19 @@ tasks::Task<> GameSaveDataController::WriteAtEndOfFrame(std::shared_ptr<GameSave
     WriteNow(*record);
 }
 
-void GameSaveDataController::WriteNow(const GameSaveData& record) {
-    bool written = false;
+bool GameSaveDataController::Write(const GameSaveData& record) {
     try {
         const files::FileResult result = serializer_->SerializeTo(record, paths_.save);
-        written = result.Ok();
-        if (!written) log::Error("Could not save {}: {}", paths_.save, result.message);
+        if (result.Ok()) return true;
+        log::Error("Could not save {}: {}", paths_.save, result.message);
     } catch (...) {
         log::CurrentException("Could not save " + paths_.save);
     }
+    return false;
+}
+
+void GameSaveDataController::WriteNow(const GameSaveData& record) {
+    const bool written = Write(record);
     // Cleared and re-armed after a failure too, so that one failed write does not end saving for the run.
     isWritePending_ = false;
     if (written) onSaved_.OnNext();
@@ -93,7 +108,8 @@ void GameSaveDataController::Stamp(GameSaveData& record) {
     MetaSaveData& meta = *record.metaSaveData;
     const DateTimeOffset now = timeProvider_->GetNowUtc();
     const std::string version(device::VersionText());
-    meta.totalPlaytimeSeconds += TimeSpan(now.UtcTicks() - lastStamp_.UtcTicks()).TotalSeconds();
+    // A clock set back adds nothing: the play time never goes down.
+    meta.totalPlaytimeSeconds += std::max(0.0, TimeSpan(now.UtcTicks() - lastStamp_.UtcTicks()).TotalSeconds());
     meta.lastSaveTimestamp = now;
     meta.lastSaveAppVersion = version;
     if (!meta.firstSessionAppVersion || meta.firstSessionAppVersion->empty()) meta.firstSessionAppVersion = version;

@@ -21,6 +21,9 @@ namespace px::game_save {
 // once a second, and at the end of any frame in which the trigger stream emits; never more than once a frame.
 // Before each write it stamps the meta record (play time, last save time and version, first session). A write
 // that fails is logged and the next one follows a second later. Needs the runtime's scheduler.
+//
+// When the application goes to the background or quits, no end of frame may follow: each event of the
+// going-away stream writes the file at once, so that the last second of play is never lost.
 class GameSaveDataController final : public initializables::IInitializable, public dependency_injection::IDisposable {
 public:
     static constexpr double DiskSaveIntervalSeconds = 1;
@@ -28,7 +31,7 @@ public:
     GameSaveDataController(std::shared_ptr<saving::BinaryPathSerializer> serializer, GameSavePaths paths,
                            std::shared_ptr<GameSaveData> gameSaveData,
                            std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
-                           rx::Observable<rx::Unit> saveToDiskImmediate);
+                           rx::Observable<rx::Unit> saveToDiskImmediate, rx::Observable<rx::Unit> goingAway = {});
     ~GameSaveDataController() override;
 
     void Initialize() override;
@@ -39,6 +42,9 @@ public:
     // ends when the write is done, or at once when a write is already pending in this frame.
     tasks::Task<> SaveToDisk();
     tasks::Task<> SaveToDisk(std::shared_ptr<GameSaveData> record);
+    // Stamps and writes the own root record now, inside the call, whether or not a write waits for the end of
+    // this frame.
+    void SaveNow();
 
     // One event after every completed write.
     rx::Observable<rx::Unit> OnSaved() const { return onSaved_.AsObservable(); }
@@ -51,6 +57,8 @@ private:
     static tasks::Task<> Completed();
     void StartDelay();
     void Stamp(GameSaveData& record);
+    // False, logged, when the file could not be written.
+    bool Write(const GameSaveData& record);
     void WriteNow(const GameSaveData& record);
 
     std::shared_ptr<saving::BinaryPathSerializer> serializer_;
@@ -58,8 +66,10 @@ private:
     std::shared_ptr<GameSaveData> gameSaveData_;
     std::shared_ptr<const time_provider::ITimeProvider> timeProvider_;
     rx::Observable<rx::Unit> saveToDiskImmediate_;
+    rx::Observable<rx::Unit> goingAway_;
     rx::Subject<> onSaved_;
     rx::Subscription triggerSubscription_;
+    rx::Subscription goingAwaySubscription_;
     DateTimeOffset lastStamp_;
     bool isWritePending_ = false;
     bool isDisposed_ = false;

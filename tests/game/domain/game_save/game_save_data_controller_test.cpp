@@ -29,7 +29,7 @@ protected:
 
     std::unique_ptr<GameSaveDataController> MakeController() {
         auto made = std::make_unique<GameSaveDataController>(serializer, GameSavePaths::In("/data"), root, timeProvider,
-                                                             Triggers());
+                                                             Triggers(), goingAway.AsObservable());
         subscriptions += made->OnSaved().Subscribe([this](const rx::Unit&) { writeFrames.push_back(frame); });
         return made;
     }
@@ -62,6 +62,7 @@ protected:
     std::shared_ptr<saving::BinaryPathSerializer> serializer = std::make_shared<saving::BinaryPathSerializer>(faulty);
     std::shared_ptr<GameSaveData> root = std::make_shared<GameSaveData>();
     rx::Subject<> triggers;
+    rx::Subject<> goingAway;
     rx::SubscriptionBag subscriptions;
     std::vector<int> writeFrames;
     int frame = 0;
@@ -115,6 +116,37 @@ TEST_F(GameSaveDataControllerTest, StampsTheMetaRecordWithoutCountingTimeTwice) 
     // Initialize took the time at frame 1; the last write was stamped at its own frame.
     const double elapsed = TimeSpan(later.lastSaveTimestamp.UtcTicks() - start.UtcTicks()).TotalSeconds() - 1 / 60.0;
     EXPECT_NEAR(later.totalPlaytimeSeconds, elapsed, 1e-6);
+}
+
+// The background and quitting come between frames: the write cannot wait for an end of frame.
+TEST_F(GameSaveDataControllerTest, GoingAwayWritesAtOnceWithTheLatestState) {
+    const auto controller = MakeController();
+    Frame([&] { controller->Initialize(); });
+    Frames(30);
+    root->levelSaveData->level = 7;
+    goingAway.OnNext();
+    ASSERT_EQ(writeFrames, (std::vector<int>{1, 31}));
+    EXPECT_EQ(Saved().levelSaveData->level, 7);
+    EXPECT_EQ(Saved().metaSaveData->lastSaveTimestamp, timeProvider->GetNowUtc());
+
+    controller->Dispose();
+    goingAway.OnNext();
+    EXPECT_EQ(writeFrames.size(), 2u);
+}
+
+TEST_F(GameSaveDataControllerTest, AClockSetBackNeverLowersThePlayTime) {
+    const auto controller = MakeController();
+    Frame([&] { controller->Initialize(); });
+    Frames(120);
+    const double before = Saved().metaSaveData->totalPlaytimeSeconds;
+    timeProvider->SetFakeNow(DateTimeOffset::FromUtc(start.UtcDateTime() - TimeSpan::FromHours(5)));
+    controller->SaveNow();
+    EXPECT_GE(Saved().metaSaveData->totalPlaytimeSeconds, before);
+    // Play after the change counts again from the new reading.
+    timeProvider->SetFakeNow(
+        DateTimeOffset::FromUtc(start.UtcDateTime() - TimeSpan::FromHours(5) + TimeSpan::FromSeconds(10)));
+    controller->SaveNow();
+    EXPECT_NEAR(Saved().metaSaveData->totalPlaytimeSeconds - before, 10, 1.0);
 }
 
 TEST_F(GameSaveDataControllerTest, AFailedWriteIsLoggedAndSavingGoesOn) {

@@ -1,0 +1,62 @@
+#include "game/bootstrapping/headless_game.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "common/bootstrap/stat_time_multiplier.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/device/haptics.h"
+#include "engine/preferences/preferences.h"
+#include "game/bootstrapping/rewarded_placements.h"
+#include "game/bootstrapping/scene_placeholders.h"
+#include "game/domain/ids/processing_pipeline_ids.h"
+#include "game/domain/target/morvantis_controller.h"
+
+namespace px::game {
+
+namespace {
+
+class NoHaptics final : public device::Haptics {
+protected:
+    void PlayPattern(std::string_view) override {}
+};
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
+    RegisterScenePlaceholders(settings_.engine.Scenes());
+    for (auto& placement : MakeRewardedPlacements()) settings_.content.push_back(std::move(placement));
+    root_ = std::make_shared<BootstrapProjectInternal>(BootstrapProjectInternal::Settings{
+        .engine = settings_.engine,
+        .files = settings_.files,
+        .dataFolder = settings_.dataFolder,
+        .preferences = std::make_shared<Preferences>(settings_.files, settings_.dataFolder + "/preferences.json"),
+        .audio = std::make_shared<audio::NullAudioDevice>(),
+        .haptics = std::make_shared<NoHaptics>(),
+        .equipmentCraftingItemRarityConfigs = settings_.craftingRarities});
+    runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
+        std::make_shared<BootstrapProject>(root_),
+        bootstrap::BootstrapRunnerSettings{
+            .reactiveAssets = settings_.content,
+            .timeMultiplier = bootstrap::StatTimeMultiplier(std::string(ids::ProcessingPipelineIds::GameSpeed))});
+}
+
+HeadlessGame::~HeadlessGame() {
+    runner_->Reset();
+}
+
+void HeadlessGame::Start() {
+    runner_->Initialize(settings_.retryTimeout);
+}
+
+const dependency_injection::BootstrappingContainer& HeadlessGame::Container() const {
+    const auto& container = runner_->GetContainer();
+    if (!container) throw std::logic_error("The headless game has not been started");
+    return *container;
+}
+
+void HeadlessGame::Tap() const {
+    Get<target::IMorvantisController>()->OnTapped();
+}
+
+}  // namespace px::game

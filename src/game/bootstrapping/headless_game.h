@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/bootstrap/bootstrap_runner.h"
+#include "common/crafting_rarities/equipment_crafting_item_rarity.h"
+#include "common/dependency_injection/binding_observer.h"
+#include "common/dependency_injection/bootstrapping_container.h"
+#include "engine/app/engine.h"
+#include "engine/files/file_system.h"
+#include "game/bootstrapping/bootstrap_project.h"
+
+namespace px::game {
+
+// The game without any view: the real composition root and its runner on an engine, with the scene table's
+// scenes as empty placeholders. Tests and the tools that play the domain headless (pacing) drive it by stepping
+// the engine; nothing here steps it.
+class HeadlessGame {
+public:
+    struct Settings {
+        // Must outlive the HeadlessGame. Its scene manager receives the placeholders of the scene table.
+        app::Engine& engine;
+        std::shared_ptr<files::FileSystem> files;
+        std::string dataFolder = "/data";
+        // The configuration assets with their stored defaults, as the content gives them; the game's rewarded
+        // placements are added.
+        std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> content;
+        crafting_rarities::EquipmentCraftingItemRarities craftingRarities;
+        TimeSpan retryTimeout = TimeSpan::FromSeconds(30);
+    };
+
+    explicit HeadlessGame(Settings settings);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+    // Disposes the last attempt's services while the engine is still whole.
+    ~HeadlessGame();
+
+    // Starts start-up; it runs in the frames the caller steps.
+    void Start();
+    bool IsBootstrapped() const { return runner_->IsBootstrapped().Value(); }
+    bootstrap::BootstrapRunner& Runner() { return *runner_; }
+    BootstrapProjectInternal& Root() { return *root_; }
+    // The current attempt's container; std::logic_error before Start.
+    const dependency_injection::BootstrappingContainer& Container() const;
+
+    template <typename T>
+    dependency_injection::Bound<T> Get(const dependency_injection::BindingKey& key = {}) const {
+        return Container().Get<T>(key);
+    }
+
+    // The player taps the target once.
+    void Tap() const;
+
+private:
+    Settings settings_;
+    std::shared_ptr<BootstrapProjectInternal> root_;
+    std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
+};
+
+}  // namespace px::game

@@ -1,0 +1,93 @@
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "common/ads/ads_watched_counter.h"
+#include "common/inventory/inventory_item_collection.h"
+#include "common/saving/binary_path_serializer.h"
+#include "common/session_management/session_provider.h"
+#include "common/time_provider/time_provider.h"
+#include "core/rx/observable.h"
+#include "core/rx/subscription.h"
+#include "game/bootstrapping/bootstrap_project.h"
+#include "game/domain/game_save/game_save_data_controller.h"
+#include "game/domain/game_save/level_save_data_controller.h"
+#include "game/domain/game_save/meta_save_data_controller.h"
+#include "game/domain/ids/item_ids.h"
+#include "game/domain/level_upgrades/level_upgrade.h"
+#include "game/domain/levels/level_controller.h"
+#include "game/domain/ships/building.h"
+#include "game/domain/target/morvantis_controller.h"
+
+namespace px::game {
+
+namespace {
+
+using rx::Observable;
+using rx::Unit;
+
+template <typename T>
+Observable<Unit> Signals(const rx::ReadOnlyProperty<T>& value) {
+    return value.AsObservable().Select([](const T&) { return Unit{}; });
+}
+
+Observable<Unit> MergeAll(std::vector<Observable<Unit>> sources) {
+    return Observable<Unit>([sources = std::move(sources)](rx::Observer<Unit> observer) {
+        auto down = std::make_shared<rx::Observer<Unit>>(std::move(observer));
+        auto upstream = std::make_shared<rx::SubscriptionBag>();
+        for (const Observable<Unit>& source : sources) {
+            *upstream += source.Subscribe([down](const Unit& unit) { down->OnNext(unit); });
+        }
+        return rx::Subscription([upstream] { upstream->Clear(); });
+    });
+}
+
+// The application going to the background or quitting: after either, no frame may follow.
+Observable<Unit> GoingAway(app::Engine& engine) {
+    return Observable<Unit>([&engine](rx::Observer<Unit> observer) {
+        auto down = std::make_shared<rx::Observer<Unit>>(std::move(observer));
+        auto hooks = std::make_shared<rx::SubscriptionBag>();
+        *hooks += engine.OnPause([down](bool paused) {
+            if (paused) down->OnNext({});
+        });
+        *hooks += engine.OnQuit([down] { down->OnNext({}); });
+        return rx::Subscription([hooks] { hooks->Clear(); });
+    });
+}
+
+}  // namespace
+
+void BootstrapProjectInternal::InstallSaving() {
+    const auto buildings = Get<ships::BuildingsById>();
+    const auto levels = Get<levels::ILevelController>();
+    Bind<game_save::LevelSaveDataController>(std::make_shared<game_save::LevelSaveDataController>(
+        saveData_->levelSaveData, *buildings, Get<target::IMorvantisController>(), levels));
+    Bind<game_save::MetaSaveDataController>(std::make_shared<game_save::MetaSaveDataController>(
+        saveData_->metaSaveData, Get<ads::AdsWatchedCounter>()->AdsWatchedCount().AsObservable(),
+        Get<session_management::ISessionProvider>()));
+
+    const auto inventory = Get<inventory::IInventoryItemCollection>();
+    std::vector<Observable<Unit>> triggers;
+    triggers.emplace_back([](rx::Observer<Unit> observer) {
+        observer.OnNext({});
+        return rx::Subscription();
+    });
+    triggers.push_back(Signals(inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Currencies::HardCurrency)));
+    triggers.push_back(Signals(inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Match::Singularity)));
+    // The unlocked talent count joins here once talents are installed.
+    triggers.push_back(Signals(levels->CurrentLevel()));
+    for (const auto& [id, building] : *buildings) {
+        triggers.push_back(Signals(building->Tier()));
+        triggers.push_back(Signals(building->PrestigeLevel()));
+    }
+    for (const auto& upgrade : GetAllOfType<level_upgrades::ILevelUpgrade>().ToVector()) {
+        triggers.push_back(Signals(upgrade->CurrentLevel()));
+    }
+    // Then the space missions, the equipment levels and the tutorial flows once they are installed.
+
+    Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
+        Get<saving::BinaryPathSerializer>(), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,
+        Get<time_provider::ITimeProvider>(), MergeAll(std::move(triggers)), GoingAway(settings_.engine)));
+}
+
+}  // namespace px::game
