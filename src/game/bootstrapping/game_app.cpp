@@ -10,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
-#include "game/bootstrapping/rewarded_placements.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/bootstrapping/test_scenes.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
@@ -67,7 +66,6 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
-    rewardedAds_ = MakeRewardedPlacements();
 
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine,
@@ -134,7 +132,6 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::Re
         rewardPopUpAssets_.presentationProvider,
         idlePopUpAssets_.controller,
         idlePopUpAssets_.flyingIcons};
-    for (const auto& ad : rewardedAds_) assets.push_back(ad);
     assets.insert(assets.end(), content_.assets.begin(), content_.assets.end());
     for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
     return assets;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/bootstrap/bootstrap_runner.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/inventory/rewards_pop_up_controller.h"
@@ -98,7 +97,6 @@ private:
     RewardPopUpAssets rewardPopUpAssets_;
     presentation::idle_income::IdlePopUpAssets idlePopUpAssets_{.presentationProvider =
                                                                     rewardPopUpAssets_.presentationProvider};
-    std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> rewardedAds_;
     std::unique_ptr<presentation::GameSounds> sounds_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;

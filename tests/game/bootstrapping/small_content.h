@@ -21,6 +21,7 @@
 #include "game/domain/levels/level_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
+#include "small_ads_content.h"
 
 namespace px::game::testing {
 
@@ -160,6 +161,7 @@ inline Assets SmallContent() {
         attack.attackTravelSpeed = 20;
         add(std::move(attack), id);
     }
+    for (auto& ad : SmallAdsContent()) assets.push_back(std::move(ad));
     return assets;
 }
 
