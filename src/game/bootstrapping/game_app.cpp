@@ -96,6 +96,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
     RegisterRewardPopUps(scenes, *ui_, rewardPopUpAssets_);
     presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, idlePopUpAssets_);
+    presentation::ads::RegisterAdsScenes(scenes, *ui_, adsAssets_);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 
@@ -132,6 +133,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::Re
         rewardPopUpAssets_.presentationProvider,
         idlePopUpAssets_.controller,
         idlePopUpAssets_.flyingIcons};
+    for (auto& asset : presentation::ads::ReactiveAssetsOf(adsAssets_)) assets.push_back(std::move(asset));
     assets.insert(assets.end(), content_.assets.begin(), content_.assets.end());
     for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
     return assets;

@@ -21,6 +21,7 @@
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/game_options.h"
+#include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
@@ -97,6 +98,8 @@ private:
     RewardPopUpAssets rewardPopUpAssets_;
     presentation::idle_income::IdlePopUpAssets idlePopUpAssets_{.presentationProvider =
                                                                     rewardPopUpAssets_.presentationProvider};
+    presentation::ads::AdsAssets adsAssets_{.flyingIcons = idlePopUpAssets_.flyingIcons,
+                                            .presentationProvider = rewardPopUpAssets_.presentationProvider};
     std::unique_ptr<presentation::GameSounds> sounds_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
