@@ -16,6 +16,7 @@
 #include "game/domain/ad_placements/instant_income_timed_ad_placement.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "game/domain/timed_ad_boosts/timed_ad_boost_collection_controller.h"
+#include "game/presentation/ads/ads_scenes.h"
 
 namespace px::game {
 namespace {
@@ -44,9 +45,11 @@ protected:
 
     void StartUp() {
         game.reset();
+        testing::Assets content = testing::SmallContent();
+        for (auto& slot : presentation::ads::ReactiveAssetsOf(views)) content.push_back(slot);
         game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{.engine = engine,
                                                                      .files = files,
-                                                                     .content = testing::SmallContent(),
+                                                                     .content = std::move(content),
                                                                      .craftingRarities = {{.id = "Essential"}}});
         game->Start();
         RunFor(0.1);
@@ -74,6 +77,7 @@ protected:
 
     files::MemoryFileSystem memory;
     std::shared_ptr<files::FileSystem> files{std::shared_ptr<files::FileSystem>(), &memory};
+    presentation::ads::AdsAssets views;
     std::unique_ptr<HeadlessGame> game;
 };
 
@@ -81,6 +85,10 @@ TEST_F(AdsStartUpTest, AWatchedBoostChangesTheBattleStatsAndTheSameBoostIsBackOn
     StartUp();
     ASSERT_DOUBLE_EQ(Stat("DamageIncome"), 1.0);
     const auto boosts = Get<timed_ad_boosts::ITimedAdBoostCollectionController>();
+    EXPECT_EQ(views.boosts->Value(), boosts) << "the views receive what start-up binds";
+    EXPECT_EQ(views.manager->Value(), Get<ads::ITimedAdPlacementManager>());
+    EXPECT_NE(views.boostPopUpLoader->Value(), nullptr);
+    EXPECT_NE(views.offerPopUpLoader->Value(), nullptr);
     ASSERT_TRUE(boosts->WatchAd().Result());
     EXPECT_DOUBLE_EQ(Stat("DamageIncome"), 2.0);
     EXPECT_EQ(Get<ads::AdsWatchedCounter>()->AdsWatchedCount().Value(), 1);
