@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 21> Rules = {
+constexpr std::array<Rule, 25> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -31,6 +31,10 @@ constexpr std::array<Rule, 21> Rules = {
     ResearchCostsIncludeShards,
     SanctuarySelectableUpgrades,
     TapDamage1StaysUnused,
+    ClaimableMissionsFormOneChain,
+    ExplorationMissionsFormOneChain,
+    RocketTiersSpeedUp,
+    RocketUpgradeTracksCoverTheirStats,
     TimedAdBoostsAreIndexedFromZeroWithOneModifierEach,
     AdPlacementsAndTimedOffersAreUsable,
 };

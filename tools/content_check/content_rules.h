@@ -35,5 +35,10 @@ void TapDamage1StaysUnused(const Content& content, Violations& violations);
 // Ads.
 void TimedAdBoostsAreIndexedFromZeroWithOneModifierEach(const Content& content, Violations& violations);
 void AdPlacementsAndTimedOffersAreUsable(const Content& content, Violations& violations);
+// The claimable missions and space exploration.
+void ClaimableMissionsFormOneChain(const Content& content, Violations& violations);
+void ExplorationMissionsFormOneChain(const Content& content, Violations& violations);
+void RocketTiersSpeedUp(const Content& content, Violations& violations);
+void RocketUpgradeTracksCoverTheirStats(const Content& content, Violations& violations);
 
 }  // namespace px::content_check

@@ -40,9 +40,11 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
                                                                // 15: shard interest
     InstallTarget();                                           // 16
     InstallLevelUpgrades();                                    // 17
-    InstallBuildings();                                        // 17, then heroes, space missions
+    InstallBuildings();                                        // 17, then heroes
+    InstallSpaceExplorationMissions();                         // 17
     InstallLevelUpgradeProviders();                            // 18
-    InstallIdleIncome();                                       // 19, after the claimable missions
+    InstallClaimableMissions();                                // 19
+    InstallIdleIncome();                                       // 19
     InstallBattleEffects();                                    // 20
                                                                // 21: onboarding, then the shop step
     InstallSaving();                                           // 22

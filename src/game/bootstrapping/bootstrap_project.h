@@ -87,7 +87,11 @@ private:
     void InstallLevelUpgrades();
     // The ten ships, each following its saved tier and prestige level; links each upgrade to its ship.
     void InstallBuildings();
+    // The exploration rocket with its upgrade tracks, the timed missions, their chain and its save controllers.
+    void InstallSpaceExplorationMissions();
     void InstallLevelUpgradeProviders();
+    // The claimable mission chain, which waits for the tutorial, and its save controller.
+    void InstallClaimableMissions();
     // The offline reward: the damage-per-second tracker and the reward's controller.
     void InstallIdleIncome();
     // Anomalies, attack types, extractors and drones.

@@ -65,6 +65,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
             assets.TryAdd<ResourceProductionBuildingConfig>(ship);
     }
     AddAdsAssets(records.ads, assets);
+    AddMissionsAssets(records.missions, assets);
     return assets.Take();
 }
 

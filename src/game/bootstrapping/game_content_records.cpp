@@ -166,6 +166,7 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
         records.itemPresentations = ReadItemPresentations(read(ContentFiles::ItemPresentations));
         records.idleIncome = idle_income::IdleIncomeConfig::FromSheet(read(ContentFiles::IdleIncome));
         records.ads = ReadAdsContent(read);
+        records.missions = ReadMissionsContent(read);
     } catch (const sheets::SheetError& error) {
         throw ContentError(error);
     }

@@ -13,6 +13,7 @@
 #include "common/sheets/sheet_error.h"
 #include "common/sheets/table.h"
 #include "game/bootstrapping/game_content_ads.h"
+#include "game/bootstrapping/game_content_missions.h"
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
@@ -77,6 +78,7 @@ struct GameContentRecords {
     // In sheet order, each a ProcessingPipelineLevelUpgradeConfig or an AwardItemLevelUpgradeConfig.
     std::vector<std::shared_ptr<const level_upgrades::LevelUpgradeConfig>> levelUpgrades;
     AdsContent ads;
+    MissionsContent missions;
     // By the names of ContentFiles.
     std::map<std::string, sheets::Table, std::less<>> tables;
 

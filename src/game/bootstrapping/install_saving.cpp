@@ -17,6 +17,7 @@
 #include "game/domain/level_upgrades/level_upgrade.h"
 #include "game/domain/levels/level_controller.h"
 #include "game/domain/ships/building.h"
+#include "game/domain/space_exploration/space_exploration_mission_collection_controller.h"
 #include "game/domain/target/morvantis_controller.h"
 
 namespace px::game {
@@ -83,7 +84,11 @@ void BootstrapProjectInternal::InstallSaving() {
     for (const auto& upgrade : GetAllOfType<level_upgrades::ILevelUpgrade>().ToVector()) {
         triggers.push_back(Signals(upgrade->CurrentLevel()));
     }
-    // Then the space missions, the equipment levels and the tutorial flows once they are installed.
+    for (const auto& mission : Get<space_exploration::ISpaceExplorationMissionCollectionController>()->Missions()) {
+        triggers.push_back(Signals(mission->IsInProgress()));
+        triggers.push_back(Signals(mission->IsCompleted()));
+    }
+    // Then the equipment levels and the tutorial flows once they are installed.
 
     Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
         Get<saving::BinaryPathSerializer>(), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,
