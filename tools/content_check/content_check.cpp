@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 29> Rules = {
+constexpr std::array<Rule, 31> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -41,6 +41,8 @@ constexpr std::array<Rule, 29> Rules = {
     InterestTalentsExist,
     LevelsPayForTheWholeTree,
     TalentEffectsAreSound,
+    TimedAdBoostsAreIndexedFromZeroWithOneModifierEach,
+    AdPlacementsAndTimedOffersAreUsable,
 };
 
 }  // namespace

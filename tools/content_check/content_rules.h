@@ -32,6 +32,9 @@ void ResearchCostsIncludeShards(const Content& content, Violations& violations);
 void SanctuarySelectableUpgrades(const Content& content, Violations& violations);
 void TapDamage1StaysUnused(const Content& content, Violations& violations);
 
+// Ads.
+void TimedAdBoostsAreIndexedFromZeroWithOneModifierEach(const Content& content, Violations& violations);
+void AdPlacementsAndTimedOffersAreUsable(const Content& content, Violations& violations);
 // The claimable missions and space exploration.
 void ClaimableMissionsFormOneChain(const Content& content, Violations& violations);
 void ExplorationMissionsFormOneChain(const Content& content, Violations& violations);

@@ -5,6 +5,7 @@
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
 #include "game/domain/game_save/game_save_loader.h"
+#include "sdk/ads/local_mediation_sdk.h"
 
 namespace px::game {
 
@@ -17,34 +18,36 @@ const TimeSpan MinimumTimeBetweenSessions = TimeSpan::FromMinutes(10);
 BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
     : settings_(std::move(settings)), bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine)) {
     if (!settings_.crashReporter) settings_.crashReporter = std::make_shared<crash_reports::LocalCrashReporter>();
+    if (!settings_.mediationSdk) settings_.mediationSdk = std::make_shared<ads::LocalMediationSdk>();
+    bootstrapMediationSdk_ = std::make_shared<ads::BootstrapMediationSdk>("SDKUserId", settings_.mediationSdk);
 }
 
 // The steps keep their fixed numbers; the features not built yet take their places when they come.
 tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
-    ApplyApplicationSettings();                          // 1
-                                                         // 2: the cloud-services and attribution steps
-    InstallIndependentObjects();                         // 3
-    InstallProcessingPipelines();                        // 4
-    LoadSave();                                          // 5, 6
-    InstallSessionProvider();                            // 7
-    co_await Run(*bootstrapScenes_, cancellationToken);  // 8
-    InstallInventory();                                  // 9, then the terms step
-                                                         // 10: the cloud-services check and the ad SDK
-    InstallAds();                                        // 11, then the attribution step
-                                                         // 12: analytics
-    InstallLevelAndAttacks();                            // 13
-    InstallTalents();                                    // 14, then equipment
-    InstallShardInterest();                              // 15
-    InstallTarget();                                     // 16
-    InstallLevelUpgrades();                              // 17
-    InstallBuildings();                                  // 17, then heroes
-    InstallSpaceExplorationMissions();                   // 17
-    InstallLevelUpgradeProviders();                      // 18
-    InstallClaimableMissions();                          // 19
-    InstallIdleIncome();                                 // 19
-    InstallBattleEffects();                              // 20
-                                                         // 21: onboarding, then the shop step
-    InstallSaving();                                     // 22
+    ApplyApplicationSettings();                                // 1
+                                                               // 2: the cloud-services and attribution steps
+    InstallIndependentObjects();                               // 3
+    InstallProcessingPipelines();                              // 4
+    LoadSave();                                                // 5, 6
+    InstallSessionProvider();                                  // 7
+    co_await Run(*bootstrapScenes_, cancellationToken);        // 8
+    InstallInventory();                                        // 9, then the terms step
+    co_await Run(*bootstrapMediationSdk_, cancellationToken);  // 10, beside the cloud-services check
+    InstallAds();                                              // 11, then the attribution step
+                                                               // 12: analytics
+    InstallLevelAndAttacks();                                  // 13
+    InstallTalents();                                          // 14, then equipment
+    InstallShardInterest();                                    // 15
+    InstallTarget();                                           // 16
+    InstallLevelUpgrades();                                    // 17
+    InstallBuildings();                                        // 17, then heroes
+    InstallSpaceExplorationMissions();                         // 17
+    InstallLevelUpgradeProviders();                            // 18
+    InstallClaimableMissions();                                // 19
+    InstallIdleIncome();                                       // 19
+    InstallBattleEffects();                                    // 20
+                                                               // 21: onboarding, then the shop step
+    InstallSaving();                                           // 22
 }
 
 // The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,

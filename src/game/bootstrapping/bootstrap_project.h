@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ads/bootstrap_mediation_sdk.h"
 #include "common/bootstrap/bootstrapper.h"
 #include "common/bootstrap/bootstrapper_asset.h"
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
@@ -50,12 +51,14 @@ public:
         crafting_rarities::EquipmentCraftingItemRarities equipmentCraftingItemRarityConfigs;
         // Null means the local stand-in, which writes to the log.
         std::shared_ptr<crash_reports::ICrashReporter> crashReporter;
+        // Null means the local stand-in, which answers at once and writes to the log.
+        std::shared_ptr<ads::IMediationSdk> mediationSdk;
     };
 
     explicit BootstrapProjectInternal(Settings settings);
 
     std::vector<std::shared_ptr<bootstrap::IBootstrapper>> GetNestedBootstrappers() const override {
-        return {bootstrapScenes_};
+        return {bootstrapScenes_, bootstrapMediationSdk_};
     }
 
     // The root record of the latest attempt; null before the first has loaded it.
@@ -74,7 +77,8 @@ private:
     void InstallSessionProvider();
     // The player inventory with its layers, restored from the save; the starting items in a first session.
     void InstallInventory();
-    // The rewarded placements over the provider that shows no ads, and the count of ads watched.
+    // The mediation provider, the rewarded placements over the provider that shows no ads, the timed offers, the
+    // timed boosts with their save controller, and the count of ads watched.
     void InstallAds();
     // The level, the attacks in flight and the damage statistics.
     void InstallLevelAndAttacks();
@@ -111,6 +115,7 @@ private:
 
     Settings settings_;
     std::shared_ptr<BootstrapProjectScenes> bootstrapScenes_;
+    std::shared_ptr<ads::BootstrapMediationSdk> bootstrapMediationSdk_;
     std::shared_ptr<game_save::GameSaveData> saveData_;
 };
 

@@ -10,7 +10,6 @@
 #include "engine/ui/canvas.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/content_folder.h"
-#include "game/bootstrapping/rewarded_placements.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/bootstrapping/test_scenes.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
@@ -104,6 +103,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
     presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, assets.idlePopUp);
+    presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

@@ -18,6 +18,9 @@ public:
             std::make_shared<reactive_assets::ReactiveAsset<T>>(typename reactive_assets::ReactiveAsset<T>::Settings{
                 .id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true}));
     }
+    void AddAsset(std::shared_ptr<dependency_injection::IBindingObserver> asset) {
+        assets_.push_back(std::move(asset));
+    }
     // A record held through its base, added under its own record type.
     template <typename T, typename Base>
     bool TryAdd(const std::shared_ptr<const Base>& record) {
@@ -61,6 +64,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
             assets.TryAdd<AsteroidDrillBuildingConfig>(ship) || assets.TryAdd<AttackBuildingConfig>(ship) ||
             assets.TryAdd<ResourceProductionBuildingConfig>(ship);
     }
+    AddAdsAssets(records.ads, assets);
     AddMissionsAssets(records.missions, assets);
     GameContent content = assets.Take();
     AddTalentAssets(records.talents, content.assets);

@@ -12,6 +12,7 @@
 #include "common/inventory/starting_inventory_config.h"
 #include "common/sheets/sheet_error.h"
 #include "common/sheets/table.h"
+#include "game/bootstrapping/game_content_ads.h"
 #include "game/bootstrapping/game_content_missions.h"
 #include "game/bootstrapping/game_content_talents.h"
 #include "game/domain/anomalies/weakspot_config.h"
@@ -77,6 +78,7 @@ struct GameContentRecords {
     std::vector<std::shared_ptr<const ships::BuildingConfig>> ships;
     // In sheet order, each a ProcessingPipelineLevelUpgradeConfig or an AwardItemLevelUpgradeConfig.
     std::vector<std::shared_ptr<const level_upgrades::LevelUpgradeConfig>> levelUpgrades;
+    AdsContent ads;
     MissionsContent missions;
     TalentContent talents;
     // By the names of ContentFiles.

@@ -7,7 +7,6 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/device/haptics.h"
 #include "engine/preferences/preferences.h"
-#include "game/bootstrapping/rewarded_placements.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/domain/target/morvantis_controller.h"
@@ -25,7 +24,6 @@ protected:
 
 HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
     RegisterScenePlaceholders(settings_.engine.Scenes());
-    for (auto& placement : MakeRewardedPlacements()) settings_.content.push_back(std::move(placement));
     root_ = std::make_shared<BootstrapProjectInternal>(BootstrapProjectInternal::Settings{
         .engine = settings_.engine,
         .files = settings_.files,

@@ -24,8 +24,8 @@ public:
         app::Engine& engine;
         std::shared_ptr<files::FileSystem> files;
         std::string dataFolder = "/data";
-        // The configuration assets with their stored defaults, as the content gives them; the game's rewarded
-        // placements are added.
+        // The configuration assets with their stored defaults and the rewarded placements, as the content gives
+        // them.
         std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> content;
         crafting_rarities::EquipmentCraftingItemRarities craftingRarities;
         TimeSpan retryTimeout = TimeSpan::FromSeconds(30);

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "game/bootstrapping/rewarded_placements.h"
-
 namespace px::game {
 
-SceneAssets::SceneAssets(const presentation::GameSounds& sounds) : rewardedAds(MakeRewardedPlacements()) {
+SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     const auto& presentations = rewardPopUps.presentationProvider;
     idlePopUp.presentationProvider = presentations;
     topBar.presentationProvider = presentations;
     shipDetail.presentationProvider = presentations;
+    ads.presentationProvider = presentations;
 
     const auto& flyingIcons = idlePopUp.flyingIcons;
     topBar.flyingIcons = flyingIcons;
     battle.flyingIcons = flyingIcons;
+    ads.flyingIcons = flyingIcons;
 
     shipDetail.inventory = topBar.inventory;
     shipDetail.overlayText = overlays.overlayText;
@@ -44,7 +44,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::battle::BattleBindingObservers(battle));
     add(ships.BindingObservers());
     add(presentation::ship_detail::BindingObservers(shipDetail));
-    add(rewardedAds);
+    add(presentation::ads::ReactiveAssetsOf(ads));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

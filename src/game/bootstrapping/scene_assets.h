@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
-#include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/inventory/rewards_pop_up_controller.h"
 #include "common/inventory/sequential_rewards_pop_up_controller.h"
+#include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
@@ -48,7 +48,7 @@ public:
     presentation::battle::BattleAssets battle;
     presentation::ships::ShipAssets ships;
     presentation::ship_detail::ShipDetailAssets shipDetail;
-    std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> rewardedAds;
+    presentation::ads::AdsAssets ads;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -1,5 +1,6 @@
 #include "game/bootstrapping/test_scenes.h"
 
+#include "game/presentation/ads/ads_test_scene.h"
 #include "game/presentation/battle/battle_test_scene.h"
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
 #include "game/presentation/ship_detail/ship_detail_test_scene.h"
@@ -10,6 +11,7 @@ namespace px::game {
 
 // One line a feature: each feature's own function registers its scenes.
 void RegisterTestScenes(const presentation::TestSceneContext& context) {
+    presentation::ads::RegisterAdsTestScene(context);
     presentation::battle::RegisterBattleTestScene(context);
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
     presentation::top_bar::RegisterHudTestScene(context);

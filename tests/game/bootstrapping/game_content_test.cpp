@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/reactive_assets/reactive_asset.h"
 #include "game/bootstrapping/content_folder.h"
 
@@ -87,7 +88,11 @@ TEST_F(GameContentTest, EveryRecordIsAnAssetOfItsOwnTypeWithAStoredDefault) {
     ASSERT_NE(damage, nullptr);
     EXPECT_EQ(damage->Value().levels.size(), damage->Value().levelUpCosts.size());
 
-    for (const auto& asset : content.assets) EXPECT_TRUE(asset->HasDefaultValue()) << asset->Id();
+    // A placement's value is the placement start-up builds from it.
+    for (const auto& asset : content.assets) {
+        if (dynamic_cast<const ads::RewardedAdReactiveAsset*>(asset.get()) != nullptr) continue;
+        EXPECT_TRUE(asset->HasDefaultValue()) << asset->Id();
+    }
 }
 
 TEST_F(GameContentTest, ContentThatCannotBeUsedNamesTheFileAndTheRow) {

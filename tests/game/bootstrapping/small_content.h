@@ -22,6 +22,7 @@
 #include "game/domain/levels/level_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
+#include "small_ads_content.h"
 #include "small_mission_content.h"
 
 namespace px::game::testing {
@@ -162,6 +163,7 @@ inline Assets SmallContent() {
         attack.attackTravelSpeed = 20;
         add(std::move(attack), id);
     }
+    for (auto& ad : SmallAdsContent()) assets.push_back(std::move(ad));
     AddSmallMissionContent(assets);
     AddSmallTalentContent(assets);
     return assets;

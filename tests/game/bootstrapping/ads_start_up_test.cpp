@@ -1,0 +1,133 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/ads/ads_watched_counter.h"
+#include "common/ads/timed_ad_placement_manager.h"
+#include "common/onboarding/onboarding_flow_controller.h"
+#include "common/processing_pipelines/processing_pipeline_stat.h"
+#include "common/saving/record_codec.h"
+#include "engine/files/memory_file_system.h"
+#include "engine/scene/lifecycle_recorder.h"
+#include "game/bootstrapping/headless_game.h"
+#include "game/bootstrapping/small_content.h"
+#include "game/domain/ad_placements/instant_income_timed_ad_placement.h"
+#include "game/domain/game_save/game_save_data.h"
+#include "game/domain/timed_ad_boosts/timed_ad_boost_collection_controller.h"
+#include "game/presentation/ads/ads_scenes.h"
+
+namespace px::game {
+namespace {
+
+class FinishedFlow final : public onboarding::IOnboardingFlowController {
+public:
+    const std::string& Id() const override { return id_; }
+    const rx::ReadOnlyProperty<int32_t>& CurrentStepIndex() const override { return step_; }
+    const rx::ReadOnlyProperty<bool>& IsCompleted() const override { return completed_; }
+    rx::Observable<rx::Unit> OnStarted() const override { return started_.AsObservable(); }
+
+private:
+    std::string id_ = "FirstShip";
+    rx::Property<int32_t> step_{3};
+    rx::Property<bool> completed_{true};
+    rx::Subject<rx::Unit> started_;
+};
+
+class AdsStartUpTest : public ::testing::Test, public px::testing::EngineFixture {
+protected:
+    AdsStartUpTest() { EXPECT_TRUE(memory.CreateFolders("/data").Ok()); }
+    void TearDown() override {
+        game.reset();
+        EXPECT_EQ(logger->errors, std::vector<std::string>());
+    }
+
+    void StartUp() {
+        game.reset();
+        testing::Assets content = testing::SmallContent();
+        for (auto& slot : presentation::ads::ReactiveAssetsOf(views)) content.push_back(slot);
+        game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{.engine = engine,
+                                                                     .files = files,
+                                                                     .content = std::move(content),
+                                                                     .craftingRarities = {{.id = "Essential"}}});
+        game->Start();
+        RunFor(0.1);
+        ASSERT_TRUE(game->IsBootstrapped());
+    }
+    void RunFor(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) Step();
+    }
+    template <typename T>
+    auto Get(std::string_view key = {}) const {
+        return game->Get<T>(BindingKey(std::string(key)));
+    }
+    double Stat(std::string_view id) const {
+        return Get<processing_pipelines::ProcessingPipelineStat<BigDouble>>(id)->Process(BigDouble(1.0)).ToDouble();
+    }
+    double Shards() const {
+        return Get<inventory::IInventoryItemCollection>()
+            ->GetStackableItemAmount<BigDouble>("shards")
+            .Value()
+            .ToDouble();
+    }
+    game_save::GameSaveData Saved() {
+        return saving::Decode<game_save::GameSaveData>(memory.Read("/data/data.save").bytes);
+    }
+
+    files::MemoryFileSystem memory;
+    std::shared_ptr<files::FileSystem> files{std::shared_ptr<files::FileSystem>(), &memory};
+    presentation::ads::AdsAssets views;
+    std::unique_ptr<HeadlessGame> game;
+};
+
+TEST_F(AdsStartUpTest, AWatchedBoostChangesTheBattleStatsAndTheSameBoostIsBackOnceAfterARestart) {
+    StartUp();
+    ASSERT_DOUBLE_EQ(Stat("DamageIncome"), 1.0);
+    const auto boosts = Get<timed_ad_boosts::ITimedAdBoostCollectionController>();
+    EXPECT_EQ(views.boosts->Value(), boosts) << "the views receive what start-up binds";
+    EXPECT_EQ(views.manager->Value(), Get<ads::ITimedAdPlacementManager>());
+    EXPECT_NE(views.boostPopUpLoader->Value(), nullptr);
+    EXPECT_NE(views.offerPopUpLoader->Value(), nullptr);
+    ASSERT_TRUE(boosts->WatchAd().Result());
+    EXPECT_DOUBLE_EQ(Stat("DamageIncome"), 2.0);
+    EXPECT_EQ(Get<ads::AdsWatchedCounter>()->AdsWatchedCount().Value(), 1);
+    RunFor(1);
+    game.reset();
+
+    const game_save::GameSaveData saved = Saved();
+    EXPECT_EQ(saved.timedAdBoostSaveData->activeUntilByPositionIndex.size(), 4u) << "every boost has an entry";
+    EXPECT_EQ(saved.metaSaveData->totalAdsWatchedCount, 1);
+
+    StartUp();
+    EXPECT_DOUBLE_EQ(Stat("DamageIncome"), 2.0) << "restored once, not applied twice";
+    EXPECT_DOUBLE_EQ(Stat("TapDamageDpsPercentage"), 1.0);
+    const auto restored = Get<timed_ad_boosts::ITimedAdBoostCollectionController>();
+    ASSERT_NE(restored->NextBoostToActivate().Value(), nullptr);
+    EXPECT_EQ(restored->NextBoostToActivate().Value()->Config().positionIndex, 1);
+}
+
+TEST_F(AdsStartUpTest, TheInstantIncomeOfferWaitsForTheTutorialThenPaysItsShards) {
+    StartUp();
+    const auto manager = Get<ads::ITimedAdPlacementManager>();
+    RunFor(10);
+    EXPECT_EQ(manager->ActiveTimedAd().Value(), nullptr) << "no tutorial flows yet";
+
+    auto flows = std::make_shared<onboarding::OnboardingFlowsById>();
+    flows->TryAdd("FirstShip", std::make_shared<FinishedFlow>());
+    game->Runner().GetContainer()->Bind<onboarding::OnboardingFlowsById>(flows);
+    RunFor(5.5);
+    const auto offer =
+        std::dynamic_pointer_cast<ad_placements::IInstantIncomeTimedAdPlacement>(manager->ActiveTimedAd().Value());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_DOUBLE_EQ(offer->Reward().Value().AsStack<BigDouble>()->Amount().ToDouble(), 100.0);
+
+    const double before = Shards();
+    ASSERT_TRUE(offer->Watch().Result());
+    EXPECT_DOUBLE_EQ(Shards(), before + 100.0);
+    RunFor(0.1);
+    EXPECT_EQ(manager->ActiveTimedAd().Value(), nullptr);
+}
+
+}  // namespace
+}  // namespace px::game
