@@ -98,7 +98,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .topBar = assets.topBar,
                                                    .damage = assets.damage,
                                                    .shipDetail = assets.shipDetail,
-                                                   .settings = assets.settings});
+                                                   .settings = assets.settings,
+                                                   .ads = assets.ads});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);

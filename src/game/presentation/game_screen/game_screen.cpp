@@ -67,6 +67,13 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
                                                           .popUpSceneController = assets.settings.popUpSceneController,
                                                           .button = scene::Ref(settings.button)});
 
+    // The boosts a player can watch for, and the offer that turns up now and then, down the left side.
+    ads::BuildTimedAdBoostButton(
+        canvas, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 110 - theme::Gap}, {250, 130}));
+    ads::BuildInstantIncomeOfferButton(
+        canvas, assets.ads,
+        RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {250, 130}));
+
     // Until the Mothership stands, the way to build it.
     // Its ship is handed in by the Mothership's view.
     ship_detail::MissionControlBuildPanelParts buildPanel =

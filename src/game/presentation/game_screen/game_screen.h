@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
+#include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/settings/settings_assets.h"
@@ -24,12 +25,14 @@ struct GameScreenAssets {
     const damage_statistics::DamageStatisticsAssets& damage;
     const ship_detail::ShipDetailAssets& shipDetail;
     const SettingsAssets& settings;
+    const ads::AdsAssets& ads;
 };
 
 // Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star
 // field, the crystal with everything that strikes it, and the ten ships. Over it, the battle's tap area, anomaly
 // markers and numbers; over those, the heads-up display: the currencies, the level with its progress, the damage
-// per second (which opens the statistics), the settings and, until the Mothership is built, its build panel.
+// per second (which opens the statistics), the settings, the timed ad boosts and offer and, until the Mothership
+// is built, its build panel.
 void RegisterGameScreen(scene::SceneManager& scenes, ui::UiSystem& ui, const GameScreenAssets& assets);
 
 }  // namespace px::presentation::game_screen
