@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/sheets/table.h"
+#include "engine/render/color.h"
+
+namespace px::heroes {
+
+// The look of a hero rarity: its name and colour on the hero pages.
+struct BuildingModifierHeroRarityConfig {
+    std::string id;
+    std::string displayName;
+    Color color;
+
+    // One rarity a row keyed by "Id", with "DisplayName" and "Color" (#RRGGBB or #RRGGBBAA). Throws
+    // sheets::SheetError naming the row and column of a cell that does not read.
+    static std::vector<BuildingModifierHeroRarityConfig> AllFromSheet(const sheets::Table& table);
+
+    bool operator==(const BuildingModifierHeroRarityConfig&) const = default;
+};
+
+}  // namespace px::heroes
