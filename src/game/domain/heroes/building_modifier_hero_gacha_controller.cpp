@@ -14,6 +14,15 @@ constexpr std::string_view NoCandidateMessage = "No heroes are available in gach
 
 }  // namespace
 
+std::optional<size_t> PickGachaCandidate(std::span<const float> weights, float r) {
+    if (weights.empty()) return std::nullopt;
+    for (size_t i = 0; i < weights.size(); ++i) {
+        r -= weights[i];
+        if (r <= 0) return i;
+    }
+    return weights.size() - 1;
+}
+
 BuildingModifierHeroGachaController::BuildingModifierHeroGachaController(
     std::shared_ptr<const BuildingModifierHeroGachaConfig> config,
     std::shared_ptr<inventory::IInventoryItemCollection> inventory, std::shared_ptr<const HeroesById> heroes,
@@ -83,16 +92,8 @@ void BuildingModifierHeroGachaController::Roll(int count) {
             weights.push_back(weight->second);
             total += weight->second;
         }
-        float r = random.Range(0.0f, total);
-        // Rounding can leave r above 0 after the last candidate: the last one wins then, since it was paid for.
-        size_t winner = candidates.size() - 1;
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            r -= weights[i];
-            if (r <= 0) {
-                winner = i;
-                break;
-            }
-        }
+        // Paid for already: rounding must not leave the draw without a winner.
+        const size_t winner = *PickGachaCandidate(weights, random.Range(0.0f, total));
         inventory::StackableInventoryItem<int32_t> shard(
             ids::ItemIds::Heroes::GetShardId(candidates[winner]->Config().id), 1);
         inventory_->Add(inventory::InventoryItem(shard));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@
 #include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::heroes {
+
+// The draw's walk: r less each candidate's weight in turn, the first to bring it to 0 or below wins, so ties and
+// r = 0 go to the earlier one. When rounding leaves r above 0 after the last, the last wins. Empty for no
+// candidates.
+std::optional<size_t> PickGachaCandidate(std::span<const float> weights, float r);
 
 // The hero draw: one shard of a hero, picked by rarity weight among the heroes available now, for
 // "hard-currency". Either paid and drawn at once, or paid now and revealed later; a queued draw is not saved.
