@@ -33,11 +33,12 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallAds();                                        // 11, then the attribution step
                                                          // 12: analytics
     InstallLevelAndAttacks();                            // 13
-                                                         // 14: talents, equipment
+    InstallEquipment();                                  // 14, after the talents
                                                          // 15: shard interest
     InstallTarget();                                     // 16
     InstallLevelUpgrades();                              // 17
-    InstallBuildings();                                  // 17, then heroes, space missions
+    InstallBuildings();                                  // 17
+    InstallHeroes();                                     // 17, then space missions
     InstallLevelUpgradeProviders();                      // 18
     InstallIdleIncome();                                 // 19, after the claimable missions
     InstallBattleEffects();                              // 20

@@ -78,11 +78,16 @@ private:
     void InstallAds();
     // The level, the attacks in flight and the damage statistics.
     void InstallLevelAndAttacks();
+    // The random crafting handler that seeds the rarity weights, the equipment items, their levelling, sets and
+    // set rewards, and the equipment save controller.
+    void InstallEquipment();
     // The target, which takes no damage while the talent page is wanted.
     void InstallTarget();
     void InstallLevelUpgrades();
     // The ten ships, each following its saved tier and prestige level; links each upgrade to its ship.
     void InstallBuildings();
+    // The heroes on their ships, their set bonuses, the hero draw and the heroes' save controller.
+    void InstallHeroes();
     void InstallLevelUpgradeProviders();
     // The offline reward: the damage-per-second tracker and the reward's controller.
     void InstallIdleIncome();

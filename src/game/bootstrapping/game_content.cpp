@@ -27,7 +27,7 @@ public:
         return true;
     }
 
-    GameContent Take() { return GameContent{std::move(assets_)}; }
+    GameContent Take() { return GameContent{.assets = std::move(assets_), .craftingRarities = {}}; }
 
 private:
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets_;
@@ -61,7 +61,11 @@ GameContent MakeGameContent(const GameContentRecords& records) {
             assets.TryAdd<AsteroidDrillBuildingConfig>(ship) || assets.TryAdd<AttackBuildingConfig>(ship) ||
             assets.TryAdd<ResourceProductionBuildingConfig>(ship);
     }
-    return assets.Take();
+    GameContent content = assets.Take();
+    AddEquipmentAssets(records.equipment, content.assets);
+    AddHeroAssets(records.heroes, content.assets);
+    content.craftingRarities = records.equipment.craftingRarities;
+    return content;
 }
 
 GameContent LoadGameContent(const std::filesystem::path& contentFolder) {

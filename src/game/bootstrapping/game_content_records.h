@@ -12,6 +12,8 @@
 #include "common/inventory/starting_inventory_config.h"
 #include "common/sheets/sheet_error.h"
 #include "common/sheets/table.h"
+#include "game/bootstrapping/game_content_equipment.h"
+#include "game/bootstrapping/game_content_heroes.h"
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
@@ -75,6 +77,8 @@ struct GameContentRecords {
     std::vector<std::shared_ptr<const ships::BuildingConfig>> ships;
     // In sheet order, each a ProcessingPipelineLevelUpgradeConfig or an AwardItemLevelUpgradeConfig.
     std::vector<std::shared_ptr<const level_upgrades::LevelUpgradeConfig>> levelUpgrades;
+    EquipmentContent equipment;
+    HeroContent heroes;
     // By the names of ContentFiles.
     std::map<std::string, sheets::Table, std::less<>> tables;
 

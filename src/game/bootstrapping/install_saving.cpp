@@ -10,6 +10,7 @@
 #include "core/rx/observable.h"
 #include "core/rx/subscription.h"
 #include "game/bootstrapping/bootstrap_project.h"
+#include "game/domain/equipment/equipment_controller.h"
 #include "game/domain/game_save/game_save_data_controller.h"
 #include "game/domain/game_save/level_save_data_controller.h"
 #include "game/domain/game_save/meta_save_data_controller.h"
@@ -83,7 +84,9 @@ void BootstrapProjectInternal::InstallSaving() {
     for (const auto& upgrade : GetAllOfType<level_upgrades::ILevelUpgrade>().ToVector()) {
         triggers.push_back(Signals(upgrade->CurrentLevel()));
     }
-    // Then the space missions, the equipment levels and the tutorial flows once they are installed.
+    // The space missions join here once they are installed.
+    for (const auto& [id, item] : *Get<equipment::EquipmentById>()) triggers.push_back(Signals(item->Level()));
+    // Then the tutorial flows once they are installed.
 
     Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
         Get<saving::BinaryPathSerializer>(), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,

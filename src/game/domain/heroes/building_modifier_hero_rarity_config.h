@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/sheets/table.h"
+#include "core/collections/insertion_ordered_map.h"
 #include "engine/render/color.h"
 
 namespace px::heroes {
@@ -20,5 +22,8 @@ struct BuildingModifierHeroRarityConfig {
 
     bool operator==(const BuildingModifierHeroRarityConfig&) const = default;
 };
+
+// In configuration order.
+using HeroRaritiesById = InsertionOrderedMap<std::string, std::shared_ptr<const BuildingModifierHeroRarityConfig>>;
 
 }  // namespace px::heroes
