@@ -159,7 +159,10 @@ nlohmann::ordered_json Session::Execute(const Shot& command) {
     if (!image) return Failure("the renderer cannot read back its frame");
     std::string error;
     if (!headless::SavePng(*image, command.file, error)) return Failure(error);
-    return Success();
+    nlohmann::ordered_json answer = Success();
+    // The batches the frame took, for watching how a screen's cost grows.
+    answer["drawCalls"] = game_->Graphics().LastDrawCalls();
+    return answer;
 }
 
 nlohmann::ordered_json Session::Execute(const Quit&) {

@@ -18,7 +18,7 @@
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
-#include "game/presentation/preview/preview_scene.h"
+#include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
 
@@ -67,7 +67,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
-    rewardedAds_ = MakeRewardedPlacements();
+    sceneAssets_ = std::make_unique<SceneAssets>(*sounds_);
 
     bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
         BootstrapProjectInternal::Settings{.engine = engine,
@@ -90,14 +90,20 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                   .backgroundMusic = sounds_->Get(presentation::SoundIds::Music)});
 
     scene::SceneManager& scenes = engine.Scenes();
-    presentation::RegisterPreviewScene(scenes, *ui_);
     presentation::RegisterBootScenes(
         scenes, *ui_, {.runner = runner_, .initialSceneName = std::string(BootstrapProjectScenes::InitialPageName)});
-    RegisterInitialPage(scenes, *ui_, {.content = std::string(FirstScene), .settings = settingsAssets_});
-    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = settingsAssets_, .links = Unowned(devices_.links)});
-    presentation::RegisterOverlayScenes(scenes, *ui_, overlayAssets_);
-    RegisterRewardPopUps(scenes, *ui_, rewardPopUpAssets_);
-    presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, idlePopUpAssets_);
+    SceneAssets& assets = *sceneAssets_;
+    presentation::game_screen::RegisterGameScreen(scenes, *ui_,
+                                                  {.battle = assets.battle,
+                                                   .ships = assets.ships,
+                                                   .topBar = assets.topBar,
+                                                   .damage = assets.damage,
+                                                   .shipDetail = assets.shipDetail,
+                                                   .settings = assets.settings});
+    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links)});
+    presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
+    RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
+    presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, assets.idlePopUp);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 
@@ -121,20 +127,7 @@ GameApp::~GameApp() {
 }
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::ReactiveAssets() const {
-    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets = {
-        settingsAssets_.loader,
-        settingsAssets_.popUpSceneController,
-        settingsAssets_.userId,
-        settingsAssets_.audioController,
-        settingsAssets_.hapticsEnabledController,
-        overlayAssets_.overlayText,
-        overlayAssets_.tooltips,
-        rewardPopUpAssets_.rewards,
-        rewardPopUpAssets_.sequential,
-        rewardPopUpAssets_.presentationProvider,
-        idlePopUpAssets_.controller,
-        idlePopUpAssets_.flyingIcons};
-    for (const auto& ad : rewardedAds_) assets.push_back(ad);
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets = sceneAssets_->All();
     assets.insert(assets.end(), content_.assets.begin(), content_.assets.end());
     for (auto& sound : sounds_->All()) assets.push_back(std::move(sound));
     return assets;

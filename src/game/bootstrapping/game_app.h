@@ -3,11 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/bootstrap/bootstrap_runner.h"
-#include "common/inventory/inventory_item_presentation_provider.h"
-#include "common/inventory/rewards_pop_up_controller.h"
-#include "common/inventory/sequential_rewards_pop_up_controller.h"
 #include "core/rx/subscription.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
@@ -22,22 +18,10 @@
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/game_options.h"
-#include "game/presentation/idle_income/idle_pop_up_scene.h"
-#include "game/presentation/overlays/overlay_scenes.h"
-#include "game/presentation/settings/settings_assets.h"
+#include "game/bootstrapping/scene_assets.h"
 #include "game/presentation/sounds/game_sounds.h"
 
 namespace px::game {
-
-// The services the reward pop-ups show, filled by every start-up attempt: each pop-up reads them when it loads.
-struct RewardPopUpAssets {
-    std::shared_ptr<inventory::RewardsPopUpControllerReactiveAsset> rewards =
-        std::make_shared<inventory::RewardsPopUpControllerReactiveAsset>();
-    std::shared_ptr<inventory::SequentialRewardsPopUpControllerReactiveAsset> sequential =
-        std::make_shared<inventory::SequentialRewardsPopUpControllerReactiveAsset>();
-    std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider =
-        std::make_shared<inventory::InventoryItemPresentationProviderReactiveAsset>();
-};
 
 // What a platform hands the game. Every reference must outlive the GameApp.
 struct Devices {
@@ -58,9 +42,6 @@ struct Devices {
 // loading screen and then shows the initial page.
 class GameApp {
 public:
-    // The content of the initial page until the game screen exists.
-    static constexpr std::string_view FirstScene = "s_Preview";
-
     // Throws ContentError when the content folder does not read.
     GameApp(app::Engine& engine, Devices devices, const GameOptions& options);
     GameApp(const GameApp&) = delete;
@@ -80,7 +61,8 @@ public:
     std::optional<render::Image> Capture();
 
 private:
-    // Every slot that start-up fills for the scenes: the runner registers them in each attempt's container.
+    // Every slot that start-up fills for the scenes, and the content: the runner registers them in each
+    // attempt's container.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssets() const;
 
     app::Engine* engine_;
@@ -93,13 +75,8 @@ private:
     rx::Subscription present_;
     rx::Subscription audioUpdate_;
     std::shared_ptr<Preferences> preferences_;
-    presentation::SettingsAssets settingsAssets_;
-    presentation::OverlayAssets overlayAssets_;
-    RewardPopUpAssets rewardPopUpAssets_;
-    presentation::idle_income::IdlePopUpAssets idlePopUpAssets_{.presentationProvider =
-                                                                    rewardPopUpAssets_.presentationProvider};
-    std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> rewardedAds_;
     std::unique_ptr<presentation::GameSounds> sounds_;
+    std::unique_ptr<SceneAssets> sceneAssets_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
     bool presenting_ = true;

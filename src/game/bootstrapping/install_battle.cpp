@@ -25,6 +25,7 @@
 #include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/domain/level_upgrades/level_upgrade.h"
 #include "game/domain/level_upgrades/level_upgrade_level_controller.h"
+#include "game/domain/level_upgrades/level_upgrade_level_stat_text_provider.h"
 #include "game/domain/level_upgrades/level_upgrade_unlockable_provider.h"
 #include "game/domain/levels/level_config.h"
 #include "game/domain/levels/level_controller.h"
@@ -85,9 +86,22 @@ void BootstrapProjectInternal::InstallLevelUpgradeProviders() {
     }
     Bind<level_upgrades::ILevelUpgradeUnlockableProvider>(
         std::make_shared<level_upgrades::LevelUpgradeUnlockableProvider>(buildings, upgrades));
-    Bind<level_upgrades::ILevelUpgradeLevelController>(
+    const auto levelController = Bind<level_upgrades::ILevelUpgradeLevelController>(
         std::make_shared<level_upgrades::LevelUpgradeLevelController>(inventory, buildings, upgrades));
-    // The upgrade stat texts take their place here once the upgrade panel exists.
+
+    level_upgrades::StatsById stats;
+    for (const auto& [id, stat] : GetAllWithId<std::string, processing_pipelines::IProcessingPipelineStat>()) {
+        stats.emplace(id, stat);
+    }
+    level_upgrades::StatPropertiesById properties;
+    for (const auto& [id, property] :
+         GetAllWithId<std::string, processing_pipelines::IProcessingPipelineStatProperty>()) {
+        properties.emplace(id, property);
+    }
+    Bind<level_upgrades::ILevelUpgradeLevelStatTextProvider>(
+        std::make_shared<level_upgrades::LevelUpgradeLevelStatTextProvider>(
+            std::move(stats), upgrades, buildings, std::move(properties), levelController, inventory,
+            *Get<prestige::PrestigeConfig>(), CrashReporter()));
 }
 
 void BootstrapProjectInternal::InstallBattleEffects() {

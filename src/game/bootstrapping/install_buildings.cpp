@@ -8,7 +8,6 @@
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
 #include "common/scene_management/scene_loader.h"
 #include "game/bootstrapping/bootstrap_project.h"
-#include "game/bootstrapping/container_hooks.h"
 #include "game/domain/attacks/attacks_controller.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
@@ -83,11 +82,6 @@ void BootstrapProjectInternal::InstallBuildings() {
     };
     const auto bind = [this]<typename Ship>(std::string_view id, std::shared_ptr<Ship> ship) {
         Bind<IBuilding>(ship, BindingKey(id));
-        if constexpr (requires { ship->Initialize(); }) {
-            Bind<InitializeHook>(
-                std::make_shared<InitializeHook>([ship] { ship->Initialize(); }, [ship] { ship->Dispose(); }),
-                BindingKey("Building:" + std::string(id)));
-        }
     };
     const auto passive = [&]<typename Ship, typename Config>(std::string_view id, std::type_identity<Config>) {
         const auto config = Get<Config>(BindingKey(id));

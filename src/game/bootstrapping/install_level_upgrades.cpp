@@ -7,7 +7,6 @@
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "game/bootstrapping/bootstrap_project.h"
-#include "game/bootstrapping/container_hooks.h"
 #include "game/domain/game_save/level_upgrades_save_data_controller.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
@@ -55,9 +54,6 @@ void BootstrapProjectInternal::InstallLevelUpgrades() {
     // Each upgrade follows its ship's prestige level from when the ship is built (InstallBuildings).
     const auto bind = [this](const std::string& id, std::shared_ptr<LevelUpgrade> upgrade) {
         Bind<ILevelUpgrade>(upgrade, BindingKey(id));
-        Bind<InitializeHook>(
-            std::make_shared<InitializeHook>([upgrade] { upgrade->Initialize(); }, [upgrade] { upgrade->Dispose(); }),
-            BindingKey("LevelUpgrade:" + id));
     };
 
     for (const auto& [id, config] : GetAllWithId<std::string, ProcessingPipelineLevelUpgradeConfig>()) {

@@ -6,7 +6,7 @@
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
 #include "game/bootstrapping/bootstrap_project.h"
-#include "game/bootstrapping/container_hooks.h"
+#include "game/bootstrapping/dispose_hook.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/domain/ids/rarity_ids.h"

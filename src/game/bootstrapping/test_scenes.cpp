@@ -1,14 +1,20 @@
 #include "game/bootstrapping/test_scenes.h"
 
+#include "game/presentation/battle/battle_test_scene.h"
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
+#include "game/presentation/ship_detail/ship_detail_test_scene.h"
+#include "game/presentation/ships/ships_test_scene.h"
 #include "game/presentation/top_bar/hud_test_scene.h"
 
 namespace px::game {
 
 // One line a feature: each feature's own function registers its scenes.
 void RegisterTestScenes(const presentation::TestSceneContext& context) {
+    presentation::battle::RegisterBattleTestScene(context);
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
     presentation::top_bar::RegisterHudTestScene(context);
+    presentation::ship_detail::RegisterShipDetailTestScenes(context);
+    presentation::ships::RegisterShipsTestScene(context);
 }
 
 }  // namespace px::game

@@ -59,6 +59,15 @@ BigDouble EstimateDps(const ships::BuildingConfig& config, const StatReader& sta
     throw std::out_of_range(std::string("Unsupported building config type: ") + typeid(config).name());
 }
 
+bool HasDpsEstimate(const ships::BuildingConfig& config) {
+    return dynamic_cast<const ships::MissionControlConfig*>(&config) ||
+           dynamic_cast<const ships::RocketHubBuildingConfig*>(&config) ||
+           dynamic_cast<const ships::DroneHubBuildingConfig*>(&config) ||
+           dynamic_cast<const ships::AsteroidDrillBuildingConfig*>(&config) ||
+           dynamic_cast<const ships::KineticStrikerBuildingConfig*>(&config) ||
+           dynamic_cast<const ships::AttackBuildingConfig*>(&config);
+}
+
 std::string_view EstimateWorkerItemId(const ships::BuildingConfig& config) {
     if (dynamic_cast<const ships::MissionControlConfig*>(&config)) return "orbiting-attackers";
     if (dynamic_cast<const ships::RocketHubBuildingConfig*>(&config)) return "rocket-hub-engineer";

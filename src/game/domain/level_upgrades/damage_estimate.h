@@ -23,6 +23,9 @@ enum class EstimatePrecision : uint8_t { Live, Exact };
 BigDouble EstimateDps(const ships::BuildingConfig& config, const StatReader& stat, const CountReader& count,
                       EstimatePrecision precision = EstimatePrecision::Live);
 
+// Whether the ship's kind has an estimate: it deals damage.
+bool HasDpsEstimate(const ships::BuildingConfig& config);
+
 // The item whose count the estimate of this ship's kind follows, or empty.
 std::string_view EstimateWorkerItemId(const ships::BuildingConfig& config);
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/dependency_injection/disposable.h"
+#include "common/initializables/initializable.h"
 #include "common/inventory/inventory_item.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/processing_pipelines/modifier_handle.h"
@@ -39,7 +41,9 @@ using UpgradesById = std::map<std::string, LevelUpgradePtr, std::less<>>;
 
 // What both kinds share: the level, the prestige reset and the prestige-scaled prices. Its owning ship's prestige
 // level reads 0 until BindShipPrestigeLevel, since the ships are built after their upgrades.
-class LevelUpgrade : public ILevelUpgrade {
+class LevelUpgrade : public ILevelUpgrade,
+                     public initializables::IInitializable,
+                     public dependency_injection::IDisposable {
 public:
     ~LevelUpgrade() override;
     LevelUpgrade(const LevelUpgrade&) = delete;
@@ -67,8 +71,8 @@ public:
 
     // Applies the current level's effect and from then on follows level and prestige changes: a rise of the
     // ship's prestige level sets the level back to 0 unless the upgrade is excluded from prestige.
-    void Initialize();
-    void Dispose();
+    void Initialize() final;
+    void Dispose() final;
 
 protected:
     LevelUpgrade(std::shared_ptr<const LevelUpgradeConfig> config,

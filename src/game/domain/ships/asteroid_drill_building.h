@@ -51,8 +51,8 @@ public:
     const rx::ReadOnlyProperty<float>& ReloadProgress() const override { return phases_.ReloadProgress(); }
     const rx::ReadOnlyProperty<float>& AttackProgress() const override { return phases_.AttackProgress(); }
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
     void Tick(float deltaTimeInSeconds) override;
 
 private:

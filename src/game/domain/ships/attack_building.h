@@ -50,8 +50,8 @@ public:
 
     // Feeds the configured numbers into the stats. Throws std::out_of_range for a worker bonus kind that is not
     // built (CooldownReduction, AttacksPerAttackDurationIncrease).
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
     void Tick(float deltaTimeInSeconds) override;
 
 private:

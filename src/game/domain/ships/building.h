@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "common/dependency_injection/disposable.h"
+#include "common/initializables/initializable.h"
 #include "common/inventory/inventory_item.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "core/collections/insertion_ordered_map.h"
@@ -64,7 +66,9 @@ public:
 using BuildingsById = InsertionOrderedMap<std::string, std::shared_ptr<IBuilding>>;
 
 // What all ship kinds share. Needs an installed task scheduler: CanPrestige is evaluated at its update.
-class Building : public virtual IBuilding {
+class Building : public virtual IBuilding,
+                 public initializables::IInitializable,
+                 public dependency_injection::IDisposable {
 public:
     // The saved tier and prestige level are clamped to the configured maxima; a saved tier above 0 unlocks the
     // ship. The upgrades are the ship's own, in their binding order.
@@ -89,6 +93,10 @@ public:
     bool TryTierUp() override;
     bool TryUnlock() override;
     PrestigeResult TryPrestige() override;
+
+    // The container's passes: a kind that acts starts and stops acting here.
+    void Initialize() override {}
+    void Dispose() override {}
 
 protected:
     // The prestige table's row of the current prestige level.

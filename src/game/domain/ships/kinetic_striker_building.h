@@ -49,8 +49,8 @@ public:
     const rx::ReadOnlyProperty<float>& ReloadProgress() const override { return reloadProgress_; }
     const rx::ReadOnlyProperty<int32_t>& CurrentAttackCount() const override { return currentAttackCount_; }
 
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
     void Tick(float deltaTimeInSeconds) override;
 
 private:

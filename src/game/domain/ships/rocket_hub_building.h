@@ -56,8 +56,8 @@ public:
     const rx::ReadOnlyProperty<float>& ProgressToNextAttack() const override { return progressToNextAttack_; }
     void Tick(float deltaTimeInSeconds) override;
     // Feeds the configured damage and rate into the stats and starts reacting to hits.
-    void Initialize();
-    void Dispose();
+    void Initialize() override;
+    void Dispose() override;
 
 private:
     void OnHit(attacks::AttackBatch batch);

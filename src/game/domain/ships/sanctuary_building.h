@@ -43,9 +43,9 @@ public:
     void SelectLevelUpgrade(const LevelUpgradePtr& upgrade) override;
 
     // Applies the selected upgrade, and again at every change of the held preachers.
-    void Initialize();
+    void Initialize() override;
     // Takes the applied modifiers off.
-    void Dispose();
+    void Dispose() override;
 
 private:
     void ApplySelected();

@@ -9,6 +9,7 @@
 #include "common/inventory/inventory_item_collection.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/reactive_assets/reactive_asset.h"
+#include "common/reactive_assets/reactive_asset_reference.h"
 #include "game/domain/game_save/game_save_data.h"
 
 namespace px::presentation::top_bar {

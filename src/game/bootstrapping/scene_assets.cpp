@@ -1,0 +1,57 @@
+#include "game/bootstrapping/scene_assets.h"
+
+#include <algorithm>
+
+#include "game/bootstrapping/rewarded_placements.h"
+
+namespace px::game {
+
+SceneAssets::SceneAssets(const presentation::GameSounds& sounds) : rewardedAds(MakeRewardedPlacements()) {
+    const auto& presentations = rewardPopUps.presentationProvider;
+    idlePopUp.presentationProvider = presentations;
+    topBar.presentationProvider = presentations;
+    shipDetail.presentationProvider = presentations;
+
+    const auto& flyingIcons = idlePopUp.flyingIcons;
+    topBar.flyingIcons = flyingIcons;
+    battle.flyingIcons = flyingIcons;
+
+    shipDetail.inventory = topBar.inventory;
+    shipDetail.overlayText = overlays.overlayText;
+    shipDetail.detailController = ships.detailPopUpPresentationController;
+    shipDetail.popUpLoader = ships.detailPopUp;
+
+    topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
+    presentation::battle::WithGameSounds(battle, sounds);
+}
+
+std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets::All() const {
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> all = {settings.loader,
+                                                                                settings.popUpSceneController,
+                                                                                settings.userId,
+                                                                                settings.audioController,
+                                                                                settings.hapticsEnabledController,
+                                                                                overlays.overlayText,
+                                                                                overlays.tooltips,
+                                                                                rewardPopUps.rewards,
+                                                                                rewardPopUps.sequential,
+                                                                                rewardPopUps.presentationProvider,
+                                                                                idlePopUp.controller,
+                                                                                idlePopUp.flyingIcons};
+    const auto add = [&all](const auto& slots) { all.insert(all.end(), slots.begin(), slots.end()); };
+    add(presentation::top_bar::ReactiveAssetsOf(topBar));
+    add(presentation::damage_statistics::ReactiveAssetsOf(damage));
+    add(presentation::battle::BattleBindingObservers(battle));
+    add(ships.BindingObservers());
+    add(presentation::ship_detail::BindingObservers(shipDetail));
+    add(rewardedAds);
+
+    // Shared slots appear once per feature that shows them.
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;
+    for (auto& slot : all) {
+        if (std::ranges::find(unique, slot) == unique.end()) unique.push_back(std::move(slot));
+    }
+    return unique;
+}
+
+}  // namespace px::game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/ads/rewarded_ad_reactive_asset.h"
+#include "common/dependency_injection/binding_observer.h"
+#include "common/inventory/inventory_item_presentation_provider.h"
+#include "common/inventory/rewards_pop_up_controller.h"
+#include "common/inventory/sequential_rewards_pop_up_controller.h"
+#include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/idle_income/idle_pop_up_scene.h"
+#include "game/presentation/overlays/overlay_scenes.h"
+#include "game/presentation/settings/settings_assets.h"
+#include "game/presentation/ship_detail/ship_detail_assets.h"
+#include "game/presentation/ships/ship_assets.h"
+#include "game/presentation/sounds/game_sounds.h"
+#include "game/presentation/top_bar/top_bar_assets.h"
+
+namespace px::game {
+
+// The slots of the two reward pop-ups.
+struct RewardPopUpAssets {
+    std::shared_ptr<inventory::RewardsPopUpControllerReactiveAsset> rewards =
+        std::make_shared<inventory::RewardsPopUpControllerReactiveAsset>();
+    std::shared_ptr<inventory::SequentialRewardsPopUpControllerReactiveAsset> sequential =
+        std::make_shared<inventory::SequentialRewardsPopUpControllerReactiveAsset>();
+    std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider =
+        std::make_shared<inventory::InventoryItemPresentationProviderReactiveAsset>();
+};
+
+// Every slot through which the scenes meet what start-up binds, one object per service: a container takes one
+// asset per value type and key, so features that show the same service (the inventory, the flying icons, the item
+// presentations...) share its slot. Made once for the game's run; each start-up attempt fills the slots again.
+class SceneAssets {
+public:
+    explicit SceneAssets(const presentation::GameSounds& sounds);
+    SceneAssets(const SceneAssets&) = delete;
+    SceneAssets& operator=(const SceneAssets&) = delete;
+
+    presentation::SettingsAssets settings;
+    presentation::OverlayAssets overlays;
+    RewardPopUpAssets rewardPopUps;
+    presentation::idle_income::IdlePopUpAssets idlePopUp;
+    presentation::top_bar::TopBarAssets topBar;
+    presentation::damage_statistics::DamageStatisticsAssets damage;
+    presentation::battle::BattleAssets battle;
+    presentation::ships::ShipAssets ships;
+    presentation::ship_detail::ShipDetailAssets shipDetail;
+    std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> rewardedAds;
+
+    // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;
+};
+
+}  // namespace px::game

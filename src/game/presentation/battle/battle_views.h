@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/ref.h"
+#include "engine/world/virtual_camera.h"
+#include "game/presentation/battle/attack_presenter.h"
+#include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/battle/drone_shot_presenter.h"
+#include "game/presentation/battle/floating_text.h"
+#include "game/presentation/battle/hit_presenters.h"
+#include "game/presentation/battle/morvantis_presenter.h"
+#include "game/presentation/battle/orbiter_presenters.h"
+#include "game/presentation/battle/weakspot_presenters.h"
+
+namespace px::presentation::battle {
+
+// How many views of each kind are made up front: the most shown at once.
+struct BattlePoolSizes {
+    int floatingTexts = 14;
+    int anomalyMarkers = 10;
+    int explosions = 12;
+    // Per ship collection; the extractors' pebbles and their splits get their own.
+    int projectilesPerShip = 24;
+    int pebbles = 120;
+    int pebbleSplits = 40;
+    int droneShots = 16;
+};
+
+struct BattleSettings {
+    BattlePoolSizes pools;
+    // Follows the first extractor when given.
+    scene::Ref<world::VirtualCamera> extractorCamera;
+    // Drones in orbit are hidden over this progress range: the far half of their ellipse, behind the crystal.
+    Vec2 droneHiddenRange{0.04f, 0.46f};
+};
+
+// What the battle views are made of, for tests and for scenes that place more around them.
+struct BattleViews {
+    scene::Ref<MorvantisPresenter> morvantis;
+    scene::Ref<scene::Node> crystal;
+    scene::Ref<FloatingTextCollectionPresenter> floatingTexts;
+    scene::Ref<WeakspotsCollectionPresenter> weakspots;
+    std::vector<scene::Ref<AttackCollectionPresenter>> projectiles;
+    scene::Ref<ExplosionAttackHitPresenter> explosions;
+    scene::Ref<AttackerDroneCollectionPresenter> drones;
+    scene::Ref<DroneShotPresenter> droneShots;
+    scene::Ref<OrbitingAttackersCollectionPresenter> extractors;
+};
+
+// The battle as the game page shows it: the target with its tap button and feedback, the projectiles and hits of
+// every attacker, the anomaly markers, the floating numbers, the drones and the extractors. World objects go under
+// `world`; the tap button, the markers and the numbers go on `canvas`, a screen canvas's node (or a node filling
+// one), kept over the world through the assets' camera.
+BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAssets& assets,
+                        const BattleSettings& settings = {});
+
+}  // namespace px::presentation::battle

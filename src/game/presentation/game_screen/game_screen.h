@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
+#include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/settings/settings_assets.h"
+#include "game/presentation/ship_detail/ship_detail_assets.h"
+#include "game/presentation/ships/ship_assets.h"
+#include "game/presentation/top_bar/top_bar_assets.h"
+
+namespace px::presentation::game_screen {
+
+inline constexpr std::string_view GameSceneName = "s_Game";
+
+// The slots of everything the game screen shows; they belong to the caller and must outlive the scenes (this
+// struct itself may go).
+struct GameScreenAssets {
+    const battle::BattleAssets& battle;
+    const ships::ShipAssets& ships;
+    const top_bar::TopBarAssets& topBar;
+    const damage_statistics::DamageStatisticsAssets& damage;
+    const ship_detail::ShipDetailAssets& shipDetail;
+    const SettingsAssets& settings;
+};
+
+// Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star
+// field, the crystal with everything that strikes it, and the ten ships. Over it, the battle's tap area, anomaly
+// markers and numbers; over those, the heads-up display: the currencies, the level with its progress, the damage
+// per second (which opens the statistics), the settings and, until the Mothership is built, its build panel.
+void RegisterGameScreen(scene::SceneManager& scenes, ui::UiSystem& ui, const GameScreenAssets& assets);
+
+}  // namespace px::presentation::game_screen

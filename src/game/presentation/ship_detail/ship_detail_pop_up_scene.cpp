@@ -1,0 +1,517 @@
+#include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "common/scene_management/load_scene_button.h"
+#include "common/scene_management/scene_root.h"
+#include "common/ui/text/text_view.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "game/domain/ships/sanctuary_building.h"
+#include "game/kit/art_sizes.h"
+#include "game/kit/badge.h"
+#include "game/kit/button.h"
+#include "game/kit/card.h"
+#include "game/kit/panel.h"
+#include "game/kit/progress_bar.h"
+#include "game/kit/tabs.h"
+#include "game/kit/text.h"
+#include "game/kit/theme.h"
+
+namespace px::presentation::ship_detail {
+
+namespace {
+
+namespace theme = kit::theme;
+using ui::RectTransform;
+using ItemAmountSettings = inventory::presentation::InventoryItemAmountPresenter::Settings;
+
+// Over the screens and their bars, under the loading screen.
+constexpr int PopUpSortingOrder = 100;
+constexpr float HeaderHeight = theme::MinTouch;
+constexpr float ActionHeight = 150;
+constexpr float CaptionHeight = 50;
+constexpr float CardSide = 156;
+constexpr int CardsPerRow = 6;
+constexpr float DetailHeight = 430;
+constexpr float TabsHeight = 146;
+constexpr float PrestigeWidth = 320;
+constexpr float ResearchRowHeight = 170;
+constexpr float ShipArtSide = 560;
+constexpr float SlideOffset = 120;
+constexpr int FallbackSlots = 5;
+// How a price reads on a button or in a label: the item's sprite, then the amount.
+constexpr std::string_view CostFormat = "{sprite}\u00A0{amount}";
+
+// A strip across the parent, its top this far below the parent's top.
+RectTransform::Settings Row(float top, float height) {
+    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
+}
+
+// A box by its upper left corner within the parent.
+// A box by its centre's height above the parent's bottom, centred across.
+RectTransform::Settings Centred(float height, Vec2 size) {
+    return {
+        .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0.5f}, .position = {0, height}, .size = size};
+}
+
+RectTransform::Settings Box(float left, float top, float width, float height) {
+    return {
+        .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {left, -top}, .size = {width, height}};
+}
+
+// A box by its upper right corner within the parent.
+RectTransform::Settings RightBox(float right, float top, float width, float height) {
+    return {
+        .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-right, -top}, .size = {width, height}};
+}
+
+// A strip that keeps `left` and `right` from the parent's sides as the parent's width follows the canvas.
+RectTransform::Settings Span(float left, float right, float top, float height) {
+    return {.anchorMin = {0, 1},
+            .anchorMax = {1, 1},
+            .pivot = {0, 1},
+            .position = {left, -top},
+            .size = {-(left + right), height}};
+}
+
+ui_kit::TextView& ViewOn(ui::Label& label, std::string format = {}, std::optional<int> count = std::nullopt) {
+    return label.GetNode().Add<ui_kit::TextView>(
+        {.label = scene::Ref(label), .format = std::move(format), .formatArgumentCount = count});
+}
+
+ItemAmountSettings CostOn(ui::Label& label) {
+    return {.texts = {{.format = std::string(CostFormat), .textView = scene::Ref(ViewOn(label))}}};
+}
+
+int SlotsFor(const ShipDetailAssets& assets, const ShipDetailPopUpSettings& settings) {
+    if (settings.upgradeSlots > 0) return settings.upgradeSlots;
+    const auto& ships = assets.ships->Value();
+    if (!ships) return FallbackSlots;
+    size_t most = 1;
+    for (const auto& [id, ship] : *ships) {
+        size_t count = ship->Upgrades().size();
+        if (const auto* sanctuary = dynamic_cast<const px::ships::ISanctuaryBuilding*>(ship.get())) {
+            count += sanctuary->SanctuaryUpgrades().size();
+        }
+        most = std::max(most, count);
+    }
+    return static_cast<int>(most);
+}
+
+float CardsHeight(int slots) {
+    const int rows = std::max(1, (slots + CardsPerRow - 1) / CardsPerRow);
+    return rows * CardSide + (rows - 1) * theme::Gap;
+}
+
+// One upgrade button: the upgrade's icon on a card, a padlock well while locked, the red dot while its next
+// level can be bought and a star while it is the sanctuary's choice.
+LevelUpgradeButtonPresenter& UpgradeButton(scene::Node& parent, const ShipDetailAssets& assets, int index,
+                                           RectTransform::Settings rect) {
+    kit::CardParts card = kit::Card(parent, {.name = fmt::format("Upgrade{}", index), .rect = rect});
+    scene::Node& iconNode = ui::AddChild(card.content, "Icon", RectTransform::Stretch(22, 22, 22, 22));
+    ui::Image& icon = iconNode.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
+
+    scene::Node& well = ui::AddChild(card.node, "Locked", RectTransform::Stretch());
+    well.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card, .raycastTarget = false});
+    scene::Node& lock = ui::AddChild(well, "Lock", RectTransform::At({0.5f, 0.5f}, {0, 0}, {64, 64}));
+    lock.Add<ui::Image>(
+        {.sprite = "icon-lock", .color = theme::TextMuted, .preserveAspect = true, .raycastTarget = false});
+
+    // On the rim at the upper left, across from the dot, clear of the icon.
+    scene::Node& marker = ui::AddChild(
+        card.node, "Chosen",
+        {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0.5f, 0.5f}, .position = {14, -14}, .size = {60, 60}});
+    marker.Add<ui::Image>({.sprite = "icon-star", .preserveAspect = true, .raycastTarget = false});
+
+    scene::Node& dot = *card.node.FindDescendant("Alert");
+    auto& config = card.node.Add<LevelUpgradeConfigPresenter>({.icons = {scene::Ref(icon)}});
+    return card.node.Add<LevelUpgradeButtonPresenter>({.assets = assets,
+                                                       .button = scene::Ref(card.button),
+                                                       .card = scene::Ref(card.view),
+                                                       .notificationDot = scene::Ref(dot),
+                                                       .config = scene::Ref(config),
+                                                       .lockedObjects = {scene::Ref(well)},
+                                                       .unlockedObjects = {scene::Ref(card.content)},
+                                                       .sanctuaryMarker = scene::Ref(marker)});
+}
+
+// The selected upgrade in full: icon, name, level and description above what it does now and the button that
+// buys its next level (for a sanctuary upgrade, the one that chooses it).
+LevelUpgradePresenter& UpgradeDetail(scene::Node& parent, const ShipDetailAssets& assets,
+                                     RectTransform::Settings rect) {
+    kit::PanelParts panel = kit::Panel(parent, {.name = "UpgradeDetail", .rect = rect, .slideIn = false});
+    scene::Node& body = panel.body;
+    scene::Node& iconWell = ui::AddChild(body, "IconWell", Box(0, 0, 130, 130));
+    iconWell.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card, .raycastTarget = false});
+    scene::Node& iconNode = ui::AddChild(iconWell, "Icon", RectTransform::Stretch(18, 18, 18, 18));
+    ui::Image& icon = iconNode.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
+
+    const float textLeft = 130 + theme::Gap;
+    ui::Label& name = kit::Text(body, {.name = "Name",
+                                       .type = theme::Value,
+                                       .horizontal = text::HorizontalAlign::Left,
+                                       .rect = Span(textLeft, 230, 0, 60)});
+    ui::Label& level = kit::Text(body, {.name = "Level",
+                                        .type = theme::Caption,
+                                        .color = theme::Selection,
+                                        .horizontal = text::HorizontalAlign::Right,
+                                        .rect = RightBox(0, 6, 230, 50)});
+    ui::Label& description = kit::Text(body, {.name = "Description",
+                                              .type = theme::Caption,
+                                              .color = theme::TextMuted,
+                                              .horizontal = text::HorizontalAlign::Left,
+                                              .rect = Span(textLeft, 0, 66, 96)});
+
+    const float rowTop = 130 + theme::Gap + 16;
+    const float buttonWidth = 400;
+    scene::Node& current = ui::AddChild(body, "Current", Span(0, buttonWidth + theme::Gap, rowTop, ActionHeight));
+    current.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card, .raycastTarget = false});
+    scene::Node& unlockedGroup = ui::AddChild(current, "Now", RectTransform::Stretch());
+    kit::Text(unlockedGroup, {.name = "CurrentCaption",
+                              .text = "Current",
+                              .type = theme::Caption,
+                              .color = theme::TextMuted,
+                              .rect = Row(14, 44)});
+    ui::Label& value = kit::Text(
+        unlockedGroup, {.name = "CurrentValue", .type = theme::Body, .color = theme::Gain, .rect = Row(62, 72)});
+    scene::Node& lockedGroup = ui::AddChild(current, "Locked", RectTransform::Stretch());
+    kit::Text(lockedGroup, {.name = "LockedCaption",
+                            .text = "Locked",
+                            .type = theme::Caption,
+                            .color = theme::TextMuted,
+                            .rect = Row(14, 44)});
+    ui::Label& unlockTier = kit::Text(lockedGroup, {.name = "UnlockTier", .type = theme::Body, .rect = Row(62, 72)});
+
+    const RectTransform::Settings buttonRect = RightBox(0, rowTop, buttonWidth, ActionHeight);
+    kit::ButtonParts upgrade = kit::Button(
+        body, {.name = "UpgradeBuy", .style = kit::ButtonStyle::Spend, .label = "Upgrade", .rect = buttonRect});
+    // The upgrade's own button format takes the next level's price as its argument ("Hire {0}").
+    ui_kit::TextView& buyLabel = ViewOn(*upgrade.label, "Upgrade {0}");
+    ui::Label& maxed =
+        kit::Text(*upgrade.label->GetNode().Parent(), {.name = "Maxed",
+                                                       .text = "Max level",
+                                                       .type = theme::ButtonLabel,
+                                                       .rect = RectTransform::At({0.5f, 0.5f}, {0, 0}, {0, 0})});
+    ui::Label& lockedLabel =
+        kit::Text(*upgrade.label->GetNode().Parent(), {.name = "LockedLabel",
+                                                       .text = "<sprite name=icon-lock> Locked",
+                                                       .type = theme::ButtonLabel,
+                                                       .rect = RectTransform::At({0.5f, 0.5f}, {0, 0}, {0, 0})});
+    kit::ButtonParts choose = kit::Button(
+        body, {.name = "UpgradeChoose", .style = kit::ButtonStyle::Neutral, .label = "Choose", .rect = buttonRect});
+
+    auto& config = panel.node.Add<LevelUpgradeConfigPresenter>({.icons = {scene::Ref(icon)},
+                                                                .names = {scene::Ref(ViewOn(name))},
+                                                                .descriptions = {scene::Ref(ViewOn(description))}});
+    return panel.node.Add<LevelUpgradePresenter>({
+        .assets = assets,
+        .config = scene::Ref(config),
+        .buttonLabel = scene::Ref(buyLabel),
+        .currentValue = scene::Ref(ViewOn(value)),
+        .unlockTier = scene::Ref(ViewOn(unlockTier, "Unlocks at tier {0}")),
+        .nameWithLevel = scene::Ref(ViewOn(level, "Level {1}", 2)),
+        .upgradePalette = {.look = scene::Ref(upgrade.look)},
+        .selectPalette = {.look = scene::Ref(choose.look), .active = kit::ButtonStyle::Neutral},
+        .costs = {{.texts = {{.format = std::string(CostFormat), .textView = scene::Ref(buyLabel)}}}},
+        .topLevelObjects = {scene::Ref(maxed.GetNode())},
+        .belowTopLevelObjects = {scene::Ref(upgrade.label->GetNode())},
+        .lockedObjects = {scene::Ref(lockedGroup), scene::Ref(lockedLabel.GetNode())},
+        .unlockedObjects = {scene::Ref(unlockedGroup)},
+        .upgradeButton = scene::Ref(upgrade.button),
+        .selectButton = scene::Ref(choose.button),
+    });
+}
+
+// A row of the research ship's list: the upgrade's icon, name, level and value beside its buy button.
+ResearchBuildingLevelUpgradePresenter& ResearchRow(scene::Node& parent, const ShipDetailAssets& assets, int index,
+                                                   float top, float height) {
+    scene::Node& row = ui::AddChild(parent, fmt::format("Research{}", index), Row(top, height));
+    const float inset = (height - theme::MinTouch) / 2;
+    row.Add<ui::Image>({.sprite = "ui-card", .sliceArtSize = kit::art::Card, .raycastTarget = false});
+    scene::Node& iconNode = ui::AddChild(row, "Icon", Box(20, inset + 10, 110, 110));
+    ui::Image& icon = iconNode.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
+    const float buttonWidth = 400;
+    const float textLeft = 170;
+    const float textRight = buttonWidth + 2 * theme::Gap;
+    ui::Label& name = kit::Text(row, {.name = "Name",
+                                      .type = theme::Body,
+                                      .horizontal = text::HorizontalAlign::Left,
+                                      .rect = Span(textLeft, textRight, height / 2 - 62, 56)});
+    ui::Label& level = kit::Text(row, {.name = "Level",
+                                       .type = theme::Caption,
+                                       .color = theme::Selection,
+                                       .horizontal = text::HorizontalAlign::Left,
+                                       .rect = Span(textLeft, textRight, height / 2 - 4, 40)});
+    ui::Label& value = kit::Text(row, {.name = "Value",
+                                       .type = theme::Caption,
+                                       .color = theme::Gain,
+                                       .horizontal = text::HorizontalAlign::Left,
+                                       .rect = Span(textLeft, textRight, height / 2 + 30, 40)});
+    kit::ButtonParts buy = kit::Button(row, {.name = "ResearchBuy",
+                                             .style = kit::ButtonStyle::Spend,
+                                             .label = "Research",
+                                             .rect = RightBox(14, inset, buttonWidth, theme::MinTouch)});
+    ui_kit::TextView& buyLabel = ViewOn(*buy.label, "{0}");
+    auto& config =
+        row.Add<LevelUpgradeConfigPresenter>({.icons = {scene::Ref(icon)}, .names = {scene::Ref(ViewOn(name))}});
+    auto& panel = row.Add<LevelUpgradePresenter>({
+        .assets = assets,
+        .config = scene::Ref(config),
+        .buttonLabel = scene::Ref(buyLabel),
+        .currentValue = scene::Ref(ViewOn(value)),
+        .nameWithLevel = scene::Ref(ViewOn(level, "Level {1}", 2)),
+        .upgradePalette = {.look = scene::Ref(buy.look)},
+        .costs = {{.texts = {{.format = std::string(CostFormat), .textView = scene::Ref(buyLabel)}}}},
+        .upgradeButton = scene::Ref(buy.button),
+    });
+    return row.Add<ResearchBuildingLevelUpgradePresenter>({.presenters = {scene::Ref<UpgradePresenterBase>(panel)}});
+}
+
+}  // namespace
+
+ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailAssets& assets,
+                                          ShipDetailPopUpSettings settings) {
+    const int slots = SlotsFor(assets, settings);
+    const float cardsHeight = CardsHeight(slots);
+    const float areaHeight = CaptionHeight + 16 + cardsHeight;
+    const float actionsTop = HeaderHeight + theme::Gap;
+    const float areaTop = actionsTop + ActionHeight + theme::Gap;
+    const float detailTop = areaTop + areaHeight + theme::Gap;
+    const float bodyHeight = detailTop + DetailHeight + (settings.crewTab ? theme::Gap + TabsHeight : 0);
+    const float sheetHeight = bodyHeight + 2 * theme::SheetPadding;
+
+    scene::Node& node = ui::AddChild(canvas, "ShipDetailPopUp", RectTransform::Stretch());
+    node.Add<ui::Image>({.color = theme::Backdrop});
+
+    scene::Node& frameNode = ui::AddChild(node, "Frame", RectTransform::Stretch());
+    scene::Node& slides = ui::AddChild(frameNode, "Slides", RectTransform::Stretch());
+
+    // The ship, large, in the space above the sheet, between the steps to its neighbours.
+    const float shipCentre = (2208 + theme::Margin + sheetHeight) / 2;
+    scene::Node& glow = ui::AddChild(slides, "ShipGlow", Centred(shipCentre, {1.6f * ShipArtSide, 1.6f * ShipArtSide}));
+    glow.Add<ui::Image>({.sprite = "ui-glow",
+                         .color = theme::NebulaBlue.WithAlpha(0.55f),
+                         .blend = render::BlendMode::Additive,
+                         .raycastTarget = false});
+    scene::Node& artNode = ui::AddChild(slides, "ShipArt", Centred(shipCentre, {ShipArtSide, ShipArtSide}));
+    ui::Image& shipArt = artNode.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
+    kit::SymbolButtonParts previous = kit::BackButton(slides, {.name = "PreviousShip",
+                                                               .rect = {.anchorMin = {0, 0},
+                                                                        .anchorMax = {0, 0},
+                                                                        .pivot = {0.5f, 0.5f},
+                                                                        .position = {theme::Margin + 65, shipCentre},
+                                                                        .size = {130, 130}}});
+    kit::SymbolButtonParts next = kit::BackButton(slides, {.name = "NextShip",
+                                                           .rect = {.anchorMin = {1, 0},
+                                                                    .anchorMax = {1, 0},
+                                                                    .pivot = {0.5f, 0.5f},
+                                                                    .position = {-theme::Margin - 65, shipCentre},
+                                                                    .size = {130, 130}}});
+    // The back art points left; mirrored, it points to the next ship.
+    next.node.FindDescendant("Art")->SetLocalScale({-1, 1});
+
+    kit::PanelParts sheet = kit::Sheet(slides, {.name = "Sheet", .height = sheetHeight});
+    scene::Node& body = sheet.body;
+    // The body is narrowest on the narrowest canvas; the upgrade buttons fit that.
+    const float bodyWidth = 1016 - 40 - 2 * theme::SheetPadding;
+
+    // Header: the name (with the tier once built), the prestige badge and the close button.
+    scene::Node& header = ui::AddChild(body, "Header", Row(0, HeaderHeight));
+    ui::Label& lockedTitle = kit::Text(header, {.name = "LockedTitle",
+                                                .type = theme::Heading,
+                                                .horizontal = text::HorizontalAlign::Left,
+                                                .rect = RectTransform::Stretch(0, 0, 2 * theme::MinTouch, 0)});
+    // Clear of the badge, whose star stands out to its left.
+    ui::Label& title =
+        kit::Text(header, {.name = "Title",
+                           .type = theme::Value,
+                           .horizontal = text::HorizontalAlign::Left,
+                           .rect = RectTransform::Stretch(0, 0, theme::MinTouch + 2 * theme::Gap + 180 + 60, 0)});
+    kit::BadgeParts badge =
+        kit::Badge(header, {.name = "Prestige",
+                            .icon = "icon-star",
+                            .rect = RectTransform::At({1, 0.5f}, {-theme::MinTouch - theme::Gap - 90, 0}, {180, 88})});
+    kit::SymbolButtonParts close =
+        kit::CloseButton(header, {.name = "Close", .rect = RectTransform::At({1, 0.5f}, {-65, 0}, {130, 130})});
+    close.node.Add<scene_management::UnloadSceneButton>(
+        {.model = {.asset = assets.popUpLoader}, .button = scene::Ref(close.button)});
+
+    // The tabs' contents below the header; the crew tab's comes with the heroes.
+    scene::Node& upgradesTab = ui::AddChild(body, "UpgradesTab", RectTransform::Stretch());
+    scene::Node& crewTab = ui::AddChild(body, "CrewTab", RectTransform::Stretch());
+
+    // The locked ship: what building it costs.
+    scene::Node& locked = ui::AddChild(upgradesTab, "LockedView", RectTransform::Stretch(0, 0, 0, actionsTop));
+    kit::Text(locked, {.name = "LockedNote",
+                       .text = "Build this ship to join the attack and open its upgrades.",
+                       .type = theme::Body,
+                       .color = theme::TextMuted,
+                       .horizontal = text::HorizontalAlign::Left,
+                       .rect = Row(0, 110)});
+    kit::ButtonParts unlock =
+        kit::Button(locked, {.name = "Unlock",
+                             .style = kit::ButtonStyle::Spend,
+                             .label = "Build",
+                             .cost = " ",
+                             .rect = RectTransform::At({0.5f, 1}, {0, -110 - theme::Gap - 80}, {560, 160})});
+
+    // The built ship: ascend and prestige, its upgrades and the selected one's panel.
+    scene::Node& unlocked = ui::AddChild(upgradesTab, "UnlockedView", RectTransform::Stretch(0, 0, 0, 0));
+    kit::ButtonParts ascend =
+        kit::Button(unlocked, {.name = "Ascend",
+                               .style = kit::ButtonStyle::Spend,
+                               .label = "Ascend",
+                               .cost = " ",
+                               .rect = Span(0, PrestigeWidth + theme::Gap, actionsTop, ActionHeight)});
+    ui::Label& maxTier =
+        kit::Text(*ascend.label->GetNode().Parent(), {.name = "MaxTier",
+                                                      .text = "Max tier",
+                                                      .type = theme::Caption,
+                                                      .rect = RectTransform::At({0.5f, 0.5f}, {0, 0}, {0, 0})});
+    kit::ButtonParts prestige = kit::Button(unlocked, {.name = "PrestigeButton",
+                                                       .style = kit::ButtonStyle::Neutral,
+                                                       .label = "Prestige",
+                                                       .icon = "icon-star",
+                                                       .rect = RightBox(0, actionsTop, PrestigeWidth, ActionHeight)});
+
+    scene::Node& area = ui::AddChild(unlocked, "UpgradeArea", Row(areaTop, areaHeight));
+    ui::Label& caption = kit::Text(area, {.name = "UpgradesCaption",
+                                          .text = "UPGRADES",
+                                          .type = theme::Caption,
+                                          .color = theme::TextMuted,
+                                          .horizontal = text::HorizontalAlign::Left,
+                                          .rect = Row(0, CaptionHeight)});
+    const int perRow = std::min(slots, CardsPerRow);
+    // Six to a row need a narrower gap to stay above the touch minimum on the narrowest canvas.
+    const float cardGap = perRow > 5 ? theme::Gap * 2 / 3 : theme::Gap;
+    const float cardSide = std::min(CardSide, (bodyWidth - (perRow - 1) * cardGap) / perRow);
+    std::vector<scene::Ref<UpgradePresenterBase>> slotPresenters;
+    for (int i = 0; i < slots; ++i) {
+        const int column = i % CardsPerRow;
+        const int row = i / CardsPerRow;
+        slotPresenters.emplace_back(UpgradeButton(
+            area, assets, i,
+            Box(column * (cardSide + cardGap), CaptionHeight + 16 + row * (cardSide + cardGap), cardSide, cardSide)));
+    }
+
+    LevelUpgradePresenter& detail = UpgradeDetail(unlocked, assets, Row(detailTop, DetailHeight));
+    detail.GetNode().SetActive(false);
+
+    scene::Node& research = ui::AddChild(unlocked, "ResearchList", RectTransform::Stretch(0, 0, 0, areaTop));
+    const float researchGap = 16;
+    const int researchCount = std::max(1, settings.researchEntries);
+    const float researchHeight =
+        std::min(ResearchRowHeight, (bodyHeight - areaTop - (researchCount - 1) * researchGap) / researchCount);
+    std::vector<scene::Ref<UpgradePresenterBase>> researchRows;
+    for (int i = 0; i < settings.researchEntries; ++i) {
+        auto& row = ResearchRow(research, assets, i, i * (researchHeight + researchGap), researchHeight);
+        row.GetNode().SetActive(false);
+        researchRows.emplace_back(row);
+    }
+
+    kit::TabsParts tabs = kit::Tabs(body, {.name = "Tabs",
+                                           .labels = {"Upgrades", "Crew"},
+                                           .rect = {.anchorMin = {0, 0},
+                                                    .anchorMax = {1, 0},
+                                                    .pivot = {0.5f, 0},
+                                                    .position = {0, 0},
+                                                    .size = {0, TabsHeight}}});
+
+    // On the body, which stays shown whichever view and tab it switches.
+    auto& upgradesPresenter = body.Add<BuildingLevelUpgradeDetailPopUpPresenter>({
+        .model = {.asset = assets.detailController},
+        .assets = assets,
+        .lockedObjects = {scene::Ref(locked), scene::Ref(lockedTitle.GetNode())},
+        .unlockedObjects = {scene::Ref(unlocked), scene::Ref(title.GetNode())},
+        .shipNameText = scene::Ref(ViewOn(lockedTitle, "{0}")),
+        .unlockCost = CostOn(*unlock.cost),
+        .unlockButton = scene::Ref(unlock.button),
+        .unlockPalette = {.look = scene::Ref(unlock.look)},
+        .shipTierTexts = {scene::Ref(ViewOn(title, "{0}  " + kit::Tinted("Tier\u00A0{1}", theme::Selection), 2))},
+        .ascendCost = CostOn(*ascend.cost),
+        .ascendButton = scene::Ref(ascend.button),
+        .ascendPalette = {.look = scene::Ref(ascend.look)},
+        .prestigeButton = scene::Ref(prestige.button),
+        .prestigePalette = {.look = scene::Ref(prestige.look), .active = kit::ButtonStyle::Neutral},
+        .maxTierObjects = {scene::Ref(maxTier.GetNode())},
+        .notMaxTierObjects = {scene::Ref(ascend.label->GetNode())},
+        .prestigeBadge =
+            scene::Ref(badge.node.Add<ui_kit::TextView>({.label = scene::Ref(badge.value), .format = "{0}"})),
+        .levelUpgradeDetail = scene::Ref<UpgradePresenterBase>(detail),
+        .levelUpgradesParent = scene::Ref(caption.GetNode()),
+        .levelUpgradeSlots = std::move(slotPresenters),
+        .researchBuildingLevelUpgradesParent = scene::Ref(research),
+        .researchBuildingLevelUpgrades = std::move(researchRows),
+        .levelUpgradeDetailTarget = scene::Ref(*ui::RectOf(detail.GetNode())),
+        .levelUpgradeContainer = scene::Ref(*ui::RectOf(area)),
+        .slideOffset = SlideOffset,
+    });
+
+    auto& frame = frameNode.Add<BuildingDetailPopUpPresenter>({
+        .model = {.asset = assets.detailController},
+        .slideContainer = scene::Ref(*ui::RectOf(slides)),
+        .nextShipButton = scene::Ref(next.button),
+        .previousShipButton = scene::Ref(previous.button),
+        .tabContainer = scene::Ref(tabs.node),
+        .tabButtons = {{.id = "Upgrades",
+                        .button = scene::Ref(tabs.tabs[0]->Get<ui::Button>()),
+                        .activeObjects = {scene::Ref(upgradesTab)}},
+                       {.id = "Crew",
+                        .button = scene::Ref(tabs.tabs[1]->Get<ui::Button>()),
+                        .activeObjects = {scene::Ref(crewTab)},
+                        .inactiveObjects = {},
+                        .available = settings.crewTab}},
+        .strip = scene::Ref(tabs.strip),
+        .shipArt = scene::Ref(shipArt),
+    });
+    return {node, frame, upgradesPresenter};
+}
+
+void RegisterShipDetailPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, ShipDetailAssets assets,
+                             ShipDetailPopUpSettings settings) {
+    scenes.Register(std::string(ShipDetailPopUpName), [&ui, assets, settings](scene::Scene& scene) {
+        scene::Node& root = scene.CreateRoot("ShipDetailPopUpRoot");
+        root.Add<scene_management::SceneRoot>();
+        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
+        BuildShipDetailPopUp(root, assets, settings);
+    });
+}
+
+MissionControlBuildPanelParts BuildMissionControlBuildPanel(scene::Node& parent,
+                                                            MissionControlBuildPanelSettings settings) {
+    kit::PanelParts panel = kit::Panel(parent, {.name = settings.name, .rect = settings.rect});
+    scene::Node& body = panel.body;
+    kit::Text(body, {.name = "BuildTitle",
+                     .text = "Build the Mothership",
+                     .type = theme::Value,
+                     .horizontal = text::HorizontalAlign::Left,
+                     .rect = Span(0, 340, 0, 60)});
+    kit::ProgressBarParts bar = kit::ProgressBar(body, {.name = "BuildProgress", .rect = Span(0, 340, 96, 36)});
+    ui::Label& progress = kit::Text(body, {.name = "BuildProgressText",
+                                           .type = theme::Caption,
+                                           .color = theme::Selection,
+                                           .horizontal = text::HorizontalAlign::Left,
+                                           .rect = Span(0, 340, 150, 50)});
+    kit::ButtonParts build = kit::Button(body, {.name = "BuildMothership",
+                                                .style = kit::ButtonStyle::Spend,
+                                                .label = "Build",
+                                                .rect = RightBox(0, 25, 310, 170)});
+    auto& presenter = panel.node.Add<MissionControlBuildPanelPresenter>({
+        .model = std::move(settings.model),
+        .inventory = std::move(settings.inventory),
+        .buildProgress = scene::Ref(bar.bar),
+        .buildProgressText = scene::Ref(ViewOn(progress, "<sprite name=currency-shards> {0} / {1}")),
+        .buildButton = scene::Ref(build.button),
+        .buildButtonPalette = {.look = scene::Ref(build.look)},
+    });
+    return {panel.node, presenter};
+}
+
+}  // namespace px::presentation::ship_detail

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/cameras/camera_reactive_asset.h"
+#include "engine/math/rect.h"
+#include "engine/render/color.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace px::presentation::starfield {
+
+// Space behind the battle: a gradient over the whole view, tiled star layers at three depths, soft nebulae and a
+// few twinkling glints. Each layer follows the camera by its parallax share (1 stays put on the screen, 0 stays put
+// in the world) and drifts slowly on its own, so panning the camera shows depth. Tiles are made as the view
+// needs them and reused; nothing is made while the view keeps its size.
+class StarField final : public scene::Component {
+public:
+    struct StarLayer {
+        std::string sprite;
+        // The side of one tile, in world units.
+        float tileSize = 12;
+        float parallax = 0.8f;
+        // World units a second.
+        Vec2 drift{0, 0};
+        Color tint = Color::White();
+    };
+    struct Nebula {
+        std::string sprite;
+        Vec2 position{0, 0};
+        float size = 20;
+        float parallax = 0.85f;
+        Color tint = Color::White();
+    };
+    struct Twinkles {
+        std::string sprite = "fx-glint";
+        int count = 10;
+        float lifetime = 2.6f;
+        float minSize = 0.5f;
+        float maxSize = 1.2f;
+        Color tint = Color::White();
+    };
+    struct Settings {
+        std::shared_ptr<cameras::CameraReactiveAsset> camera;
+        std::string backdrop = "bg-space";
+        std::vector<StarLayer> layers;
+        std::vector<Nebula> nebulae;
+        Twinkles twinkles;
+        // Everything draws in this sorting layer, below the battle.
+        int sortingLayer = -100;
+    };
+
+    // The three star layers, the nebulae and the glints of the game's space.
+    static Settings Default(std::shared_ptr<cameras::CameraReactiveAsset> camera);
+
+    explicit StarField(Settings settings) : settings_(std::move(settings)) {}
+
+    // Where a layer's tile grid starts: the camera's share plus the drift, wrapped into one tile.
+    static Vec2 LayerOrigin(Vec2 camera, float parallax, Vec2 drift, double time, float tileSize);
+    int TileCount() const;
+
+protected:
+    void OnCreated() override;
+    void LateUpdate() override;
+
+private:
+    struct LayerNodes {
+        scene::Ref<scene::Node> root;
+        std::vector<scene::Ref<scene::Node>> tiles;
+    };
+    struct Twinkle {
+        scene::Ref<scene::Node> node;
+        scene::Ref<world::SpriteRenderer> sprite;
+        float age = 0;
+        float size = 1;
+    };
+
+    Rect VisibleWorld() const;
+    void PlaceLayer(size_t index, const Rect& visible, Vec2 camera);
+    void PlaceTwinkles(const Rect& visible, float dt);
+
+    Settings settings_;
+    scene::Ref<scene::Node> backdrop_;
+    std::vector<LayerNodes> layers_;
+    std::vector<scene::Ref<scene::Node>> nebulae_;
+    std::vector<Twinkle> twinkles_;
+};
+
+// The game's space under parent, seen through the camera in the slot.
+StarField& BuildStarField(scene::Node& parent, std::shared_ptr<cameras::CameraReactiveAsset> camera);
+
+}  // namespace px::presentation::starfield
