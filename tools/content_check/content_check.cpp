@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 19> Rules = {
+constexpr std::array<Rule, 29> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -31,6 +31,16 @@ constexpr std::array<Rule, 19> Rules = {
     ResearchCostsIncludeShards,
     SanctuarySelectableUpgrades,
     TapDamage1StaysUnused,
+    CraftingRaritiesHoldCraftingItems,
+    NoRandomCraftingItemAmongStartingItems,
+    EquipmentLevelsAreTotalsLedByAMultiplier,
+    EquipmentSetsAreFilledAndRewarded,
+    EquipmentAndHeroModifiersNameStartUpStats,
+    HeroesHaveAKnownRarityAndShip,
+    EveryFilteredShipHasAHeroAndASet,
+    HeroLevelsLeadWithAFactorAndCostHeroXp,
+    HeroStarCapsRiseWithLevelsUpToTheLast,
+    AHeroComesFromTierOne,
 };
 
 }  // namespace
