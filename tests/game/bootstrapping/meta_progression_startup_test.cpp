@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/crafting_rarities/random_equipment_crafting_item_handler.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/saving/record_codec.h"
 #include "engine/files/memory_file_system.h"
 #include "engine/scene/lifecycle_recorder.h"
+#include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/game_content_records.h"
 #include "game/bootstrapping/headless_game.h"
 #include "game/bootstrapping/small_content.h"
 #include "game/domain/equipment/equipment_controller.h"
@@ -77,10 +80,10 @@ protected:
         EXPECT_EQ(logger->errors, std::vector<std::string>());
     }
 
-    void StartUp() {
+    void StartUp(crafting_rarities::EquipmentCraftingItemRarities rarities = {{.id = "Essential"}}) {
         game.reset();
         game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{
-            .engine = engine, .files = memory, .content = MetaContent(), .craftingRarities = {{.id = "Essential"}}});
+            .engine = engine, .files = memory, .content = MetaContent(), .craftingRarities = std::move(rarities)});
         game->Start();
         RunFor(0.1);
         ASSERT_TRUE(game->IsBootstrapped());
@@ -146,6 +149,32 @@ TEST_F(MetaProgressionStartUpTest, ADrawnHeroAndItsSetBonusHoldAcrossARestart) {
     EXPECT_DOUBLE_EQ(RodDamage(), 1.14);
     EXPECT_EQ(Saved().buildingModifierHeroCollectionSaveData->heroesById.at("vesna"),
               (heroes::BuildingModifierHeroSaveData{.isUnlocked = true, .level = 1, .starLevel = 1}));
+}
+
+// The shipped rarities, seeded by start-up, give each rarity its weight's share of the draws.
+TEST_F(MetaProgressionStartUpTest, SeededCraftingDrawsMatchTheShippedWeights) {
+    const auto folder = FindContentFolder();
+    ASSERT_TRUE(folder.has_value());
+    const crafting_rarities::EquipmentCraftingItemRarities rarities =
+        ReadGameContentRecords(*folder).equipment.craftingRarities;
+    StartUp(rarities);
+    constexpr int Draws = 20000;
+    const std::vector<inventory::InventoryItem> placeholder{
+        inventory::StackableInventoryItem<int32_t>("random-crafting-item", Draws)};
+    const auto drawn = Get<crafting_rarities::IRandomEquipmentCraftingItemHandler>()->Resolve(placeholder);
+    int totalWeight = 0;
+    for (const auto& rarity : rarities) totalWeight += rarity.baseWeight;
+    for (const auto& rarity : rarities) {
+        int count = 0;
+        for (const inventory::InventoryItem& item : drawn) {
+            if (std::ranges::find(rarity.craftingItemsOfRarityIds, item.Id()) !=
+                rarity.craftingItemsOfRarityIds.end()) {
+                count += item.AsStack<int32_t>()->Amount();
+            }
+        }
+        EXPECT_NEAR(static_cast<double>(count) / Draws, static_cast<double>(rarity.baseWeight) / totalWeight, 0.015)
+            << rarity.id;
+    }
 }
 
 }  // namespace
