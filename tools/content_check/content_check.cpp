@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 29> Rules = {
+constexpr std::array<Rule, 39> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -31,6 +31,16 @@ constexpr std::array<Rule, 29> Rules = {
     ResearchCostsIncludeShards,
     SanctuarySelectableUpgrades,
     TapDamage1StaysUnused,
+    ClaimableMissionsFormOneChain,
+    ExplorationMissionsFormOneChain,
+    RocketTiersSpeedUp,
+    RocketUpgradeTracksCoverTheirStats,
+    TalentsAreOnTab1,
+    EveryTalentIsInExactlyOneCluster,
+    LeafClustersNameNoNextCluster,
+    InterestTalentsExist,
+    LevelsPayForTheWholeTree,
+    TalentEffectsAreSound,
     CraftingRaritiesHoldCraftingItems,
     NoRandomCraftingItemAmongStartingItems,
     EquipmentLevelsAreTotalsLedByAMultiplier,

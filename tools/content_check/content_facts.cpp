@@ -133,6 +133,7 @@ std::vector<ModifierUse> AllModifierUses(const GameContentRecords& records) {
             }
         }
     }
+    AppendMissionModifierUses(records, uses);
     return uses;
 }
 
@@ -159,6 +160,7 @@ std::vector<ItemListUse> AllItemLists(const GameContentRecords& records) {
     }
     lists.push_back(
         {ContentFiles::StartingInventory, 2, "the starting inventory", &records.startingInventory.startingInventory});
+    AppendMissionItemLists(records, lists);
     return lists;
 }
 

@@ -32,6 +32,19 @@ void ResearchCostsIncludeShards(const Content& content, Violations& violations);
 void SanctuarySelectableUpgrades(const Content& content, Violations& violations);
 void TapDamage1StaysUnused(const Content& content, Violations& violations);
 
+// The claimable missions and space exploration.
+void ClaimableMissionsFormOneChain(const Content& content, Violations& violations);
+void ExplorationMissionsFormOneChain(const Content& content, Violations& violations);
+void RocketTiersSpeedUp(const Content& content, Violations& violations);
+void RocketUpgradeTracksCoverTheirStats(const Content& content, Violations& violations);
+// The talent tree.
+void TalentsAreOnTab1(const Content& content, Violations& violations);
+void EveryTalentIsInExactlyOneCluster(const Content& content, Violations& violations);
+void LeafClustersNameNoNextCluster(const Content& content, Violations& violations);
+void InterestTalentsExist(const Content& content, Violations& violations);
+void LevelsPayForTheWholeTree(const Content& content, Violations& violations);
+void TalentEffectsAreSound(const Content& content, Violations& violations);
+
 // Equipment and crafting.
 void CraftingRaritiesHoldCraftingItems(const Content& content, Violations& violations);
 void NoRandomCraftingItemAmongStartingItems(const Content& content, Violations& violations);

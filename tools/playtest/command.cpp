@@ -137,10 +137,11 @@ ParsedLine ParseLine(std::string_view line) {
         if (arguments != 1) return usage("shot FILE.png");
         return {Shot{words[1]}, {}};
     }
-    if (verb == "back" || verb == "ui" || verb == "quit") {
+    if (verb == "back" || verb == "ui" || verb == "quit" || verb == "restart") {
         if (arguments != 0) return usage(verb);
         if (verb == "back") return {Back{}, {}};
         if (verb == "ui") return {Ui{}, {}};
+        if (verb == "restart") return {Restart{}, {}};
         return {Quit{}, {}};
     }
     return Fail("unknown command \"" + verb + "\"");

@@ -46,8 +46,11 @@ struct Shot {
     std::string file;
 };
 struct Quit {};
+// Quits as a player would and starts the game again on the same data folder and clock.
+struct Restart {};
 
-using Command = std::variant<Wait, TapNode, TapPoint, Drag, Pinch, Back, Type, Away, Expect, Until, Ui, Shot, Quit>;
+using Command =
+    std::variant<Wait, TapNode, TapPoint, Drag, Pinch, Back, Type, Away, Expect, Until, Ui, Shot, Quit, Restart>;
 
 // One line of a script: a command, nothing (blank or a # comment), or an error that says what is wrong.
 struct ParsedLine {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <variant>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -121,7 +122,11 @@ int main(int argc, char** argv) {
     device::HeadlessLinkOpener links;
     device::HeadlessHaptics haptics;
     bool failed = false;
-    {
+    bool restart = true;
+    int number = 0;
+    // One life of the game a pass: `restart` ends it as a quit and begins the next on the same folder and clock.
+    while (restart) {
+        restart = false;
         app::Engine engine({.clock = clock, .logger = logger, .seed = seed, .width = size.x, .height = size.y});
         // Content that does not read, or an unknown test scene, is one line and exit 1, like a bad option.
         std::optional<game::GameApp> game;
@@ -145,7 +150,8 @@ int main(int argc, char** argv) {
         session.Frame({input::Resize{.width = size.x, .height = size.y}});
 
         std::string line;
-        for (int number = 1; !session.HasQuit() && std::getline(input, line); ++number) {
+        while (!session.HasQuit() && std::getline(input, line)) {
+            ++number;
             const playtest::ParsedLine parsed = playtest::ParseLine(line);
             if (!parsed.command && parsed.error.empty()) continue;
             const nlohmann::ordered_json answer =
@@ -155,6 +161,10 @@ int main(int argc, char** argv) {
             if (!answer["ok"].get<bool>()) {
                 failed = true;
                 if (script != "-") break;
+            }
+            if (parsed.command && std::holds_alternative<playtest::Restart>(*parsed.command)) {
+                restart = true;
+                break;
             }
         }
         if (!session.HasQuit()) session.Run(playtest::Quit{});

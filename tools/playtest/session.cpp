@@ -171,4 +171,8 @@ nlohmann::ordered_json Session::Execute(const Quit&) {
     return Success();
 }
 
+nlohmann::ordered_json Session::Execute(const Restart&) {
+    return Execute(Quit{});
+}
+
 }  // namespace px::playtest

@@ -41,6 +41,8 @@ private:
     nlohmann::ordered_json Execute(const Ui& command);
     nlohmann::ordered_json Execute(const Shot& command);
     nlohmann::ordered_json Execute(const Quit& command);
+    // Quits; the runner then starts the next life.
+    nlohmann::ordered_json Execute(const Restart& command);
 
     void Frames(double seconds);
     void TapAt(Vec2 point);

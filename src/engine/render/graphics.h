@@ -28,7 +28,10 @@ public:
     text::TextLayout& Text() { return text_; }
     DrawList& List() { return list_; }
 
-    void BeginFrame() { list_.Clear(); }
+    void BeginFrame() {
+        list_.Clear();
+        atlas_.ClearIfFull();
+    }
     // Draws the list over the clear colour and shows it.
     void Present(Color clear);
     // Draws the list over the clear colour and reads it back, without showing it; empty when the device cannot.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/log/log.h"
 #include "engine/render/rasterizer.h"
@@ -124,8 +125,17 @@ std::optional<SpriteFrame> SpriteCache::Find(std::string_view name, float pixelS
     }
     const std::optional<AtlasRegion> region = atlas_->Add(*image);
     if (!region) {
-        entry.frames.emplace_back(size, std::nullopt);
-        return std::nullopt;
+        // Until the atlas is cleared for the next frame, the nearest size already there stands in.
+        std::optional<SpriteFrame> nearest;
+        int distance = 0;
+        for (const auto& [frameSize, frame] : entry.frames) {
+            if (frame && (!nearest || std::abs(frameSize - size) < distance)) {
+                nearest = frame;
+                distance = std::abs(frameSize - size);
+            }
+        }
+        entry.frames.emplace_back(size, nearest);
+        return nearest;
     }
     SpriteFrame frame{*region, {static_cast<float>(image->width), static_cast<float>(image->height)}, {}};
     if (entry.svgSize.x > 0 && entry.svgSize.y > 0) {

@@ -16,6 +16,11 @@ void TextureAtlas::Clear() {
     pages_.clear();
     ++generation_;
     refusedOnce_ = false;
+    full_ = false;
+}
+
+void TextureAtlas::ClearIfFull() {
+    if (full_) Clear();
 }
 
 std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
@@ -42,9 +47,15 @@ std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
         }
     }
     if (!place) {
+        // Sizes that a zoom or a long run has asked for fill the pages; what is still drawn comes back after a clear.
+        if (image.width + 2 * settings_.padding <= settings_.pageSize &&
+            image.height + 2 * settings_.padding <= settings_.pageSize) {
+            full_ = true;
+            return std::nullopt;
+        }
         if (!refusedOnce_) {
-            log::Error("The texture atlas has no room for an image of {}x{} pixels ({} pages of {})", image.width,
-                       image.height, pages_.size(), settings_.pageSize);
+            log::Error("An image of {}x{} pixels is larger than a texture atlas page of {}", image.width, image.height,
+                       settings_.pageSize);
             refusedOnce_ = true;
         }
         return std::nullopt;

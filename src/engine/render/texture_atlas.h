@@ -28,7 +28,8 @@ public:
     struct Settings {
         int pageSize = 2048;
         int padding = 2;
-        // Past this many pages Add refuses: sizes are meant to be quantised so that this never happens.
+        // Past this many pages Add refuses and asks for a clear before the next frame (see ClearIfFull): what a
+        // frame draws is rasterised again from then on.
         int maxPages = 8;
     };
 
@@ -38,8 +39,11 @@ public:
     TextureAtlas(const TextureAtlas&) = delete;
     TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-    // Copies the image onto a page. Empty if it is larger than a page, or every page is full.
+    // Copies the image onto a page. Empty if it is larger than a page (an error, logged once), or every page is
+    // full (then the atlas wants a clear).
     std::optional<AtlasRegion> Add(const Image& image);
+    // Clears the atlas if an Add found every page full. Call it between frames.
+    void ClearIfFull();
 
     // Forgets every region and frees the pages, e.g. when the screen's scale changed. Call it between frames:
     // regions already in a draw list no longer draw.
@@ -59,6 +63,7 @@ private:
     std::vector<Page> pages_;
     uint64_t generation_ = 0;
     bool refusedOnce_ = false;
+    bool full_ = false;
 };
 
 }  // namespace px::render

@@ -33,14 +33,17 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallAds();                                        // 11, then the attribution step
                                                          // 12: analytics
     InstallLevelAndAttacks();                            // 13
-    InstallEquipment();                                  // 14, after the talents
-                                                         // 15: shard interest
+    InstallTalents();                                    // 14
+    InstallEquipment();                                  // 14
+    InstallShardInterest();                              // 15
     InstallTarget();                                     // 16
     InstallLevelUpgrades();                              // 17
     InstallBuildings();                                  // 17
-    InstallHeroes();                                     // 17, then space missions
+    InstallHeroes();                                     // 17
+    InstallSpaceExplorationMissions();                   // 17
     InstallLevelUpgradeProviders();                      // 18
-    InstallIdleIncome();                                 // 19, after the claimable missions
+    InstallClaimableMissions();                          // 19
+    InstallIdleIncome();                                 // 19
     InstallBattleEffects();                              // 20
                                                          // 21: onboarding, then the shop step
     InstallSaving();                                     // 22

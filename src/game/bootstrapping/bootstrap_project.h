@@ -78,6 +78,10 @@ private:
     void InstallAds();
     // The level, the attacks in flight and the damage statistics.
     void InstallLevelAndAttacks();
+    // The talent tree from its configurations and the saved flags, with its save controller.
+    void InstallTalents();
+    // Interest on the held shards, which the talents "InterestRates1" and "InterestRates2" turn on.
+    void InstallShardInterest();
     // The random crafting handler that seeds the rarity weights, the equipment items, their levelling, sets and
     // set rewards, and the equipment save controller.
     void InstallEquipment();
@@ -86,9 +90,13 @@ private:
     void InstallLevelUpgrades();
     // The ten ships, each following its saved tier and prestige level; links each upgrade to its ship.
     void InstallBuildings();
+    // The exploration rocket with its upgrade tracks, the timed missions, their chain and its save controllers.
+    void InstallSpaceExplorationMissions();
     // The heroes on their ships, their set bonuses, the hero draw and the heroes' save controller.
     void InstallHeroes();
     void InstallLevelUpgradeProviders();
+    // The claimable mission chain, which waits for the tutorial, and its save controller.
+    void InstallClaimableMissions();
     // The offline reward: the damage-per-second tracker and the reward's controller.
     void InstallIdleIncome();
     // Anomalies, attack types, extractors and drones.

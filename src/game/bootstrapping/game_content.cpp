@@ -61,7 +61,9 @@ GameContent MakeGameContent(const GameContentRecords& records) {
             assets.TryAdd<AsteroidDrillBuildingConfig>(ship) || assets.TryAdd<AttackBuildingConfig>(ship) ||
             assets.TryAdd<ResourceProductionBuildingConfig>(ship);
     }
+    AddMissionsAssets(records.missions, assets);
     GameContent content = assets.Take();
+    AddTalentAssets(records.talents, content.assets);
     AddEquipmentAssets(records.equipment, content.assets);
     AddHeroAssets(records.heroes, content.assets);
     content.craftingRarities = records.equipment.craftingRarities;

@@ -23,6 +23,8 @@ namespace px::game {
 //   DroneHubBuildingConfig, SanctuaryBuildingConfig, ResearchBuildingConfig "Researchship",
 //   RocketHubBuildingConfig, KineticStrikerBuildingConfig, AsteroidDrillBuildingConfig, and AttackBuildingConfig
 //   for "SolarMirrorBuilding", "LaserBuilding" and "AntiMatterReactorBuilding";
+// - every talent under its kind's own record type, keyed by its id, and each tab's TabTalentCollectionConfig, keyed
+//   by its tab id;
 // - the equipment and the heroes: see AddEquipmentAssets and AddHeroAssets.
 struct GameContent {
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets;

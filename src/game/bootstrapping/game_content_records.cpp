@@ -165,6 +165,8 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
                 .Get<inventory::SerializableInventoryItemCollection>("StartingInventory");
         records.itemPresentations = ReadItemPresentations(read(ContentFiles::ItemPresentations));
         records.idleIncome = idle_income::IdleIncomeConfig::FromSheet(read(ContentFiles::IdleIncome));
+        records.missions = ReadMissionsContent(read);
+        records.talents = ReadTalentContent(read(TalentContentFiles::Talents), read(TalentContentFiles::Tree));
         records.equipment = ReadEquipmentContent(read);
         records.heroes = ReadHeroContent(read);
     } catch (const sheets::SheetError& error) {

@@ -14,6 +14,8 @@
 #include "common/sheets/table.h"
 #include "game/bootstrapping/game_content_equipment.h"
 #include "game/bootstrapping/game_content_heroes.h"
+#include "game/bootstrapping/game_content_missions.h"
+#include "game/bootstrapping/game_content_talents.h"
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
@@ -77,6 +79,8 @@ struct GameContentRecords {
     std::vector<std::shared_ptr<const ships::BuildingConfig>> ships;
     // In sheet order, each a ProcessingPipelineLevelUpgradeConfig or an AwardItemLevelUpgradeConfig.
     std::vector<std::shared_ptr<const level_upgrades::LevelUpgradeConfig>> levelUpgrades;
+    MissionsContent missions;
+    TalentContent talents;
     EquipmentContent equipment;
     HeroContent heroes;
     // By the names of ContentFiles.

@@ -18,6 +18,8 @@
 #include "game/domain/level_upgrades/level_upgrade.h"
 #include "game/domain/levels/level_controller.h"
 #include "game/domain/ships/building.h"
+#include "game/domain/space_exploration/space_exploration_mission_collection_controller.h"
+#include "game/domain/talents/talent_collection_controller.h"
 #include "game/domain/target/morvantis_controller.h"
 
 namespace px::game {
@@ -75,7 +77,8 @@ void BootstrapProjectInternal::InstallSaving() {
     });
     triggers.push_back(Signals(inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Currencies::HardCurrency)));
     triggers.push_back(Signals(inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Match::Singularity)));
-    // The unlocked talent count joins here once talents are installed.
+    triggers.push_back(Get<talents::ITalentCollectionController>()->UnlockedTalents().ObserveCountChanged().Select(
+        [](size_t) { return Unit{}; }));
     triggers.push_back(Signals(levels->CurrentLevel()));
     for (const auto& [id, building] : *buildings) {
         triggers.push_back(Signals(building->Tier()));
@@ -84,7 +87,10 @@ void BootstrapProjectInternal::InstallSaving() {
     for (const auto& upgrade : GetAllOfType<level_upgrades::ILevelUpgrade>().ToVector()) {
         triggers.push_back(Signals(upgrade->CurrentLevel()));
     }
-    // The space missions join here once they are installed.
+    for (const auto& mission : Get<space_exploration::ISpaceExplorationMissionCollectionController>()->Missions()) {
+        triggers.push_back(Signals(mission->IsInProgress()));
+        triggers.push_back(Signals(mission->IsCompleted()));
+    }
     for (const auto& [id, item] : *Get<equipment::EquipmentById>()) triggers.push_back(Signals(item->Level()));
     // Then the tutorial flows once they are installed.
 

@@ -62,14 +62,21 @@ TEST(TextureAtlas, OpensANewPageWhenFullAndRefusesWhatNoPageHolds) {
     EXPECT_EQ(first->uv, (Rect{1 / 64.0f, 1 / 64.0f, 40 / 64.0f, 40 / 64.0f}));
     EXPECT_EQ(device.textures.at(second->texture).At(1, 1), (Color32{1, 2, 3, 4}));
 
-    EXPECT_FALSE(atlas.Add(block)) << "past the last page";
     EXPECT_FALSE(atlas.Add(Image(70, 10))) << "larger than a page";
+    uint64_t generation = atlas.Generation();
+    atlas.ClearIfFull();
+    EXPECT_EQ(atlas.Generation(), generation) << "an image no page holds does not clear what is there";
 
-    const uint64_t generation = atlas.Generation();
-    atlas.Clear();
-    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_FALSE(atlas.Add(block)) << "past the last page";
+    EXPECT_EQ(atlas.PageCount(), 2u) << "what this frame drew stays until the frame is over";
+    atlas.ClearIfFull();
+    EXPECT_NE(atlas.Generation(), generation) << "the next frame starts afresh";
     EXPECT_TRUE(device.textures.empty());
     EXPECT_TRUE(atlas.Add(block));
+
+    generation = atlas.Generation();
+    atlas.ClearIfFull();
+    EXPECT_EQ(atlas.Generation(), generation) << "only once for each time it filled";
 }
 
 }  // namespace

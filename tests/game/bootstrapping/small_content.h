@@ -10,6 +10,7 @@
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/inventory/starting_inventory_config.h"
 #include "common/reactive_assets/reactive_asset.h"
+#include "game/bootstrapping/small_talent_content.h"
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
@@ -25,6 +26,7 @@
 #include "game/domain/levels/level_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
+#include "small_mission_content.h"
 
 namespace px::game::testing {
 
@@ -170,6 +172,8 @@ inline Assets SmallContent() {
         attack.attackTravelSpeed = 20;
         add(std::move(attack), id);
     }
+    AddSmallMissionContent(assets);
+    AddSmallTalentContent(assets);
     return assets;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/scene_management/load_pop_up_button.h"
 #include "common/scene_management/scene_root.h"
+#include "common/ui/animations/scene_active_handler.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -74,21 +75,25 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
 }
 
 void BuildGameScreen(scene::Scene& scene, ui::UiSystem& ui, const GameScreenAssets& assets) {
-    scene.CreateRoot(std::string(GameSceneName)).Add<scene_management::SceneRoot>();
-
+    // The cameras stay when another page hides the screen; everything else hangs under the scene's root, which
+    // the scene manager switches.
     camera::BuildGamePageCameraRig(scene, {.ui = ui, .cameraAsset = assets.battle.camera});
-    starfield::BuildStarField(scene.CreateRoot("Space"), assets.battle.camera);
 
-    scene::Node& battleCanvas = scene.CreateRoot("BattleCanvas");
+    scene::Node& root = scene.CreateRoot(std::string(GameSceneName));
+    root.Add<scene_management::SceneRoot>();
+    root.Add<ui_kit::SceneActiveHandler>({});
+    starfield::BuildStarField(root.AddChild("Space"), assets.battle.camera);
+
+    scene::Node& battleCanvas = root.AddChild("BattleCanvas");
     battleCanvas.Add<ui::Canvas>({.system = ui, .sortingOrder = BattleCanvasOrder});
-    battle::BuildBattle(scene.CreateRoot("Battle"), battleCanvas, assets.battle);
+    battle::BuildBattle(root.AddChild("Battle"), battleCanvas, assets.battle);
 
-    scene::Node& hud = scene.CreateRoot("Hud");
+    scene::Node& hud = root.AddChild("Hud");
     hud.Add<ui::Canvas>({.system = ui, .sortingOrder = HudCanvasOrder});
     ships::ShipViewsSettings shipSettings{.ui = ui};
     BuildHud(hud, assets, shipSettings);
 
-    ships::BuildShipViews(scene.CreateRoot("Ships"), assets.ships, shipSettings);
+    ships::BuildShipViews(root.AddChild("Ships"), assets.ships, shipSettings);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
+#include "common/ui/animations/scene_active_handler.h"
 #include "common/ui/text/text_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -479,6 +480,8 @@ void RegisterShipDetailPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, Ship
     scenes.Register(std::string(ShipDetailPopUpName), [&ui, assets, settings](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("ShipDetailPopUpRoot");
         root.Add<scene_management::SceneRoot>();
+        // Kept loaded once opened: the scene manager hides and shows it through this.
+        root.Add<ui_kit::SceneActiveHandler>({});
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
         BuildShipDetailPopUp(root, assets, settings);
     });

@@ -1,0 +1,88 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "content_check.h"
+#include "game/bootstrapping/content_folder.h"
+
+namespace px::content_check {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped sheets with one edit each, checked by the mission rules.
+class MissionRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto content = game::FindContentFolder();
+        ASSERT_TRUE(content.has_value());
+        shipped_ = *content;
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // The violations of the shipped content with the first `what` of the file replaced by `with`.
+    std::vector<Violation> CheckEdited(std::string_view file, std::string_view what, std::string_view with) {
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        fs::copy(shipped_ / "sheets", folder_ / "sheets");
+        std::ifstream in(folder_ / file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string sheet = std::move(text).str();
+        const size_t at = sheet.find(what);
+        EXPECT_NE(at, std::string::npos) << what;
+        if (at != std::string::npos) sheet.replace(at, what.size(), with);
+        std::ofstream(folder_ / file) << sheet;
+        return CheckContent({.records = game::ReadGameContentRecords(folder_), .folder = shipped_});
+    }
+
+    fs::path shipped_;
+    fs::path folder_ = fs::temp_directory_path() / ("px-mission-rules-" + std::to_string(::getpid()));
+};
+
+TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
+    struct Case {
+        std::string_view file, what, with;
+        int row;
+        std::string_view rule;
+    };
+    constexpr std::string_view Missions = "sheets/missions.csv", Exploration = "sheets/exploration_missions.csv",
+                               Rocket = "sheets/exploration_rocket.csv",
+                               Upgrades = "sheets/exploration_rocket_upgrades.csv";
+    const Case cases[] = {
+        {Missions, "MothershipTier2,ReachBuildingTier,1,", "MothershipTier2,ReachBuildingTier,0,", 3, "given twice"},
+        {Missions, "ExtractorDamage3,ReachLevelUpgradeLevel,2,", "ExtractorDamage3,ReachLevelUpgradeLevel,40,", 5,
+         "follows a gap"},
+        {Missions, "Mothership,2,", "Mothership,9,", 3, "which has tiers 1 to"},
+        {Missions, "RocketHubBuilding,1,", "RocketBuilding,1,", 5, "names no ship"},
+        {Missions, "MothershipExtractors,1,", "MothershipExtractors,0,", 2, "which has levels 1 to"},
+        {Missions, "soft-currency:50", "gems:50", 2, "not restored at start-up"},
+        {Exploration, "\n2,The near moon", "\n20,The near moon", 4, "follows a gap"},
+        {Exploration, "300,10,equipment-crafting-item-3:1", "300,10,hero-xp:1", 2, "crafting items only"},
+        {Rocket, "2,Courier,1.5,", "2,Courier,0,", 3, "no exploration speed above 0"},
+        {Rocket, "2,Courier,1.5,100,", "2,Courier,1.5,0,", 3, "can never be reached"},
+        {Upgrades, ",,,1,20,500,SpaceExplorationMissionRocketSpeed,", ",,,1,20,500,GameSpeed,", 3,
+         "no modifier of the stat SpaceExplorationMissionRocketSpeed"},
+        {Upgrades, "MaxIdleTimeSeconds,Autopilot,icon-explore,0,0,0,MaxIdleTimeSeconds,0,",
+         "MaxIdleTimeSeconds,Autopilot,icon-explore,0,0,0,,,", 8, "level 0 of the track MaxIdleTimeSeconds"},
+        {Upgrades, "LuckyChance,", "Luck,", 0, "no upgrade track \"LuckyChance\""},
+        {Upgrades, ",,,1,20,500,MaxIdleTimeSeconds,1800,", ",,,1,20,500,MaxIdleTimeSeconds,1800.5,", 9, "whole-number"},
+    };
+    for (const Case& broken : cases) {
+        const std::vector<Violation> violations = CheckEdited(broken.file, broken.what, broken.with);
+        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
+            return violation.file == broken.file && violation.row == broken.row &&
+                   violation.rule.find(broken.rule) != std::string::npos;
+        });
+        std::string all;
+        for (const Violation& violation : violations) all += ToString(violation) + "\n";
+        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
+    }
+}
+
+}  // namespace
+}  // namespace px::content_check
