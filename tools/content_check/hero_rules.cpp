@@ -37,6 +37,16 @@ void HeroesHaveAKnownRarityAndShip(const Content& content, Violations& violation
                 HeroContentFiles::Heroes, HeroRow(content, hero.id),
                 fmt::format("{} has the rarity \"{}\", neither \"manager\" nor \"commander\"", hero.id, hero.rarityId));
         }
+        const auto& heroContent = content.records.heroes;
+        if (!heroContent.gacha.GachaWeightsByRarityId().contains(hero.rarityId)) {
+            violations.Add(HeroContentFiles::Gacha, 0,
+                           fmt::format("the rarity \"{}\" of {} has no draw weight", hero.rarityId, hero.id));
+        }
+        if (std::ranges::none_of(heroContent.rarities,
+                                 [&](const auto& rarity) { return rarity.id == hero.rarityId; })) {
+            violations.Add(HeroContentFiles::Rarities, 0,
+                           fmt::format("the rarity \"{}\" of {} has no look", hero.rarityId, hero.id));
+        }
         if (std::ranges::find(BuildingIds::All, hero.buildingToAssignId) == BuildingIds::All.end()) {
             violations.Add(HeroContentFiles::Heroes, HeroRow(content, hero.id),
                            fmt::format("{} belongs to {}, which is no ship", hero.id, hero.buildingToAssignId));

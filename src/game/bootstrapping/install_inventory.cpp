@@ -89,8 +89,12 @@ void BootstrapProjectInternal::InstallInventory() {
             Get<scene_management::ISceneLoader>(BindingKey(SequentialRewardsPopUpScene)))));
 
     std::shared_ptr<IInventoryItemCollection> inventory = std::make_shared<InventoryItemCollection>(items);
+    std::unordered_set<std::string> equipmentIds;
+    for (const equipment::EquipmentConfig& config : *Get<equipment::EquipmentConfigCollection>()) {
+        equipmentIds.insert(config.id);
+    }
     inventory = std::make_shared<SequentialRewardPresenterInventoryDecorator>(std::move(inventory), sequentialRewards,
-                                                                              std::unordered_set<std::string>());
+                                                                              std::move(equipmentIds));
     auto statProperties = std::make_shared<crafting_rarities::StatPropertiesById>();
     for (const auto& [id, property] : *Get<StatPropertiesById>()) statProperties->emplace(id, property);
     auto rarities = std::make_shared<crafting_rarities::EquipmentCraftingItemRarities>(

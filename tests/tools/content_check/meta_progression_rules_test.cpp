@@ -73,6 +73,8 @@ TEST_F(MetaProgressionRulesTest, EachBrokenEquipmentOrHeroRuleIsReportedAtItsRow
         {Items, ",vanguard,0,", ",nowhere,0,", 2, "which does not exist"},
         {Heroes, "Mothership,commander", "Mothership,captain", 2, "neither \"manager\" nor \"commander\""},
         {Heroes, "Mothership,commander", "Researchship,commander", 0, "no hero belongs to Mothership"},
+        {"sheets/heroes_gacha.csv", "commander,1", "captain,1", 0, "has no draw weight"},
+        {"sheets/heroes_rarities.csv", "commander,Commander", "captain,Captain", 0, "has no look"},
         {"sheets/heroes_sets.csv", "Mothership,5", "Researchship,5", 0, "the heroes of Mothership have no set"},
         {Heroes, "hero-xp:10,OrbitingAttackerDamage,Extractor Damage,0.06,AddToMultiplier",
          "hero-xp:10,OrbitingAttackerDamage,Extractor Damage,0.06,Add", 2, "neither AddToMultiplier nor Multiply"},

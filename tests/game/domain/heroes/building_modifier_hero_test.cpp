@@ -98,6 +98,15 @@ TEST_F(BuildingModifierHeroTest, AvailableFromItsShipsTierUntilFullyRaised) {
     EXPECT_FALSE(raised->IsAvailableInGacha().Value());
 }
 
+// A save from a configuration that had more rows keeps the hero at the last rows instead of failing start-up.
+TEST_F(BuildingModifierHeroTest, SavedLevelsBeyondTheRowsAreTakenAsTheLastRows) {
+    const auto hero = Add(testing::Hero("vesna"), {.isUnlocked = true, .level = 9, .starLevel = 7});
+    EXPECT_EQ(hero->Level().Value(), 4);
+    EXPECT_EQ(hero->StarLevel().Value(), 2);
+    EXPECT_FALSE(hero->IsAvailableInGacha().Value());
+    EXPECT_DOUBLE_EQ(Damage(), 40);
+}
+
 TEST_F(BuildingModifierHeroTest, DescribesLevelOneForALockedHero) {
     BuildingModifierHeroConfig config = testing::Hero("vesna");
     config.levels[1].modifiers[0].value = BigDouble(1500);
