@@ -7,6 +7,7 @@
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/processing_pipelines/stat_value.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/sheets/table.h"
 #include "engine/render/color.h"
 
@@ -67,5 +68,8 @@ struct EquipmentConfigCollection {
 
     bool operator==(const EquipmentConfigCollection&) const = default;
 };
+
+// Holds the items' configuration for the container.
+using EquipmentConfigCollectionReactiveAsset = reactive_assets::ReactiveAsset<EquipmentConfigCollection>;
 
 }  // namespace px::equipment

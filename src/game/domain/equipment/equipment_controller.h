@@ -12,6 +12,7 @@
 #include "common/inventory/inventory_item.h"
 #include "common/processing_pipelines/modifier_handle.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/collections/insertion_ordered_map.h"
 #include "core/rx/property.h"
 #include "core/rx/subscription.h"
@@ -82,5 +83,8 @@ private:
     std::vector<processing_pipelines::ModifierHandle> handles_;
     rx::Subscription levelSubscription_;
 };
+
+// The item selected on the equipment page.
+using EquipmentControllerReactiveAsset = reactive_assets::ReactiveAsset<EquipmentPtr>;
 
 }  // namespace px::equipment

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/inventory/inventory_item_collection.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/collections/insertion_ordered_map.h"
 #include "core/rx/property.h"
 #include "core/rx/subject.h"
@@ -73,5 +74,9 @@ private:
     rx::Subject<> anyChanged_;
     rx::SubscriptionBag subscriptions_;
 };
+
+// The slot through which pages receive the levelling service.
+using EquipmentItemLevelControllerReactiveAsset =
+    reactive_assets::ReactiveAsset<std::shared_ptr<IEquipmentItemLevelController>>;
 
 }  // namespace px::equipment

@@ -8,6 +8,7 @@
 
 #include "common/inventory/inventory_item_collection.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/rx/property.h"
 #include "core/rx/subject.h"
 #include "core/rx/subscription.h"
@@ -74,5 +75,9 @@ private:
     rx::Subject<> setChanged_;
     rx::SubscriptionBag subscriptions_;
 };
+
+// The slot through which pages receive the set rewards.
+using EquipmentSetCompletionRewardControllerReactiveAsset =
+    reactive_assets::ReactiveAsset<std::shared_ptr<IEquipmentSetCompletionRewardController>>;
 
 }  // namespace px::equipment

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/inventory/serializable_inventory_item_collection.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/sheets/table.h"
 #include "core/collections/insertion_ordered_map.h"
 
@@ -42,5 +43,10 @@ struct EquipmentSetConfigCollection {
 
     bool operator==(const EquipmentSetConfigCollection&) const = default;
 };
+
+// Holds the sets' configuration for the container.
+using EquipmentSetConfigCollectionReactiveAsset = reactive_assets::ReactiveAsset<EquipmentSetConfigCollection>;
+// The set selected on the equipment pages.
+using EquipmentSetConfigReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<const EquipmentSetConfig>>;
 
 }  // namespace px::equipment

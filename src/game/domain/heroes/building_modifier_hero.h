@@ -12,6 +12,7 @@
 #include "common/inventory/inventory_item_collection.h"
 #include "common/processing_pipelines/modifier_handle.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "core/collections/insertion_ordered_map.h"
 #include "core/rx/property.h"
 #include "core/rx/subscription.h"
@@ -122,5 +123,10 @@ private:
     // Last, so that they end before the values they update.
     rx::SubscriptionBag permanent_;
 };
+
+// One hero, such as the one selected on the hero pages.
+using BuildingModifierHeroReactiveAsset = reactive_assets::ReactiveAsset<HeroPtr>;
+// Every hero by id, for the views.
+using BuildingModifierHeroesByIdDictionaryReactiveAsset = reactive_assets::ReactiveAsset<std::shared_ptr<HeroesById>>;
 
 }  // namespace px::heroes

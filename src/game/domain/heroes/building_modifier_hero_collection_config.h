@@ -6,6 +6,7 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/processing_pipelines/stat_value.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/sheets/table.h"
 
 namespace px::heroes {
@@ -39,5 +40,9 @@ struct BuildingModifierHeroCollectionConfig {
 
     bool operator==(const BuildingModifierHeroCollectionConfig&) const = default;
 };
+
+// Holds the set bonuses for the container.
+using BuildingModifierHeroCollectionConfigReactiveAsset =
+    reactive_assets::ReactiveAsset<BuildingModifierHeroCollectionConfig>;
 
 }  // namespace px::heroes

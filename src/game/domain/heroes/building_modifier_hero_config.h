@@ -7,6 +7,7 @@
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/processing_pipelines/stat_value.h"
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/sheets/table.h"
 
 namespace px::heroes {
@@ -64,5 +65,8 @@ struct BuildingModifierHeroConfig {
 
     bool operator==(const BuildingModifierHeroConfig&) const = default;
 };
+
+// Holds one hero's configuration for the container, keyed by the hero id.
+using BuildingModifierHeroConfigReactiveAsset = reactive_assets::ReactiveAsset<BuildingModifierHeroConfig>;
 
 }  // namespace px::heroes

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/sheets/table.h"
 
 namespace px::heroes {
@@ -31,5 +32,8 @@ struct BuildingModifierHeroGachaConfig {
 
     bool operator==(const BuildingModifierHeroGachaConfig&) const = default;
 };
+
+// Holds the draw's configuration for the container.
+using BuildingModifierHeroGachaConfigReactiveAsset = reactive_assets::ReactiveAsset<BuildingModifierHeroGachaConfig>;
 
 }  // namespace px::heroes

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/reactive_assets/reactive_asset.h"
 #include "common/sheets/table.h"
 #include "core/collections/insertion_ordered_map.h"
 #include "engine/render/color.h"
@@ -25,5 +26,9 @@ struct BuildingModifierHeroRarityConfig {
 
 // In configuration order.
 using HeroRaritiesById = InsertionOrderedMap<std::string, std::shared_ptr<const BuildingModifierHeroRarityConfig>>;
+
+// Every rarity's look by id, for the views.
+using BuildingModifierHeroRarityConfigDictionaryReactiveAsset =
+    reactive_assets::ReactiveAsset<std::shared_ptr<HeroRaritiesById>>;
 
 }  // namespace px::heroes
