@@ -71,6 +71,23 @@ TEST_F(BuildingModifierHeroTest, LevelsUpToTheCapThenRaisesTheStarLevel) {
     EXPECT_TRUE(hero->CanLevelUp().Value());
 }
 
+// Within one level change the cap is known before the level-up flag is recomputed: reaching the very last row
+// reads no row beyond it, and whoever hears CanLevelUp sees the cap already.
+TEST_F(BuildingModifierHeroTest, TheCapIsKnownBeforeTheLevelUpFlagChanges) {
+    const auto hero = Add(testing::Hero("vesna"), {.isUnlocked = true, .level = 3, .starLevel = 2});
+    // Enough that paying leaves the flag true until the level changes.
+    inventory->Add<int32_t>("hero-xp", 100);
+    ASSERT_TRUE(hero->CanLevelUp().Value());
+    std::vector<bool> capSeen;
+    rx::Subscription watching = hero->CanLevelUp().AsObservable().Skip(1).Subscribe(
+        [&](bool) { capSeen.push_back(hero->IsMaxLevel().Value()); });
+    ASSERT_TRUE(hero->TryLevelUp());
+    EXPECT_EQ(hero->Level().Value(), 4);
+    EXPECT_FALSE(hero->CanLevelUp().Value());
+    EXPECT_FALSE(hero->IsAvailableInGacha().Value());
+    EXPECT_EQ(capSeen, std::vector<bool>{true});
+}
+
 TEST_F(BuildingModifierHeroTest, StarLevelMisuseThrowsAndShortageChangesNothing) {
     const auto below = Add(testing::Hero("below"), {.isUnlocked = true, .level = 1, .starLevel = 1});
     EXPECT_THROW(below->TryStarLevelUp(), std::logic_error);
