@@ -7,6 +7,7 @@
 
 #include "core/tasks/frame_point.h"
 #include "core/tasks/scheduler.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
 namespace px::scene_management {
@@ -135,10 +136,13 @@ const std::shared_ptr<IScene>* PopUpSceneController::TopOfHighestLayer() const {
 
 tasks::Task<ui::Canvas*> PopUpSceneController::WaitForCanvas(std::shared_ptr<IScene> scene,
                                                              tasks::CancellationToken token) {
-    if (!scene->GetComponentInScene<ui::Canvas>()) {
-        co_await tasks::WaitUntil([&scene] { return scene->GetComponentInScene<ui::Canvas>() != nullptr; }, token);
-    }
-    co_return scene->GetComponentInScene<ui::Canvas>();
+    // The scene is still loading when it has just been asked for: wait for it quietly, then for its canvas.
+    const auto canvasOf = [&scene]() -> ui::Canvas* {
+        scene::Scene* loaded = scene->LoadedScene();
+        return loaded ? loaded->Find<ui::Canvas>() : nullptr;
+    };
+    if (!canvasOf()) co_await tasks::WaitUntil([&canvasOf] { return canvasOf() != nullptr; }, token);
+    co_return canvasOf();
 }
 
 tasks::Task<> PopUpSceneController::UpdateBackgroundSortOrderAfterDelay(tasks::CancellationToken token) {

@@ -13,7 +13,9 @@ namespace px::render {
 namespace {
 
 constexpr int SmallestSpriteSize = 8;
-constexpr int LargestSpriteSize = 2040;
+// Art drawn larger is scaled up from this: the soft backdrops lose nothing, and a whole screen of large art still
+// fits the atlas at once.
+constexpr int LargestSpriteSize = 1024;
 
 std::optional<float> NumberAfter(std::string_view text, size_t position) {
     while (position < text.size() && (text[position] == ' ' || text[position] == ',')) ++position;

@@ -10,12 +10,14 @@
 #include "common/tooltips/tooltip_collection_presenter.h"
 #include "common/tooltips/tooltip_presenter.h"
 #include "common/ui/animations/active_handler.h"
+#include "common/ui/animations/scene_active_handler.h"
 #include "common/ui/animations/ui_animations.h"
 #include "common/ui/text/text_view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/kit/panel.h"
 #include "game/kit/text.h"
@@ -32,6 +34,8 @@ constexpr int TooltipSortingOrder = 140;
 constexpr int OverlayTextSortingOrder = 150;
 constexpr int OverlayTextSlots = 4;
 constexpr int TooltipViews = 3;
+// Moved under the top pop-up as soon as one shows.
+constexpr int PopUpBackgroundSortingOrder = 99;
 
 scene::Node& OverlayRoot(scene::Scene& scene, ui::UiSystem& ui, std::string_view name, int sortingOrder) {
     scene::Node& root = scene.CreateRoot(std::string(name));
@@ -84,9 +88,19 @@ void BuildTooltipOverlay(scene::Scene& scene, ui::UiSystem& ui, const OverlayAss
         {.model = {.asset = assets.tooltips}, .tooltipPresenters = std::move(views)});
 }
 
+// The shade behind the pop-ups that have none of their own. The pop-up controller moves its canvas just under
+// the top pop-up; it takes the taps that miss the pop-up, so nothing behind reacts.
+void BuildPopUpBackground(scene::Scene& scene, ui::UiSystem& ui) {
+    scene::Node& root = OverlayRoot(scene, ui, PopUpBackgroundSceneName, PopUpBackgroundSortingOrder);
+    root.Add<ui_kit::SceneActiveHandler>({});
+    ui::AddChild(root, "Shade", RectTransform::Stretch()).Add<ui::Image>({.color = theme::Backdrop});
+}
+
 }  // namespace
 
 void RegisterOverlayScenes(scene::SceneManager& scenes, ui::UiSystem& ui, OverlayAssets assets) {
+    scenes.Register(std::string(PopUpBackgroundSceneName),
+                    [&ui](scene::Scene& scene) { BuildPopUpBackground(scene, ui); });
     scenes.Register(std::string(OverlayTextSceneName),
                     [&ui, assets](scene::Scene& scene) { BuildOverlayText(scene, ui, assets); });
     scenes.Register(std::string(TooltipOverlaySceneName),

@@ -12,6 +12,7 @@ namespace px::presentation {
 
 inline constexpr std::string_view OverlayTextSceneName = "s_OverlayText";
 inline constexpr std::string_view TooltipOverlaySceneName = "s_TooltipOverlay";
+inline constexpr std::string_view PopUpBackgroundSceneName = "s_PopUpBackground";
 
 // The services the overlays show; the container writes each into its asset when start-up binds it.
 struct OverlayAssets {
@@ -21,8 +22,8 @@ struct OverlayAssets {
         std::make_shared<tooltips::TooltipControllerReactiveAsset>();
 };
 
-// The always-wanted overlays over every screen: the short messages of the overlay texts and the tooltips. The UI
-// system must outlive the scene manager's scenes.
+// The always-wanted overlays over every screen (the short messages of the overlay texts and the tooltips) and the
+// shade behind pop-ups. The UI system must outlive the scene manager's scenes.
 void RegisterOverlayScenes(scene::SceneManager& scenes, ui::UiSystem& ui, OverlayAssets assets);
 
 }  // namespace px::presentation
