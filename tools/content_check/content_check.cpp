@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 31> Rules = {
+constexpr std::array<Rule, 41> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -43,6 +43,16 @@ constexpr std::array<Rule, 31> Rules = {
     TalentEffectsAreSound,
     TimedAdBoostsAreIndexedFromZeroWithOneModifierEach,
     AdPlacementsAndTimedOffersAreUsable,
+    CraftingRaritiesHoldCraftingItems,
+    NoRandomCraftingItemAmongStartingItems,
+    EquipmentLevelsAreTotalsLedByAMultiplier,
+    EquipmentSetsAreFilledAndRewarded,
+    EquipmentAndHeroModifiersNameStartUpStats,
+    HeroesHaveAKnownRarityAndShip,
+    EveryFilteredShipHasAHeroAndASet,
+    HeroLevelsLeadWithAFactorAndCostHeroXp,
+    HeroStarCapsRiseWithLevelsUpToTheLast,
+    AHeroComesFromTierOne,
 };
 
 }  // namespace

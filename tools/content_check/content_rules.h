@@ -48,4 +48,18 @@ void InterestTalentsExist(const Content& content, Violations& violations);
 void LevelsPayForTheWholeTree(const Content& content, Violations& violations);
 void TalentEffectsAreSound(const Content& content, Violations& violations);
 
+// Equipment and crafting.
+void CraftingRaritiesHoldCraftingItems(const Content& content, Violations& violations);
+void NoRandomCraftingItemAmongStartingItems(const Content& content, Violations& violations);
+void EquipmentLevelsAreTotalsLedByAMultiplier(const Content& content, Violations& violations);
+void EquipmentSetsAreFilledAndRewarded(const Content& content, Violations& violations);
+void EquipmentAndHeroModifiersNameStartUpStats(const Content& content, Violations& violations);
+
+// Heroes.
+void HeroesHaveAKnownRarityAndShip(const Content& content, Violations& violations);
+void EveryFilteredShipHasAHeroAndASet(const Content& content, Violations& violations);
+void HeroLevelsLeadWithAFactorAndCostHeroXp(const Content& content, Violations& violations);
+void HeroStarCapsRiseWithLevelsUpToTheLast(const Content& content, Violations& violations);
+void AHeroComesFromTierOne(const Content& content, Violations& violations);
+
 }  // namespace px::content_check

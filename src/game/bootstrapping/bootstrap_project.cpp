@@ -36,11 +36,13 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallAds();                                              // 11, then the attribution step
                                                                // 12: analytics
     InstallLevelAndAttacks();                                  // 13
-    InstallTalents();                                          // 14, then equipment
+    InstallTalents();                                          // 14
+    InstallEquipment();                                        // 14
     InstallShardInterest();                                    // 15
     InstallTarget();                                           // 16
     InstallLevelUpgrades();                                    // 17
-    InstallBuildings();                                        // 17, then heroes
+    InstallBuildings();                                        // 17
+    InstallHeroes();                                           // 17
     InstallSpaceExplorationMissions();                         // 17
     InstallLevelUpgradeProviders();                            // 18
     InstallClaimableMissions();                                // 19

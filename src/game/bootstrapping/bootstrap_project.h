@@ -86,6 +86,9 @@ private:
     void InstallTalents();
     // Interest on the held shards, which the talents "InterestRates1" and "InterestRates2" turn on.
     void InstallShardInterest();
+    // The random crafting handler that seeds the rarity weights, the equipment items, their levelling, sets and
+    // set rewards, and the equipment save controller.
+    void InstallEquipment();
     // The target, which takes no damage while the talent page is wanted.
     void InstallTarget();
     void InstallLevelUpgrades();
@@ -93,6 +96,8 @@ private:
     void InstallBuildings();
     // The exploration rocket with its upgrade tracks, the timed missions, their chain and its save controllers.
     void InstallSpaceExplorationMissions();
+    // The heroes on their ships, their set bonuses, the hero draw and the heroes' save controller.
+    void InstallHeroes();
     void InstallLevelUpgradeProviders();
     // The claimable mission chain, which waits for the tutorial, and its save controller.
     void InstallClaimableMissions();

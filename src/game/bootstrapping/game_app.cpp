@@ -74,7 +74,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                            .dataFolder = devices_.dataFolder.string(),
                                            .preferences = preferences_,
                                            .audio = Unowned(devices_.audio),
-                                           .haptics = Unowned(devices_.haptics)}));
+                                           .haptics = Unowned(devices_.haptics),
+                                           .equipmentCraftingItemRarityConfigs = content_.craftingRarities}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
                                                               .timeMultiplier = bootstrap::StatTimeMultiplier(

@@ -30,7 +30,7 @@ public:
         return true;
     }
 
-    GameContent Take() { return GameContent{std::move(assets_)}; }
+    GameContent Take() { return GameContent{.assets = std::move(assets_), .craftingRarities = {}}; }
 
 private:
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets_;
@@ -68,6 +68,9 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     AddMissionsAssets(records.missions, assets);
     GameContent content = assets.Take();
     AddTalentAssets(records.talents, content.assets);
+    AddEquipmentAssets(records.equipment, content.assets);
+    AddHeroAssets(records.heroes, content.assets);
+    content.craftingRarities = records.equipment.craftingRarities;
     return content;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "game/bootstrapping/game_content_records.h"
 
@@ -21,11 +22,14 @@ namespace px::game {
 // - every ship under its own record type, keyed by its ship id: MissionControlConfig "Mothership",
 //   DroneHubBuildingConfig, SanctuaryBuildingConfig, ResearchBuildingConfig "Researchship",
 //   RocketHubBuildingConfig, KineticStrikerBuildingConfig, AsteroidDrillBuildingConfig, and AttackBuildingConfig
-//   for "SolarMirrorBuilding", "LaserBuilding" and "AntiMatterReactorBuilding".
+//   for "SolarMirrorBuilding", "LaserBuilding" and "AntiMatterReactorBuilding";
 // - every talent under its kind's own record type, keyed by its id, and each tab's TabTalentCollectionConfig, keyed
-//   by its tab id.
+//   by its tab id;
+// - the equipment and the heroes: see AddEquipmentAssets and AddHeroAssets.
 struct GameContent {
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets;
+    // For the composition root's settings.
+    crafting_rarities::EquipmentCraftingItemRarities craftingRarities;
 };
 
 // One asset per record of `records`.

@@ -168,6 +168,8 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
         records.ads = ReadAdsContent(read);
         records.missions = ReadMissionsContent(read);
         records.talents = ReadTalentContent(read(TalentContentFiles::Talents), read(TalentContentFiles::Tree));
+        records.equipment = ReadEquipmentContent(read);
+        records.heroes = ReadHeroContent(read);
     } catch (const sheets::SheetError& error) {
         throw ContentError(error);
     }

@@ -13,6 +13,8 @@
 #include "common/sheets/sheet_error.h"
 #include "common/sheets/table.h"
 #include "game/bootstrapping/game_content_ads.h"
+#include "game/bootstrapping/game_content_equipment.h"
+#include "game/bootstrapping/game_content_heroes.h"
 #include "game/bootstrapping/game_content_missions.h"
 #include "game/bootstrapping/game_content_talents.h"
 #include "game/domain/anomalies/weakspot_config.h"
@@ -81,6 +83,8 @@ struct GameContentRecords {
     AdsContent ads;
     MissionsContent missions;
     TalentContent talents;
+    EquipmentContent equipment;
+    HeroContent heroes;
     // By the names of ContentFiles.
     std::map<std::string, sheets::Table, std::less<>> tables;
 

@@ -22,6 +22,9 @@
 #include "common/overlay_text/overlay_text_controller.h"
 #include "common/scene_management/scene_loader.h"
 #include "game/bootstrapping/bootstrap_project.h"
+#include "game/domain/equipment/equipment_config.h"
+#include "game/domain/heroes/building_modifier_hero_config.h"
+#include "game/domain/ids/item_ids.h"
 
 namespace px::game {
 
@@ -50,14 +53,31 @@ private:
 void BootstrapProjectInternal::InstallInventory() {
     using namespace inventory;
 
-    // Equipment and heroes add their entries here once they are installed.
     std::vector<InventoryItemPresentationConfig> presentations;
     for (const auto& config : GetAll<InventoryItemPresentationConfig>().ToVector()) presentations.push_back(*config);
+    const auto heroConfigs = GetAllWithId<std::string, heroes::BuildingModifierHeroConfig>();
+    InventoryItemPresentationConfig::Builder builder;
+    for (const equipment::EquipmentConfig& config : *Get<equipment::EquipmentConfigCollection>()) {
+        presentations.push_back(builder.SetTypeId(config.id)
+                                    .SetSingular(config.displayName)
+                                    .SetPlural(config.displayName)
+                                    .SetSprite(config.unlockedIcon)
+                                    .SetPrimaryPresentationColor(config.primaryPresentationColor)
+                                    .Build());
+    }
+    std::vector<std::string> heroIds;
+    for (const auto& [id, config] : heroConfigs) {
+        heroIds.push_back(config->id);
+        presentations.push_back(builder.SetTypeId(ids::ItemIds::Heroes::GetShardId(config->id))
+                                    .SetSingular(config->displayName)
+                                    .SetPlural(config->displayName)
+                                    .SetSprite(config->unlockedIcon)
+                                    .Build());
+    }
     const auto presentationProvider =
         Bind<IInventoryItemPresentationProvider>(std::make_shared<InventoryItemPresentationProvider>(
             std::span<const InventoryItemPresentationConfig>(presentations)));
 
-    const std::vector<std::string> heroIds;
     const InventorySaveData& saved = *saveData_->inventorySaveData;
     const std::vector<InventoryItem> items = RestorePlayerInventoryItems(saved, heroIds);
 
@@ -69,8 +89,12 @@ void BootstrapProjectInternal::InstallInventory() {
             Get<scene_management::ISceneLoader>(BindingKey(SequentialRewardsPopUpScene)))));
 
     std::shared_ptr<IInventoryItemCollection> inventory = std::make_shared<InventoryItemCollection>(items);
+    std::unordered_set<std::string> equipmentIds;
+    for (const equipment::EquipmentConfig& config : *Get<equipment::EquipmentConfigCollection>()) {
+        equipmentIds.insert(config.id);
+    }
     inventory = std::make_shared<SequentialRewardPresenterInventoryDecorator>(std::move(inventory), sequentialRewards,
-                                                                              std::unordered_set<std::string>());
+                                                                              std::move(equipmentIds));
     auto statProperties = std::make_shared<crafting_rarities::StatPropertiesById>();
     for (const auto& [id, property] : *Get<StatPropertiesById>()) statProperties->emplace(id, property);
     auto rarities = std::make_shared<crafting_rarities::EquipmentCraftingItemRarities>(

@@ -10,6 +10,7 @@
 #include "core/rx/observable.h"
 #include "core/rx/subscription.h"
 #include "game/bootstrapping/bootstrap_project.h"
+#include "game/domain/equipment/equipment_controller.h"
 #include "game/domain/game_save/game_save_data_controller.h"
 #include "game/domain/game_save/level_save_data_controller.h"
 #include "game/domain/game_save/meta_save_data_controller.h"
@@ -90,7 +91,8 @@ void BootstrapProjectInternal::InstallSaving() {
         triggers.push_back(Signals(mission->IsInProgress()));
         triggers.push_back(Signals(mission->IsCompleted()));
     }
-    // Then the equipment levels and the tutorial flows once they are installed.
+    for (const auto& [id, item] : *Get<equipment::EquipmentById>()) triggers.push_back(Signals(item->Level()));
+    // Then the tutorial flows once they are installed.
 
     Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
         Get<saving::BinaryPathSerializer>(), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,

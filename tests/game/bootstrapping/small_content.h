@@ -14,7 +14,11 @@
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
+#include "game/domain/equipment/equipment_config.h"
+#include "game/domain/equipment/equipment_set_config.h"
 #include "game/domain/extractors/extractor_config.h"
+#include "game/domain/heroes/building_modifier_hero_collection_config.h"
+#include "game/domain/heroes/building_modifier_hero_gacha_config.h"
 #include "game/domain/idle_income/idle_income_config.h"
 #include "game/domain/ids/attacker_ids.h"
 #include "game/domain/ids/building_ids.h"
@@ -95,6 +99,12 @@ inline Assets SmallContent() {
                                                        .attackTravelSpeed = 20,
                                                        .flyToOrbitMovementSpeed = 20},
                            "AttackerDrone"));
+
+    // No equipment and no heroes.
+    assets.push_back(Asset(equipment::EquipmentConfigCollection()));
+    assets.push_back(Asset(equipment::EquipmentSetConfigCollection()));
+    assets.push_back(Asset(heroes::BuildingModifierHeroCollectionConfig()));
+    assets.push_back(Asset(heroes::BuildingModifierHeroGachaConfig()));
 
     assets.push_back(Asset(idle_income::IdleIncomeConfig{
         .maxIdleTimeSeconds = 3600, .minIdleTimeSeconds = 60, .dpsMultiplier = BigDouble(0.5)}));
