@@ -4,6 +4,7 @@
 
 #include "core/tasks/frame_loop.h"
 #include "engine/app/clock.h"
+#include "engine/files/faulty_file_system.h"
 #include "engine/files/memory_file_system.h"
 
 namespace px::game_save {
@@ -79,6 +80,66 @@ TEST_F(BackupSaveDataControllerTest, ADamagedSaveNeverReplacesTheLastGoodBackup)
     EXPECT_EQ(Get(paths.backup), good);
     ASSERT_EQ(loop.log.errors.size(), 1u);
     EXPECT_TRUE(loop.log.errors[0].starts_with("Failed to backup save data: "));
+}
+
+// A copy cut short at any one of its file operations leaves the last good backup or the new one, never a damaged
+// file, and the save itself untouched.
+TEST(BackupSaveDataControllerFaultTest, ACopyFailingAtAnyOperationLeavesAWholeBackup) {
+    const GameSavePaths paths = GameSavePaths::In("/data");
+    const DateTimeOffset start =
+        DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
+    for (int64_t failing = 1;; ++failing) {
+        SCOPED_TRACE(failing);
+        tasks::testing::FrameLoop loop;
+        app::SimulatedClock clock;
+        auto timeProvider = std::make_shared<time_provider::FakeTimeProvider>(clock);
+        timeProvider->SetFakeNow(start);
+        files::MemoryFileSystem memory;
+        ASSERT_TRUE(memory.CreateFolders("/data").Ok());
+        auto faulty = std::make_shared<files::FaultyFileSystem>(memory);
+        auto root = std::make_shared<GameSaveData>();
+        root->CreateIfNull(start);
+        auto saveController = std::make_shared<GameSaveDataController>(
+            std::make_shared<saving::BinaryPathSerializer>(std::shared_ptr<files::FileSystem>(&memory, [](auto*) {})),
+            paths, root, timeProvider, rx::Observable<rx::Unit>());
+        BackupSaveDataController backup{saveController, faulty, timeProvider};
+        const auto frame = [&](const std::function<void()>& beforeEnd = {}) {
+            loop.Begin();
+            loop.scheduler.RunPoint(tasks::FramePoint::Update);
+            if (beforeEnd) beforeEnd();
+            loop.scheduler.RunPoint(tasks::FramePoint::LateUpdate);
+            loop.scheduler.RunPoint(tasks::FramePoint::PostLateUpdate);
+            loop.scheduler.RunPoint(tasks::FramePoint::EndOfFrame);
+        };
+        const auto writeAfter = [&](double seconds) {
+            timeProvider->SetFakeNow(
+                DateTimeOffset::FromUtc(timeProvider->GetNowUtc().UtcDateTime() + TimeSpan::FromSeconds(seconds)));
+            frame([&] { saveController->SaveToDisk().Forget(); });
+            frame();
+        };
+        saveController->Initialize();
+        backup.Initialize();
+        writeAfter(1);
+        const saving::Bytes old = memory.Read(paths.backup).bytes;
+        ASSERT_FALSE(old.empty());
+
+        root->levelSaveData->level = 7;
+        faulty->ResetCount();
+        faulty->FailOperation(failing);
+        writeAfter(11 * 60);
+        const int64_t operations = faulty->OperationCount();
+        ASSERT_GE(operations, 2) << "the copy reads the save and writes the backup";
+        const saving::Bytes save = memory.Read(paths.save).bytes;
+        const saving::Bytes now = memory.Read(paths.backup).bytes;
+        EXPECT_TRUE(now == old || now == save) << "the backup is one whole file";
+        EXPECT_EQ(saving::BinaryPathSerializer(std::shared_ptr<files::FileSystem>(&memory, [](auto*) {}))
+                      .DeserializeFrom<GameSaveData>(paths.backup)
+                      .status,
+                  saving::LoadStatus::Loaded);
+        backup.Dispose();
+        saveController->Dispose();
+        if (failing > operations) break;  // every operation of the copy has failed once
+    }
 }
 
 }  // namespace
