@@ -88,7 +88,8 @@ TEST(BackupSaveDataControllerFaultTest, ACopyFailingAtAnyOperationLeavesAWholeBa
     const GameSavePaths paths = GameSavePaths::In("/data");
     const DateTimeOffset start =
         DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-    for (int64_t failing = 1;; ++failing) {
+    int64_t failing = 1;
+    for (;; ++failing) {
         SCOPED_TRACE(failing);
         tasks::testing::FrameLoop loop;
         app::SimulatedClock clock;
@@ -128,7 +129,6 @@ TEST(BackupSaveDataControllerFaultTest, ACopyFailingAtAnyOperationLeavesAWholeBa
         faulty->FailOperation(failing);
         writeAfter(11 * 60);
         const int64_t operations = faulty->OperationCount();
-        ASSERT_GE(operations, 2) << "the copy reads the save and writes the backup";
         const saving::Bytes save = memory.Read(paths.save).bytes;
         const saving::Bytes now = memory.Read(paths.backup).bytes;
         EXPECT_TRUE(now == old || now == save) << "the backup is one whole file";
@@ -140,6 +140,7 @@ TEST(BackupSaveDataControllerFaultTest, ACopyFailingAtAnyOperationLeavesAWholeBa
         saveController->Dispose();
         if (failing > operations) break;  // every operation of the copy has failed once
     }
+    EXPECT_GT(failing, 3) << "a copy reads the save, then writes, flushes and renames the backup";
 }
 
 }  // namespace
