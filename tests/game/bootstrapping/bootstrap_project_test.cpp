@@ -273,8 +273,18 @@ TEST_F(BootstrapProjectTest, ASavedGameLoadsAndSavesTheSameRecordApartFromItsSta
     StartUp();
     for (int i = 0; i < 3; ++i) game->Tap();
     Inventory()->Add<BigDouble>("shards", BigDouble(500));
-    // A ship that does not attack, so that the second run changes nothing.
-    ASSERT_TRUE(Get<ships::IBuilding>(BuildingIds::ResearchBuilding)->TryUnlock());
+    // A ship that does not attack, so that the second run changes nothing; prestiged, since a saved prestige level
+    // must come back without counting as a prestige that resets the upgrades.
+    const auto research = Get<ships::IBuilding>(BuildingIds::ResearchBuilding);
+    ASSERT_TRUE(research->TryUnlock());
+    Inventory()->Add<BigDouble>("shards", BigDouble(1e30));
+    while (research->Tier().Value() < research->Config().MaxTier()) ASSERT_TRUE(research->TryTierUp());
+    for (const auto& upgrade : research->Upgrades()) {
+        while (upgrade->CurrentLevel().Value() < upgrade->Config().MaxLevel()) upgrade->LevelUp();
+    }
+    RunFor(0.1);
+    ASSERT_EQ(research->TryPrestige(), ships::PrestigeResult::Success);
+    for (const auto& upgrade : research->Upgrades()) upgrade->LevelUp();
     RunFor(2);
     game.reset();
     game_save::GameSaveData first = Saved();
@@ -289,6 +299,10 @@ TEST_F(BootstrapProjectTest, ASavedGameLoadsAndSavesTheSameRecordApartFromItsSta
     first.metaSaveData = nullptr;
     second.metaSaveData = nullptr;
     EXPECT_EQ(second.levelSaveData->buildingTiers.at("Researchship"), 1);
+    EXPECT_EQ(second.levelSaveData->buildingPrestigeLevels.at("Researchship"), 2) << "built at 1, prestiged once";
+    for (const auto& upgrade : research->Config().levelUpgradeIds) {
+        EXPECT_EQ(second.levelUpgradesSaveData->levelsPerId.at(upgrade), 1) << upgrade << " kept its level";
+    }
     EXPECT_EQ(saving::Encode(second), saving::Encode(first));
 }
 
