@@ -1,49 +1,20 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "content_check.h"
 #include "content_rules.h"
-#include "game/bootstrapping/content_folder.h"
+#include "edited_content.h"
 
 namespace px::content_check {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The shipped sheets in a folder of their own, with one ad sheet broken at a time.
-class AdRulesTest : public ::testing::Test {
+class AdRulesTest : public testing::EditedContentTest {
 protected:
-    void SetUp() override {
-        const auto content = game::FindContentFolder();
-        ASSERT_TRUE(content.has_value());
-        shipped_ = *content;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::vector<Violation> CheckWith(std::string_view file, std::string_view what, std::string_view with) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::copy(shipped_ / "sheets", folder_ / "sheets");
-        std::ifstream in(folder_ / file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string sheet = std::move(text).str();
-        const size_t at = sheet.find(what);
-        EXPECT_NE(at, std::string::npos) << what;
-        if (at != std::string::npos) sheet.replace(at, what.size(), with);
-        std::ofstream(folder_ / file) << sheet;
-        const game::GameContentRecords records = game::ReadGameContentRecords(folder_);
         const Rule rules[] = {TimedAdBoostsAreIndexedFromZeroWithOneModifierEach, AdPlacementsAndTimedOffersAreUsable};
-        return CheckContent({.records = records, .folder = shipped_}, rules);
+        return CheckEdited(file, what, with, rules);
     }
-
-    fs::path shipped_;
-    fs::path folder_ = fs::temp_directory_path() / ("px-ad-rules-" + std::to_string(::getpid()));
 };
 
 TEST_F(AdRulesTest, EachBrokenAdRuleIsReportedAtItsRow) {

@@ -1,55 +1,17 @@
 #include "content_check.h"
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include "game/bootstrapping/content_folder.h"
+#include "edited_content.h"
 
 namespace px::content_check {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped sheets in a folder of their own, to break one thing at a time; the art stays the shipped one.
-class ContentCheckTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto content = game::FindContentFolder();
-        ASSERT_TRUE(content.has_value());
-        shipped_ = *content;
-        Reset();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    void Reset() {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::copy(shipped_ / "sheets", folder_ / "sheets");
-    }
-    // Replaces the first `what` of the sheet with `with`; false when the sheet has no such text.
-    bool Edit(std::string_view file, std::string_view what, std::string_view with) {
-        std::ifstream in(folder_ / file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string sheet = std::move(text).str();
-        const size_t at = sheet.find(what);
-        if (at == std::string::npos) return false;
-        sheet.replace(at, what.size(), with);
-        std::ofstream(folder_ / file) << sheet;
-        return true;
-    }
-    std::vector<Violation> Check() {
-        const game::GameContentRecords records = game::ReadGameContentRecords(folder_);
-        return CheckContent({.records = records, .folder = shipped_});
-    }
-
-    fs::path shipped_;
-    fs::path folder_ = fs::temp_directory_path() / ("px-content-check-" + std::to_string(::getpid()));
-};
+class ContentCheckTest : public testing::EditedContentTest {};
 
 TEST_F(ContentCheckTest, TheShippedContentKeepsEveryRule) {
     for (const Violation& violation :

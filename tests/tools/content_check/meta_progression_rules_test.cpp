@@ -1,52 +1,15 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "content_check.h"
-#include "game/bootstrapping/content_folder.h"
+#include "edited_content.h"
 
 namespace px::content_check {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The shipped sheets in a folder of their own, with one text replaced in one of them.
-class MetaProgressionRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto content = game::FindContentFolder();
-        ASSERT_TRUE(content.has_value());
-        shipped_ = *content;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // The violations of the shipped content with the first `what` of `file` replaced by `with`.
-    std::vector<Violation> CheckEdited(std::string_view file, std::string_view what, std::string_view with) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::copy(shipped_ / "sheets", folder_ / "sheets");
-        std::ifstream in(folder_ / file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string sheet = std::move(text).str();
-        const size_t at = sheet.find(what);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << file << " has no " << what;
-            return {};
-        }
-        sheet.replace(at, what.size(), with);
-        std::ofstream(folder_ / file) << sheet;
-        return CheckContent({.records = game::ReadGameContentRecords(folder_), .folder = shipped_});
-    }
-
-    fs::path shipped_;
-    fs::path folder_ = fs::temp_directory_path() / ("px-meta-rules-" + std::to_string(::getpid()));
-};
+class MetaProgressionRulesTest : public testing::EditedContentTest {};
 
 TEST_F(MetaProgressionRulesTest, EachBrokenEquipmentOrHeroRuleIsReportedAtItsRow) {
     struct Case {

@@ -1,48 +1,14 @@
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "content_check.h"
-#include "game/bootstrapping/content_folder.h"
+#include "edited_content.h"
 
 namespace px::content_check {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The shipped sheets with one edit each, checked by the mission rules.
-class MissionRulesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto content = game::FindContentFolder();
-        ASSERT_TRUE(content.has_value());
-        shipped_ = *content;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    // The violations of the shipped content with the first `what` of the file replaced by `with`.
-    std::vector<Violation> CheckEdited(std::string_view file, std::string_view what, std::string_view with) {
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::copy(shipped_ / "sheets", folder_ / "sheets");
-        std::ifstream in(folder_ / file);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string sheet = std::move(text).str();
-        const size_t at = sheet.find(what);
-        EXPECT_NE(at, std::string::npos) << what;
-        if (at != std::string::npos) sheet.replace(at, what.size(), with);
-        std::ofstream(folder_ / file) << sheet;
-        return CheckContent({.records = game::ReadGameContentRecords(folder_), .folder = shipped_});
-    }
-
-    fs::path shipped_;
-    fs::path folder_ = fs::temp_directory_path() / ("px-mission-rules-" + std::to_string(::getpid()));
-};
+class MissionRulesTest : public testing::EditedContentTest {};
 
 TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
     struct Case {
