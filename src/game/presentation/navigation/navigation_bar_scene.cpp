@@ -23,10 +23,10 @@ using ui::RectTransform;
 
 // Over the game screen's HUD, under pop-ups.
 constexpr int NavigationBarSortingOrder = 50;
-constexpr float BarHeight = 210;
+constexpr float BarHeight = 236;
 constexpr int ButtonCount = 5;
-constexpr float IconSize = 104;
-constexpr Color LockedColor{0.55f, 0.58f, 0.75f, 0.55f};
+constexpr float IconSize = 100;
+constexpr Color LockedColor{0.62f, 0.66f, 0.85f, 0.6f};
 
 struct ButtonParts {
     NavigationBarButtonPresenter::Settings settings;
@@ -44,13 +44,13 @@ ButtonParts BarButton(scene::Node& bar, int index, std::string_view name, std::s
     node.Add<ui::Image>({.color = Color::Clear()});
     ui::Button& button = node.Add<ui::Button>(ui::Button::Settings{});
     scene::Node& iconNode =
-        ui::AddChild(node, "Icon", RectTransform::At({0.5f, 1}, {0, -22 - IconSize / 2}, {IconSize, IconSize}));
+        ui::AddChild(node, "Icon", RectTransform::At({0.5f, 1}, {0, -18 - IconSize / 2}, {IconSize, IconSize}));
     ui::Image& iconImage =
         iconNode.Add<ui::Image>({.sprite = std::string(icon), .preserveAspect = true, .raycastTarget = false});
     ui::Label& text = kit::Text(node, {.name = "Label",
                                        .text = std::string(label),
                                        .type = theme::Caption,
-                                       .rect = RectTransform::At({0.5f, 0}, {0, 46}, {210, 52})});
+                                       .rect = RectTransform::At({0.5f, 0}, {0, 44}, {216, 52})});
     return {.settings = {.model = {.asset = loader},
                          .loadButton = scene::Ref(button),
                          .unlockedColorGraphics = {scene::Ref<ui::Graphic>(iconImage), scene::Ref<ui::Graphic>(text)},
