@@ -21,6 +21,10 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     shipDetail.detailController = ships.detailPopUpPresentationController;
     shipDetail.popUpLoader = ships.detailPopUp;
 
+    navigation.inventory = topBar.inventory;
+    navigation.saveData = topBar.saveData;
+    navigation.overlayText = overlays.overlayText;
+
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
 }
@@ -45,6 +49,8 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(ships.BindingObservers());
     add(presentation::ship_detail::BindingObservers(shipDetail));
     add(presentation::ads::ReactiveAssetsOf(ads));
+    add(presentation::navigation::ReactiveAssetsOf(navigation));
+    all.push_back(pages.pageSceneController);
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

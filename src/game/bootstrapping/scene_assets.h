@@ -11,7 +11,9 @@
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
+#include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
+#include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
@@ -49,6 +51,8 @@ public:
     presentation::ships::ShipAssets ships;
     presentation::ship_detail::ShipDetailAssets shipDetail;
     presentation::ads::AdsAssets ads;
+    presentation::navigation::NavigationAssets navigation;
+    presentation::pages::PageFrameAssets pages;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;
