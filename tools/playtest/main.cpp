@@ -2,6 +2,7 @@
 // each answered by one JSON line on standard output. The log goes to standard error.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/device/data_folder.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_app.h"
+#include "game/domain/game_save/game_save_loader.h"
 #include "platform/audio/wav_decoder.h"
 #include "platform/device/headless_device.h"
 #include "platform/files/posix_file_system.h"
@@ -67,11 +69,15 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     std::string now = "2026-01-01T12:00:00Z";
     std::string script;
+    std::optional<std::filesystem::path> save;
     cli.add_option("--seed", seed, "Seed of the random source (the same seed and script give the same game)");
     cli.add_option("--scene", options.testScene,
                    "Show a test scene instead of the game, with no start-up (the names start with t_)")
         ->type_name("NAME");
     cli.add_option("--now", now, "The wall clock at the start, ISO-8601")->type_name("TIME");
+    cli.add_option("--save", save,
+                   "Start from this stored save file: it is copied into the data folder, replacing any save there")
+        ->type_name("FILE");
     cli.add_option("SCRIPT", script, "A script file, or - for standard input")->required();
     try {
         cli.parse(argc, argv);
@@ -104,6 +110,12 @@ int main(int argc, char** argv) {
     try {
         if (!options.dataDir) temporary = TemporaryDataFolder();
         dataFolder.emplace(options.dataDir ? *options.dataDir : *temporary);
+        if (save) {
+            const auto paths = game_save::GameSavePaths::In(dataFolder->Path().string());
+            std::filesystem::copy_file(*save, paths.save, std::filesystem::copy_options::overwrite_existing);
+            // A backup left from an earlier game would otherwise stand in for the stored save if it failed.
+            std::filesystem::remove(paths.backup);
+        }
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

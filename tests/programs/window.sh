@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The real game in a real window on a virtual display: ten clicks on the crystal, a SIGTERM, and the shards they
+# earned must be in the save that playtest then reads from the same data folder. Prints one line; exits non-zero
+# on failure. Skips (exit 0) only when Xvfb or xdotool is missing.
+# Usage: window.sh [GAME [PLAYTEST]]
+set -uo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+game=${1:-$here/build/sanitize/bin/morvantis}
+playtest=${2:-$here/build/sanitize/bin/playtest}
+width=540
+height=1104
+
+for tool in Xvfb xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "window: SKIP, $tool is not installed"
+        exit 0
+    fi
+done
+
+for program in "$game" "$playtest"; do
+    [[ -x $program ]] || { echo "window: FAIL, $program is not a program (build first)"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=""
+gamePid=""
+cleanup() {
+    [[ -n $gamePid ]] && kill -KILL "$gamePid" 2>/dev/null
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window: FAIL, $1 (game log: $(tail -n 3 "$work/game.log" 2>/dev/null | tr '\n' ' '))"
+    exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS >= deadline)) && return 1
+        sleep 0.2
+    done
+}
+
+# Xvfb picks a free display itself and writes its number to the descriptor it is given.
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+exec 5>&-
+wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+"$game" --data-dir "$work/data" --size "${width}x${height}" >"$work/game.log" 2>&1 &
+gamePid=$!
+
+find_window() {
+    kill -0 "$gamePid" 2>/dev/null || fail "the game ended before its window appeared"
+    window=$(xdotool search --pid "$gamePid" --onlyvisible 2>/dev/null | head -n 1) && [[ -n $window ]]
+}
+wait_for 30 find_window || fail "no game window appeared"
+# The game screen comes up after the start-up scenes.
+sleep 12
+kill -0 "$gamePid" 2>/dev/null || fail "the game ended before the clicks"
+
+# The crystal stands at the centre of the screen, a little above it.
+x=$((width / 2))
+y=$((height * 60 / 100))
+for _ in $(seq 10); do
+    xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not click"
+    sleep 0.3
+done
+sleep 1
+
+kill -TERM "$gamePid"
+wait_for 20 bash -c "! kill -0 $gamePid 2>/dev/null" || fail "the game did not quit within 20 s of SIGTERM"
+wait "$gamePid"
+status=$?
+gamePid=""
+((status == 0)) || fail "the game exited with $status after SIGTERM"
+[[ -s $work/data/data.save ]] || fail "no save was written on quit"
+
+# A tap on a new game deals the least tap damage, 5, and earns as many shards: 10 at the start, 60 after ten taps.
+cat >"$work/check.play" <<'EOF'
+until s_Game 10
+wait 2
+expect 60
+EOF
+"$playtest" --data-dir "$work/data" "$work/check.play" >"$work/check.out" 2>"$work/check.err" ||
+    fail "the save does not hold the shards of ten clicks: $(grep '"ok":false' "$work/check.out" | head -n 1)"
+echo "window: ok, ten clicks in a real window were saved on SIGTERM and read back"
