@@ -20,6 +20,7 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     shipDetail.overlayText = overlays.overlayText;
     shipDetail.detailController = ships.detailPopUpPresentationController;
     shipDetail.popUpLoader = ships.detailPopUp;
+    ships.attacks = battle.attacks;
 
     navigation.inventory = topBar.inventory;
     navigation.saveData = topBar.saveData;
@@ -27,6 +28,7 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
 
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
+    presentation::ships::WithGameSounds(ships, sounds);
 }
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets::All() const {

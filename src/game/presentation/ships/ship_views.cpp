@@ -336,6 +336,8 @@ const ShipLook& LookOf(std::string_view id) {
 std::vector<ShipViewParts> BuildShipViews(scene::Node& parent, const ShipAssets& assets,
                                           const ShipViewsSettings& settings) {
     std::vector<ShipViewParts> parts;
+    parent.AddChild("WeaponSounds")
+        .Add<WeaponSoundPresenter>({.model = {.asset = assets.attacks}, .sounds = assets.weaponSounds});
     for (size_t i = 0; i < ShipLooks.size(); ++i)
         parts.push_back(BuildShipView(parent, ShipLooks[i], assets, settings, i));
     return parts;

@@ -34,6 +34,7 @@
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/presentation/camera/game_page_camera_rig.h"
+#include "game/presentation/ships/floors_test_scene.h"
 #include "game/presentation/ships/ship_views.h"
 
 namespace px::presentation::ships {
@@ -166,6 +167,7 @@ public:
     }
 
     const BuildingsById& Ships() const { return ships_; }
+    const std::shared_ptr<attacks::AttacksController>& Attacks() const { return attacks_; }
 
     void Tick(float dt) {
         for (ticks::ITickable* tickable : tickables_) tickable->Tick(dt);
@@ -255,6 +257,7 @@ protected:
         settings_.assets.detailPopUp->SetValue(loader);
         settings_.assets.detailPopUpPresentationController->SetValue(selection_);
         for (const auto& [id, ship] : fleet_->Ships()) settings_.assets.Ship(id)->SetValue(ship);
+        settings_.assets.attacks->SetValue(fleet_->Attacks());
     }
     void OnEnabled() override {
         auto click = [this](const scene::Ref<ui::Button>& button, auto action) {
@@ -290,6 +293,7 @@ protected:
     void Update() override { fleet_->Tick(Time().delta); }
     void OnDestroyed() override {
         for (const auto& ship : settings_.assets.ships) ship->SetValue(nullptr);
+        settings_.assets.attacks->SetValue(nullptr);
         settings_.assets.detailPopUpPresentationController->SetValue(nullptr);
         settings_.assets.detailPopUp->SetValue(nullptr);
     }
@@ -332,12 +336,13 @@ void BuildSpace(scene::Scene& scene) {
     crystal.Add<world::SpriteRenderer>({.sprite = "morvantis", .size = {4.2f, 4.2f}, .order = 0});
 }
 
-void BuildShipsTest(scene::Scene& scene, ui::UiSystem& ui) {
+void BuildShipsTest(scene::Scene& scene, ui::UiSystem& ui, const GameSounds& sounds) {
     auto cameraAsset = std::make_shared<cameras::CameraReactiveAsset>();
     camera::BuildGamePageCameraRig(scene, {.ui = ui, .cameraAsset = cameraAsset});
     BuildSpace(scene);
 
     ShipAssets assets;
+    WithGameSounds(assets, sounds);
     scene::Node& map = scene.CreateRoot("Ships");
     BuildShipViews(map, assets, {.ui = ui});
 
@@ -385,8 +390,10 @@ void BuildShipsTest(scene::Scene& scene, ui::UiSystem& ui) {
 }  // namespace
 
 void RegisterShipsTestScene(const TestSceneContext& context) {
-    context.scenes.Register(std::string(ShipsTestSceneName),
-                            [&ui = context.ui](scene::Scene& scene) { BuildShipsTest(scene, ui); });
+    context.scenes.Register(
+        std::string(ShipsTestSceneName),
+        [&ui = context.ui, &sounds = context.sounds](scene::Scene& scene) { BuildShipsTest(scene, ui, sounds); });
+    RegisterFloorsTestScene(context);
 }
 
 }  // namespace px::presentation::ships
