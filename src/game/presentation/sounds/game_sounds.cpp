@@ -11,7 +11,7 @@ namespace px::presentation {
 
 namespace {
 
-struct SoundSpec {
+struct SoundEntry {
     std::string id;
     std::vector<std::string> files;
     // Each play draws its pitch from this range, so repeats do not sound mechanical.
@@ -23,9 +23,9 @@ struct SoundSpec {
     bool music = false;
 };
 
-std::vector<SoundSpec> Specs() {
+std::vector<SoundEntry> SoundTable() {
     using S = SoundIds;
-    std::vector<SoundSpec> specs = {
+    std::vector<SoundEntry> entries = {
         {.id = std::string(S::ButtonPress), .files = {"ui-button"}, .minPitch = 0.97f, .maxPitch = 1.03f},
         {.id = std::string(S::Toggle), .files = {"ui-toggle"}},
         {.id = std::string(S::PageOpen), .files = {"ui-page-open"}, .volume = 0.8f},
@@ -80,12 +80,12 @@ std::vector<SoundSpec> Specs() {
         {.id = std::string(S::Music), .files = {"music-loop"}, .volume = 0.7f, .music = true},
     };
     for (int step = 1; step <= S::TapSteps; ++step) {
-        specs.push_back({.id = fmt::format("{}{}", S::TapPrefix, step),
-                         .files = {fmt::format("tap-{}", step)},
-                         .volume = 0.8f,
-                         .minTimeBetweenPlays = 0.03f});
+        entries.push_back({.id = fmt::format("{}{}", S::TapPrefix, step),
+                           .files = {fmt::format("tap-{}", step)},
+                           .volume = 0.8f,
+                           .minTimeBetweenPlays = 0.03f});
     }
-    return specs;
+    return entries;
 }
 
 }  // namespace
@@ -93,21 +93,21 @@ std::vector<SoundSpec> Specs() {
 GameSounds::GameSounds(audio::AudioDevice& device, const std::filesystem::path& audioFolder) {
     audio::AudioGroup* sfx = device.Mixer().Find("SFX");
     audio::AudioGroup* music = device.Mixer().Find("Music");
-    for (SoundSpec& spec : Specs()) {
-        audio::SoundFxConfig config{.channel = spec.music ? music : sfx,
-                                    .maxPitch = spec.maxPitch,
-                                    .minPitch = spec.minPitch,
-                                    .maxVolume = spec.volume,
-                                    .minVolume = spec.volume,
+    for (SoundEntry& entry : SoundTable()) {
+        audio::SoundFxConfig config{.channel = entry.music ? music : sfx,
+                                    .maxPitch = entry.maxPitch,
+                                    .minPitch = entry.minPitch,
+                                    .maxVolume = entry.volume,
+                                    .minVolume = entry.volume,
                                     // Music fades when it stops; effects are short enough to end on their own.
-                                    .fadeOutDuration = spec.music ? 1.0f : 0.0f,
-                                    .isLoop = spec.music,
-                                    .minTimeBetweenPlays = spec.minTimeBetweenPlays};
-        for (const std::string& file : spec.files) {
+                                    .fadeOutDuration = entry.music ? 1.0f : 0.0f,
+                                    .isLoop = entry.music,
+                                    .minTimeBetweenPlays = entry.minTimeBetweenPlays};
+        for (const std::string& file : entry.files) {
             config.clips.push_back(device.LoadClip(audioFolder / (file + ".wav")));
         }
         sounds_.push_back(std::make_shared<audio::SoundFxReactiveAsset>(
-            audio::SoundFxReactiveAsset::Settings{.id = std::move(spec.id), .configs = {std::move(config)}}));
+            audio::SoundFxReactiveAsset::Settings{.id = std::move(entry.id), .configs = {std::move(config)}}));
     }
 }
 

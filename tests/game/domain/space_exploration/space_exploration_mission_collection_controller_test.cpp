@@ -30,7 +30,7 @@ SerializableInventoryItemCollection Ints(std::vector<StackableInventoryItem<int3
 // rebuilds everything from the record.
 class ExplorationChainTest : public testing::Test {
 protected:
-    struct Spec {
+    struct MissionSetup {
         int32_t position;
         double seconds;
         int32_t heroXp;
@@ -39,21 +39,21 @@ protected:
 
     ~ExplorationChainTest() override { Close(); }
 
-    void Open(std::vector<Spec> specs) {
-        specs_ = specs;
+    void Open(std::vector<MissionSetup> setups) {
+        setups_ = setups;
         MissionsByPosition missions;
-        for (const Spec& spec : specs) {
-            const auto found = record_->missionsByPositionIndex.find(spec.position);
+        for (const MissionSetup& setup : setups) {
+            const auto found = record_->missionsByPositionIndex.find(setup.position);
             SavedMission saved;
             if (found != record_->missionsByPositionIndex.end()) {
                 saved = {found->second.isInProgress, found->second.completionTimestampUtc,
                          found->second.startTimestampUtc, found->second.isCompleted};
             }
             auto mission = std::make_shared<SpaceExplorationMissionController>(
-                testing_support::MissionConfig(spec.position, spec.seconds, spec.heroXp, spec.rewards),
+                testing_support::MissionConfig(setup.position, setup.seconds, setup.heroXp, setup.rewards),
                 runtime_.timeProvider, speed_, saved);
             missionObjects_.push_back(mission);
-            missions.TryAdd(spec.position, mission);
+            missions.TryAdd(setup.position, mission);
         }
         for (const auto& mission : missionObjects_) mission->Initialize();
         claimable_ = std::make_shared<InventoryItemCollection>(RestoreClaimableRewards(record_->otherClaimableRewards));
@@ -83,7 +83,7 @@ protected:
     void Restart(double secondsAway) {
         Close();
         runtime_.Away(secondsAway);
-        Open(specs_);
+        Open(setups_);
     }
 
     int32_t ActivePosition() const {
@@ -100,7 +100,7 @@ protected:
     std::shared_ptr<SpaceExplorationMissionsCollectionSaveData> record_ =
         std::make_shared<SpaceExplorationMissionsCollectionSaveData>();
     std::shared_ptr<InventoryItemCollection> inventory_ = std::make_shared<InventoryItemCollection>();
-    std::vector<Spec> specs_;
+    std::vector<MissionSetup> setups_;
     std::vector<std::shared_ptr<SpaceExplorationMissionController>> missionObjects_;
     std::shared_ptr<InventoryItemCollection> claimable_;
     std::shared_ptr<SpaceExplorationMissionCollectionController> chain_;
