@@ -17,11 +17,13 @@
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
+#include "game/presentation/consent/consent_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
 
@@ -67,6 +69,14 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     audioUpdate_ = engine.OnStage(app::Stage::EndOfFrame, [this] { devices_.audio.Update(); });
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
+    consentFormHost_ = std::make_shared<presentation::consent::ConsentFormHost>(engine.Scenes());
+    auto consentPlatform = std::make_shared<consent::LocalConsentPlatform>(consent::LocalConsentPlatform::Settings{
+        .requireForm = content_.services.consentFormRequired,
+        .formHost = [host = std::weak_ptr(consentFormHost_)](std::function<void(bool)> done) {
+            if (const auto shown = host.lock()) shown->Show(std::move(done));
+        }});
+    consentPlatform_ = consentPlatform;
+
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
     sceneAssets_ = std::make_unique<SceneAssets>(*sounds_);
 
@@ -77,7 +87,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                            .preferences = preferences_,
                                            .audio = Unowned(devices_.audio),
                                            .haptics = Unowned(devices_.haptics),
-                                           .equipmentCraftingItemRarityConfigs = content_.craftingRarities}));
+                                           .equipmentCraftingItemRarityConfigs = content_.craftingRarities,
+                                           .consentPlatform = consentPlatform_}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
                                                               .timeMultiplier = bootstrap::StatTimeMultiplier(
@@ -103,7 +114,14 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .shipDetail = assets.shipDetail,
                                                    .settings = assets.settings,
                                                    .ads = assets.ads});
-    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links)});
+    presentation::consent::RegisterConsentScenes(scenes, *ui_,
+                                                 {.termsController = assets.termsOfService,
+                                                  .links = Unowned(devices_.links),
+                                                  .termsOfServiceUrl = content_.services.termsOfServiceUrl,
+                                                  .privacyPolicyUrl = content_.services.privacyPolicyUrl,
+                                                  .formHost = consentFormHost_});
+    presentation::RegisterSettingsPopUp(
+        scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links), .consent = consentPlatform_});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
     presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, assets.idlePopUp);

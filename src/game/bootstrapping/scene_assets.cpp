@@ -35,6 +35,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> all = {settings.loader,
                                                                                 settings.popUpSceneController,
                                                                                 settings.userId,
+                                                                                termsOfService,
                                                                                 settings.audioController,
                                                                                 settings.hapticsEnabledController,
                                                                                 overlays.overlayText,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/consent/accept_terms_of_service_controller.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/inventory/rewards_pop_up_controller.h"
@@ -53,6 +54,8 @@ public:
     presentation::ads::AdsAssets ads;
     presentation::navigation::NavigationAssets navigation;
     presentation::pages::PageFrameAssets pages;
+    std::shared_ptr<consent::AcceptTermsOfServiceControllerReactiveAsset> termsOfService =
+        std::make_shared<consent::AcceptTermsOfServiceControllerReactiveAsset>();
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;
