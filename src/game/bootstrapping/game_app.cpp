@@ -12,6 +12,7 @@
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/bootstrapping/test_scenes.h"
+#include "game/debug/debug_menu_scene.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
@@ -139,6 +140,15 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             if (error) log::Error("The test scene {} did not load", name);
         });
         return;
+    }
+    if (options.debugMenu) {
+        debug::RegisterDebugMenuScene({.engine = engine,
+                                       .ui = *ui_,
+                                       .runner = runner_,
+                                       .files = devices_.files,
+                                       .dataFolder = devices_.dataFolder.string(),
+                                       .preferences = preferences_});
+        scenes.Load(debug::DebugMenuSceneName);
     }
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");
