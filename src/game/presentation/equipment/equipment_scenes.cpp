@@ -181,7 +181,7 @@ EquipmentButtonPresenter& ItemCard(scene::Node& parent, const EquipmentAssets& a
         .notificationDot = scene::Ref(dot),
         .selectButton = scene::Ref(card.button),
         .selectedContent = {scene::Ref(halo)},
-        .lockedIconColor = theme::TextMuted.WithAlpha(0.7f),
+        .lockedIconColor = theme::Line,
     });
 }
 
@@ -331,6 +331,12 @@ EquipmentSetPopUpPresenter& BuildEquipmentSetPopUp(scene::Node& canvas, const Eq
                                          .position = {0, 0},
                                          .size = {ItemSide, ItemSide}}));
     }
+    // Under the items, it leaves the stage with them when the panel drops in.
+    kit::Text(items, {.name = "Hint",
+                      .text = "Tap an item to see what crafting it takes.",
+                      .type = theme::Body,
+                      .color = theme::TextMuted,
+                      .rect = Row(ItemSide + 2 * theme::Gap, 110)});
     EquipmentDetailPresenter& detail = DetailPanel(stage, assets);
     detail.GetNode().SetActive(false);
 
