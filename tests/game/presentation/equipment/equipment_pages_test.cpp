@@ -44,10 +44,23 @@ private:
     rx::Property<bool> open_;
 };
 
+// Counts the pop-up's openings.
+class CountingLoader final : public scene_management::ISceneLoader {
+public:
+    void Load(std::optional<std::string>) override { ++loads; }
+    void Unload() override {}
+    const std::shared_ptr<scene_management::IScene>& Scene() const override { return scene_; }
+
+    int loads = 0;
+
+private:
+    std::shared_ptr<scene_management::IScene> scene_;
+};
+
 // Three sets of two items each (the first set's first item crafted), whose level n costs n "ore" and puts
-// n % onto "Damage"; the pop-up shows the first set.
-struct EquipmentSetPopUpTest : ::testing::Test, px::testing::KitFixture {
-    EquipmentSetPopUpTest() {
+// n % onto "Damage"; the first set is the selected one. A test builds the page or the set pop-up over them.
+struct EquipmentPagesTest : ::testing::Test, px::testing::KitFixture {
+    EquipmentPagesTest() {
         canvas.Add<scene_management::SceneRoot>();
         const char* setIds[] = {"alpha", "beta", "gamma"};
         for (int i = 0; i < 3; ++i) {
@@ -83,8 +96,19 @@ struct EquipmentSetPopUpTest : ::testing::Test, px::testing::KitFixture {
         assets.inventory->SetValue(inventory);
         assets.rewardsPopUp->SetValue(popUp);
         assets.selectedSet->SetValue(*sets->Find("alpha"));
+        assets.popUpLoader->SetValue(loader);
+    }
+
+    void BuildPopUp() {
         BuildEquipmentSetPopUp(canvas, assets);
         Wait(0.1);
+    }
+    void BuildPage() {
+        BuildEquipmentPage(canvas, assets);
+        Wait(0.1);
+    }
+    bool DotShown(std::string_view card) {
+        return canvas.FindDescendant(card)->FindDescendant("Alert")->ActiveInHierarchy();
     }
 
     void Add(std::string id, std::string set, bool crafted) {
@@ -118,10 +142,12 @@ struct EquipmentSetPopUpTest : ::testing::Test, px::testing::KitFixture {
     std::shared_ptr<px::equipment::EquipmentItemLevelController> levels;
     std::shared_ptr<px::equipment::EquipmentSetCompletionRewardController> completion;
     std::shared_ptr<RecordingRewardsPopUp> popUp = std::make_shared<RecordingRewardsPopUp>();
+    std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>();
     EquipmentAssets assets;
 };
 
-TEST_F(EquipmentSetPopUpTest, PagingRunsRoundTheRingAndEndsWithNoItemSelected) {
+TEST_F(EquipmentPagesTest, PagingRunsRoundTheRingAndEndsWithNoItemSelected) {
+    BuildPopUp();
     TapOn("Item0");
     Wait(0.5);
     EXPECT_TRUE(IsSeen("Craft"));
@@ -135,7 +161,8 @@ TEST_F(EquipmentSetPopUpTest, PagingRunsRoundTheRingAndEndsWithNoItemSelected) {
     EXPECT_EQ(TextOf("Title"), "Set alpha") << "forward from the last set comes the first";
 }
 
-TEST_F(EquipmentSetPopUpTest, CraftingPaysTheNextLevelAndAnnouncesTheStatBeforeAndAfter) {
+TEST_F(EquipmentPagesTest, CraftingPaysTheNextLevelAndAnnouncesTheStatBeforeAndAfter) {
+    BuildPopUp();
     TapOn("Item1");
     Wait(0.5);
     EXPECT_EQ(TextOf("CostText"), "ore 0/1") << "the owned amount is marked while it is short";
@@ -158,7 +185,8 @@ TEST_F(EquipmentSetPopUpTest, CraftingPaysTheNextLevelAndAnnouncesTheStatBeforeA
     EXPECT_EQ(TextOf("Stat"), "Damage: +1%");
 }
 
-TEST_F(EquipmentSetPopUpTest, ACompletedSetPaysItsRewardOnce) {
+TEST_F(EquipmentPagesTest, ACompletedSetPaysItsRewardOnce) {
+    BuildPopUp();
     EXPECT_FALSE(IsSeen("SetClaim"));
     EXPECT_EQ(TextOf("BonusProgress"), "1/2 crafted");
     inventory->Add(inventory::StackableInventoryItem<int32_t>("ore", 1));
@@ -170,6 +198,32 @@ TEST_F(EquipmentSetPopUpTest, ACompletedSetPaysItsRewardOnce) {
     EXPECT_EQ(inventory->GetStackableItemAmount<int32_t>("gems").Value(), 50);
     EXPECT_FALSE(IsSeen("SetClaim"));
     EXPECT_TRUE(completion->GetHasClaimedRewardForSet("alpha").Value());
+}
+
+TEST_F(EquipmentPagesTest, ItemsShowTheirLevelFromTwoAndADotWhileTheirNextLevelCanBeCrafted) {
+    BuildPopUp();
+    EXPECT_FALSE(IsSeen("LevelText")) << "level 1 says nothing";
+    EXPECT_FALSE(DotShown("Item0"));
+    inventory->Add(inventory::StackableInventoryItem<int32_t>("ore", 2));
+    Wait(0.1);
+    EXPECT_TRUE(DotShown("Item0"));
+    ASSERT_TRUE(levels->TryLevelUp(*Item("alpha0")));
+    Wait(0.1);
+    EXPECT_EQ(TextOf("LevelText"), "Lv 2");
+    EXPECT_FALSE(DotShown("Item0")) << "level 3 costs 3 ore";
+}
+
+TEST_F(EquipmentPagesTest, ThePageShowsEachSetsProgressAndOpensTheSetPopUp) {
+    BuildPage();
+    EXPECT_EQ(canvas.FindDescendant("Set0")->FindDescendant("Crafted")->Get<ui::Label>()->PlainText(), "1/2 crafted");
+    EXPECT_FALSE(canvas.FindDescendant("Set3")->ActiveInHierarchy()) << "a view left over hides";
+    EXPECT_FALSE(DotShown("Set0"));
+    inventory->Add(inventory::StackableInventoryItem<int32_t>("ore", 1));
+    Wait(0.1);
+    EXPECT_TRUE(DotShown("Set0"));
+    TapOn("Set1");
+    EXPECT_EQ(assets.selectedSet->Value()->id, "beta");
+    EXPECT_EQ(loader->loads, 1);
 }
 
 TEST(StatValueTextTest, WritesEachModeAsItsStatLineDoes) {
