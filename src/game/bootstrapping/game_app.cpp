@@ -19,6 +19,7 @@
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/consent/consent_scenes.h"
+#include "game/presentation/equipment/equipment_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/pages/page_frame_scenes.h"
@@ -42,7 +43,8 @@ void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const R
     const auto add = [&](std::string_view name, void (*build)(scene::Node&, const RewardPopUpServices&)) {
         scenes.Register(std::string(name), [&ui, build, assets](scene::Scene& scene) {
             scene::Node& canvas = scene.CreateRoot("Canvas");
-            canvas.Add<ui::Canvas>({.system = ui});
+            // Over the pop-ups (100) that announce rewards through them, under the overlay texts.
+            canvas.Add<ui::Canvas>({.system = ui, .sortingOrder = 110});
             build(canvas, {.rewards = assets.rewards->Value(),
                            .sequential = assets.sequential->Value(),
                            .presentationProvider = assets.presentationProvider});
@@ -129,6 +131,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);
     presentation::navigation::RegisterNavigationBarScene(scenes, *ui_, assets.navigation);
     presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
+    presentation::equipment::RegisterEquipmentScenes(scenes, *ui_, assets.equipment);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

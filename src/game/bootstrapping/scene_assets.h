@@ -11,6 +11,7 @@
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/equipment/equipment_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
@@ -56,6 +57,7 @@ public:
     presentation::pages::PageFrameAssets pages;
     std::shared_ptr<consent::AcceptTermsOfServiceControllerReactiveAsset> termsOfService =
         std::make_shared<consent::AcceptTermsOfServiceControllerReactiveAsset>();
+    presentation::equipment::EquipmentAssets equipment;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;
