@@ -26,6 +26,13 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     navigation.saveData = topBar.saveData;
     navigation.overlayText = overlays.overlayText;
 
+    explore.inventory = topBar.inventory;
+    explore.presentationProvider = presentations;
+    explore.flyingIcons = flyingIcons;
+    explore.overlayText = overlays.overlayText;
+    explore.pageSceneController = pages.pageSceneController;
+    navigation.exploration = explore;
+
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
     presentation::ships::WithGameSounds(ships, sounds);
@@ -53,6 +60,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::ads::ReactiveAssetsOf(ads));
     add(presentation::navigation::ReactiveAssetsOf(navigation));
     all.push_back(pages.pageSceneController);
+    add(presentation::explore::ReactiveAssetsOf(explore));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

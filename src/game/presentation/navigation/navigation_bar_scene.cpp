@@ -13,6 +13,7 @@
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/presentation/navigation/navigation_bar_buttons.h"
+#include "game/presentation/space_exploration/space_exploration_page_scene.h"
 
 namespace px::presentation::navigation {
 
@@ -110,6 +111,9 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
         EquipmentNavigationBarButton::Settings{.button = std::move(equipment.settings),
                                                .sources = {.inventory = assets.inventory, .saveData = assets.saveData},
                                                .allMissions = assets.missions});
+    if (scene::Node* exploreButton = bar.FindDescendant("Explore")) {
+        explore::AddSpaceExplorationFeatureDot(*exploreButton, assets.exploration);
+    }
 }
 
 void RegisterNavigationBarScene(scene::SceneManager& scenes, ui::UiSystem& ui, NavigationAssets assets) {

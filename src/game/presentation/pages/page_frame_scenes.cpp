@@ -29,7 +29,6 @@ constexpr std::array<PageFrame, 5> PageFrames{{
     {"s_ShopPage", "Shop", false},
     {"s_TalentPage", "Talents", true},
     {"s_HeroCollectionPage", "Heroes", true},
-    {"s_SpaceExplorationPage", "Explore", true},
     {"s_EquipmentPage", "Equipment", true},
 }};
 
@@ -47,6 +46,7 @@ void BuildPageFrame(scene::Scene& scene, ui::UiSystem& ui, const PageFrame& fram
 
 void RegisterPageFrameScenes(scene::SceneManager& scenes, ui::UiSystem& ui, PageFrameAssets assets) {
     for (const PageFrame& frame : PageFrames) {
+        if (frame.scene.empty()) continue;
         scenes.Register(std::string(frame.scene),
                         [&ui, &frame, assets](scene::Scene& scene) { BuildPageFrame(scene, ui, frame, assets); });
     }
