@@ -19,6 +19,7 @@
 #include "game/kit/frames.h"
 #include "game/kit/panel.h"
 #include "game/kit/progress_bar.h"
+#include "game/kit/sheet_width.h"
 #include "game/kit/tabs.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -36,6 +37,7 @@ constexpr int PageSortingOrder = 40;
 constexpr int PopUpSortingOrder = 100;
 constexpr float TabsHeight = 146;
 constexpr float MapHeight = 860;
+constexpr float MapWidest = 1080;
 constexpr float MissionPanelHeight = 440;
 constexpr float ClaimsHeight = 420;
 constexpr float RocketPanelHeight = 640;
@@ -154,7 +156,13 @@ MissionsTabParts MissionsTab(scene::Node& parent, const SpaceExplorationAssets& 
     scene::Node& tab = ui::AddChild(parent, "MissionsTab", RectTransform::Stretch(0, 0, 0, TabsHeight + theme::Gap));
 
     // The star map with its markers.
-    kit::PanelParts mapPanel = kit::Panel(tab, {.name = "StarMap", .rect = Row(0, MapHeight), .slideIn = false});
+    // No wider than the map's art is drawn for, so that its planets stay round on wide canvases.
+    kit::PanelParts mapPanel = kit::Panel(
+        tab,
+        {.name = "StarMap",
+         .rect = {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .pivot = {0.5f, 1}, .size = {MapWidest, MapHeight}},
+         .slideIn = false});
+    mapPanel.node.Add<kit::SheetWidth>({.margin = 0, .widest = MapWidest});
     scene::Node& map = ui::AddChild(mapPanel.body, "Map", RectTransform::Stretch());
     map.Add<ui::Image>({.sprite = "explore-star-map", .raycastTarget = false});
     std::vector<scene::Ref<SpaceExplorationMissionIndicatorPresenter>> markers;
@@ -166,15 +174,15 @@ MissionsTabParts MissionsTab(scene::Node& parent, const SpaceExplorationAssets& 
         kit::Panel(tab, {.name = "MissionPanel", .rect = Row(missionTop, MissionPanelHeight), .slideIn = false});
     scene::Node& inactive = ui::AddChild(missionPanel.body, "NotStarted", RectTransform::Stretch());
     kit::Text(inactive, {.name = "StartNote",
-                         .text = "Your rocket is fuelled and waiting on the pad. Send it out to chart the stars and "
-                                 "bring back materials and hero xp.",
+                         .text = "Your rocket is fuelled and waiting. Send it out to chart the stars and bring back "
+                                 "materials and hero xp.",
                          .type = theme::Body,
                          .color = theme::TextMuted,
-                         .rect = Row(0, 140)});
+                         .rect = Row(0, 170)});
     kit::ButtonParts start = kit::Button(inactive, {.name = "StartExploring",
                                                     .style = kit::ButtonStyle::Spend,
                                                     .label = "Start exploring",
-                                                    .rect = RectTransform::At({0.5f, 0}, {0, 100}, {600, 160})});
+                                                    .rect = RectTransform::At({0.5f, 0}, {0, 16}, {600, 150})});
 
     scene::Node& active = ui::AddChild(missionPanel.body, "InFlight", RectTransform::Stretch());
     ui::Label& name = kit::Text(active, {.name = "MissionName",
@@ -502,18 +510,18 @@ SpaceExplorationMissionSkipTimerAdPlacementPopUpPresenter& BuildSkipMissionTimer
     scene::Node& canvas, const SpaceExplorationAssets& assets,
     SpaceExplorationMissionSkipTimerAdPlacementPopUpPresenter::SkipHandler skip) {
     kit::PopUpParts popUp =
-        kit::PopUp(canvas, {.name = "SkipMissionTimerPopUp", .title = "Skip the wait", .height = 660, .width = 1000});
-    scene::Node& art = ui::AddChild(popUp.body, "Art", RectTransform::At({0.5f, 1}, {0, -110}, {200, 200}));
+        kit::PopUp(canvas, {.name = "SkipMissionTimerPopUp", .title = "Skip the wait", .height = 900, .width = 1000});
+    scene::Node& art = ui::AddChild(popUp.body, "Art", RectTransform::At({0.5f, 1}, {0, 0}, {200, 200}));
     art.Add<ui::Image>({.sprite = "rocket-tier-2", .preserveAspect = true, .raycastTarget = false});
     kit::Text(popUp.body, {.name = "SkipNote",
                            .text = "Watch a short video and the rocket lands at once, with everything it found.",
                            .type = theme::Body,
                            .color = theme::TextMuted,
-                           .rect = Row(230, 130)});
+                           .rect = Row(220, 130)});
     kit::ButtonParts skipButton = kit::Button(popUp.body, {.name = "SkipTimer",
                                                            .style = kit::ButtonStyle::Claim,
                                                            .label = "Skip",
-                                                           .rect = RectTransform::At({0.5f, 0}, {0, 90}, {520, 150})});
+                                                           .rect = RectTransform::At({0.5f, 0}, {0, 20}, {520, 150})});
     return popUp.node.Add<SpaceExplorationMissionSkipTimerAdPlacementPopUpPresenter>({
         .model = {.asset = assets.chain},
         .overlayTextController = assets.overlayText,

@@ -1,10 +1,12 @@
 #include "game/presentation/space_exploration/space_exploration_test_scene.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/scene_management/scene_loader.h"
 #include "common/scene_management/scene_root.h"
 #include "core/runtime.h"
 #include "core/tasks/scheduler.h"
@@ -58,6 +60,23 @@ scene::Node& TestRoot(scene::Scene& scene, ui::UiSystem& ui, std::string name) {
     root.Add<ui::Canvas>({.system = ui});
     return root;
 }
+
+// Stands in for the pop-up's scene loader: closing hides the pop-up.
+class HidingLoader final : public scene_management::ISceneLoader {
+public:
+    explicit HidingLoader(scene::Ref<scene::Node> popUp) : popUp_(std::move(popUp)) {}
+    void Load(std::optional<std::string>) override {
+        if (scene::Node* node = popUp_.Get()) node->SetActive(true);
+    }
+    void Unload() override {
+        if (scene::Node* node = popUp_.Get()) node->SetActive(false);
+    }
+    const std::shared_ptr<scene_management::IScene>& Scene() const override { return scene_; }
+
+private:
+    scene::Ref<scene::Node> popUp_;
+    std::shared_ptr<scene_management::IScene> scene_;
+};
 
 tasks::Task<> WaitASecond(MissionPtr) {
     co_await tasks::Delay(1.0);
@@ -113,7 +132,8 @@ void RegisterSpaceExplorationTestScenes(const TestSceneContext& context) {
         root.Add<SampleHolder>({.assets = assets, .state = State::UnderWay});
         scene::Node& space = ui::AddChild(root, "Space", RectTransform::Stretch());
         space.Add<ui::Image>({.sprite = "bg-space"});
-        BuildSkipMissionTimerPopUp(root, assets, &WaitASecond);
+        auto& popUp = BuildSkipMissionTimerPopUp(root, assets, &WaitASecond);
+        assets.skipPopUpLoader->SetValue(std::make_shared<HidingLoader>(scene::Ref(popUp.GetNode())));
     });
 
     context.scenes.Register(std::string(MissionMapTestSceneName), [&ui](scene::Scene& scene) {
@@ -134,8 +154,7 @@ void RegisterSpaceExplorationTestScenes(const TestSceneContext& context) {
             .layout = {.missionsToSpawnCount = 12, .spiralCount = 3, .spiralSpacing = 90, .positionVariation = 30},
         });
         kit::ButtonParts generate = kit::Button(
-            root,
-            {.name = "Generate", .label = "Generate", .rect = RectTransform::At({0.5f, 0}, {0, 130}, {480, 150})});
+            root, {.name = "Generate", .label = "Generate", .rect = RectTransform::At({0.5f, 0}, {0, 60}, {480, 150})});
         helper.Generate(CurrentRandom());
         generate.node.Add<GenerateOnClick>({.button = scene::Ref(generate.button), .helper = scene::Ref(helper)});
     });
