@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/kit/kit_fixture.h"
 #include "game/kit/progress_bar.h"
+#include "game/kit/theme.h"
 #include "game/presentation/space_exploration/mission_map_generation_helper.h"
 #include "game/presentation/space_exploration/space_exploration_mission_log_presenter.h"
 #include "game/presentation/space_exploration/space_exploration_mission_rocket_overview_presenter.h"
@@ -171,6 +172,38 @@ TEST_F(ExplorePageTest, AnUnaffordableUpgradeChangesNothing) {
     Wait(0.2);
     EXPECT_EQ(sample->upgrades->At("MaxIdleTimeSeconds")->CurrentLevel().Value(), 0);
     EXPECT_TRUE(Seen("TierProgressText").text.starts_with("0 / 100"));
+}
+
+TEST_F(ExplorePageTest, MarkersColourByStateAndATapSelectsTheirMission) {
+    Open(State::UnderWay);
+    const auto colour = [&](std::string_view marker) {
+        return page->FindDescendant(marker)->FindDescendant("Art")->Get<ui::Image>()->GetColor();
+    };
+    EXPECT_EQ(colour("Mission1"), kit::theme::Stars);
+    EXPECT_EQ(colour("Mission2"), kit::theme::Selection);
+    EXPECT_EQ(colour("Mission3"), kit::theme::TextMuted);
+
+    TapOn("Mission3");
+    Wait(0.1);
+    EXPECT_EQ(sample->assets.selectedMission->Value(), sample->missions[2]);
+    EXPECT_TRUE(page->FindDescendant("Mission3")->FindDescendant("Selected")->ActiveInHierarchy());
+    EXPECT_FALSE(page->FindDescendant("Mission2")->FindDescendant("Selected")->ActiveInHierarchy());
+}
+
+TEST_F(ExplorePageTest, TheFeatureDotFollowsCoinsAtTheNextFrameAndTheTabDotAtOnce) {
+    Open(State::Fresh);
+    scene::Node& button = ui::AddChild(canvas, "ExploreButton", ui::RectTransform::Stretch());
+    AddSpaceExplorationFeatureDot(button, sample->assets);
+    Wait(0.2);
+    scene::Node& featureDot = *button.FindDescendant("ExploreDot");
+    EXPECT_FALSE(featureDot.ActiveInHierarchy());
+    EXPECT_FALSE(Shows("RocketDot"));
+
+    sample->inventory->Add("soft-currency", BigDouble(300.0));
+    EXPECT_TRUE(page->FindDescendant("RocketDot")->Get<ui_kit::ActiveHandler>()->IsActive());
+    EXPECT_FALSE(featureDot.Get<ui_kit::ActiveHandler>()->IsActive());
+    Step();
+    EXPECT_TRUE(featureDot.Get<ui_kit::ActiveHandler>()->IsActive());
 }
 
 TEST_F(ExplorePageTest, TheSkipPopUpRefusesAMissionNotInFlightAndClosesOnce) {
