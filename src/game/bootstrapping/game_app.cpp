@@ -25,6 +25,7 @@
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "game/presentation/space_exploration/space_exploration_page_scene.h"
 #include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
@@ -132,6 +133,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::navigation::RegisterNavigationBarScene(scenes, *ui_, assets.navigation);
     presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
     presentation::equipment::RegisterEquipmentScenes(scenes, *ui_, assets.equipment);
+    presentation::explore::RegisterSpaceExplorationScenes(scenes, *ui_, assets.explore);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

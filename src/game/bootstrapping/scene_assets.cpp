@@ -33,6 +33,12 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     equipment.pageSceneController = pages.pageSceneController;
     equipment.craftSound = sounds.Get(presentation::SoundIds::CraftSuccess);
     navigation.equipmentLevels = equipment.levelController;
+    explore.inventory = topBar.inventory;
+    explore.presentationProvider = presentations;
+    explore.flyingIcons = flyingIcons;
+    explore.overlayText = overlays.overlayText;
+    explore.pageSceneController = pages.pageSceneController;
+    navigation.exploration = explore;
 
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
@@ -63,6 +69,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::navigation::ReactiveAssetsOf(navigation));
     all.push_back(pages.pageSceneController);
     add(presentation::equipment::ReactiveAssetsOf(equipment));
+    add(presentation::explore::ReactiveAssetsOf(explore));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

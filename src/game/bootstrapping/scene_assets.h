@@ -20,6 +20,7 @@
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
 #include "game/presentation/sounds/game_sounds.h"
+#include "game/presentation/space_exploration/space_exploration_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::game {
@@ -58,6 +59,7 @@ public:
     std::shared_ptr<consent::AcceptTermsOfServiceControllerReactiveAsset> termsOfService =
         std::make_shared<consent::AcceptTermsOfServiceControllerReactiveAsset>();
     presentation::equipment::EquipmentAssets equipment;
+    presentation::explore::SpaceExplorationAssets explore;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -5,6 +5,7 @@
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
 #include "game/presentation/ship_detail/ship_detail_test_scene.h"
 #include "game/presentation/ships/ships_test_scene.h"
+#include "game/presentation/space_exploration/space_exploration_test_scene.h"
 #include "game/presentation/top_bar/hud_test_scene.h"
 
 namespace px::game {
@@ -17,6 +18,7 @@ void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::top_bar::RegisterHudTestScene(context);
     presentation::ship_detail::RegisterShipDetailTestScenes(context);
     presentation::ships::RegisterShipsTestScene(context);
+    presentation::explore::RegisterSpaceExplorationTestScenes(context);
 }
 
 }  // namespace px::game

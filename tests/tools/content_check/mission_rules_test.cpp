@@ -33,8 +33,8 @@ TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
         {Rocket, "2,Courier,1.5,100,", "2,Courier,1.5,0,", 3, "can never be reached"},
         {Upgrades, ",,,1,20,500,SpaceExplorationMissionRocketSpeed,", ",,,1,20,500,GameSpeed,", 3,
          "no modifier of the stat SpaceExplorationMissionRocketSpeed"},
-        {Upgrades, "MaxIdleTimeSeconds,Autopilot,icon-explore,0,0,0,MaxIdleTimeSeconds,0,",
-         "MaxIdleTimeSeconds,Autopilot,icon-explore,0,0,0,,,", 8, "level 0 of the track MaxIdleTimeSeconds"},
+        {Upgrades, "MaxIdleTimeSeconds,Autopilot,icon-rocket-autopilot,0,0,0,MaxIdleTimeSeconds,0,",
+         "MaxIdleTimeSeconds,Autopilot,icon-rocket-autopilot,0,0,0,,,", 8, "level 0 of the track MaxIdleTimeSeconds"},
         {Upgrades, "LuckyChance,", "Luck,", 0, "no upgrade track \"LuckyChance\""},
         {Upgrades, ",,,1,20,500,MaxIdleTimeSeconds,1800,", ",,,1,20,500,MaxIdleTimeSeconds,1800.5,", 9, "whole-number"},
     };

@@ -15,6 +15,7 @@
 #include "game/kit/theme.h"
 #include "game/presentation/equipment/equipment_set_completion_reward_presenter.h"
 #include "game/presentation/navigation/navigation_bar_buttons.h"
+#include "game/presentation/space_exploration/space_exploration_page_scene.h"
 
 namespace px::presentation::navigation {
 
@@ -117,6 +118,9 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
         {.rect = RectTransform::At({0.5f, 1}, {IconSize / 2, -18}, {kit::AlertDotSize, kit::AlertDotSize})});
     equipment.node.Add<presentation::equipment::CanLevelUpAnyEquipmentNotificationDotPresenter>(
         {.model = {.asset = assets.equipmentLevels}, .notificationDot = scene::Ref(equipmentDot)});
+    if (scene::Node* exploreButton = bar.FindDescendant("Explore")) {
+        explore::AddSpaceExplorationFeatureDot(*exploreButton, assets.exploration);
+    }
 }
 
 void RegisterNavigationBarScene(scene::SceneManager& scenes, ui::UiSystem& ui, NavigationAssets assets) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/domain/equipment/equipment_item_level_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
+#include "game/presentation/space_exploration/space_exploration_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::presentation::navigation {
@@ -37,6 +38,8 @@ struct NavigationAssets {
     // The Equipment button's dot follows it.
     std::shared_ptr<px::equipment::EquipmentItemLevelControllerReactiveAsset> equipmentLevels =
         std::make_shared<px::equipment::EquipmentItemLevelControllerReactiveAsset>();
+    // What the Explore button's dot follows.
+    explore::SpaceExplorationAssets exploration;
 };
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(const NavigationAssets& assets);

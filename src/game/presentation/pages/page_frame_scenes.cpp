@@ -29,7 +29,6 @@ constexpr std::array<PageFrame, 5> PageFrames{{
     {"s_ShopPage", "Shop", false},
     {"s_TalentPage", "Talents", true},
     {"s_HeroCollectionPage", "Heroes", true},
-    {"s_SpaceExplorationPage", "Explore", true},
 }};
 
 void BuildPageFrame(scene::Scene& scene, ui::UiSystem& ui, const PageFrame& frame, const PageFrameAssets& assets) {

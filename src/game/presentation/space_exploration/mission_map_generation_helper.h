@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "core/random/random.h"
+#include "engine/math/rect.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/scene/ref.h"
+
+namespace px::presentation::explore {
+
+struct MissionMapLayout {
+    int missionsToSpawnCount = 10;
+    // Lanes beside the path, symmetric about it.
+    int spiralCount = 3;
+    float spiralSpacing = 20;
+    // The largest jitter on each axis, reached on the last segment (half of it on the first).
+    float positionVariation = 15;
+};
+
+// Where the markers of a star map go along a path (points in the map's own units): the missions spread over the
+// path's segments, a ceiling share each, evenly from a segment's start to its end, on lanes that alternate across
+// it. A path of fewer than 2 points places nothing.
+std::vector<Vec2> GenerateGalaxyMissionPositions(std::span<const Vec2> path, const MissionMapLayout& layout,
+                                                 Random& random);
+
+// Lays a star map's markers out along a path while the map is being drawn up: each Generate replaces the markers
+// it placed last with fresh copies of the template, each turned at random. Only the first 20 path points count.
+class MissionMapGenerationHelper final : public scene::Component {
+public:
+    static constexpr size_t MaxPathPoints = 20;
+
+    struct Settings {
+        // Builds one marker under the given parent and returns its node.
+        std::function<scene::Node&(scene::Node& parent)> markerTemplate;
+        std::vector<Vec2> linePositions;
+        MissionMapLayout layout;
+    };
+    explicit MissionMapGenerationHelper(Settings settings) : settings_(std::move(settings)) {}
+
+    void Generate(Random& random);
+    void ClearExistingMissions();
+    // Null for an index outside the placed markers.
+    scene::Node* GetMissionAtIndex(int index) const;
+    scene::Node* GetNextMission(int index) const { return GetMissionAtIndex(index + 1); }
+    scene::Node* GetPreviousMission(int index) const { return GetMissionAtIndex(index - 1); }
+    size_t SpawnedCount() const { return spawnedMissions_.size(); }
+
+private:
+    void SpawnMissionsAtPositions(std::span<const Vec2> positions, Random& random);
+
+    Settings settings_;
+    std::vector<scene::Ref<scene::Node>> spawnedMissions_;
+};
+
+}  // namespace px::presentation::explore
