@@ -34,7 +34,8 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
                                            .preferences = preferences,
                                            .audio = std::make_shared<audio::NullAudioDevice>(),
                                            .haptics = std::make_shared<NoHaptics>(),
-                                           .equipmentCraftingItemRarityConfigs = settings_.craftingRarities});
+                                           .equipmentCraftingItemRarityConfigs = settings_.craftingRarities,
+                                           .attributionSdk = settings_.attributionSdk});
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         std::make_shared<BootstrapProject>(root_),
         bootstrap::BootstrapRunnerSettings{

@@ -11,6 +11,7 @@
 #include "engine/app/engine.h"
 #include "engine/files/file_system.h"
 #include "game/bootstrapping/bootstrap_project.h"
+#include "sdk/attribution/attribution_sdk.h"
 
 namespace px::game {
 
@@ -29,6 +30,8 @@ public:
         std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> content;
         crafting_rarities::EquipmentCraftingItemRarities craftingRarities;
         TimeSpan retryTimeout = TimeSpan::FromSeconds(30);
+        // Null means the local stand-in; a test may hand one in to read what it was told.
+        std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
     };
 
     explicit HeadlessGame(Settings settings);

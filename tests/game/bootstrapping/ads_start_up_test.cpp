@@ -17,6 +17,7 @@
 #include "game/domain/game_save/game_save_data.h"
 #include "game/domain/timed_ad_boosts/timed_ad_boost_collection_controller.h"
 #include "game/presentation/ads/ads_scenes.h"
+#include "sdk/attribution/local_attribution_sdk.h"
 
 namespace px::game {
 namespace {
@@ -50,7 +51,8 @@ protected:
         game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{.engine = engine,
                                                                      .files = files,
                                                                      .content = std::move(content),
-                                                                     .craftingRarities = {{.id = "Essential"}}});
+                                                                     .craftingRarities = {{.id = "Essential"}},
+                                                                     .attributionSdk = attribution});
         game->Start();
         RunFor(0.1);
         ASSERT_TRUE(game->IsBootstrapped());
@@ -78,6 +80,8 @@ protected:
     files::MemoryFileSystem memory;
     std::shared_ptr<files::FileSystem> files{std::shared_ptr<files::FileSystem>(), &memory};
     presentation::ads::AdsAssets views;
+    std::shared_ptr<attribution::LocalAttributionSdk> attribution =
+        std::make_shared<attribution::LocalAttributionSdk>();
     std::unique_ptr<HeadlessGame> game;
 };
 
@@ -127,6 +131,24 @@ TEST_F(AdsStartUpTest, TheInstantIncomeOfferWaitsForTheTutorialThenPaysItsShards
     EXPECT_DOUBLE_EQ(Shards(), before + 100.0);
     RunFor(0.1);
     EXPECT_EQ(manager->ActiveTimedAd().Value(), nullptr);
+}
+
+TEST_F(AdsStartUpTest, AnalyticsReachTheAttributionServiceWithTheLoginAndEveryGemEarnedOrSpent) {
+    StartUp();
+    const auto inventory = Get<inventory::IInventoryItemCollection>();
+    inventory->Add("hard-currency", int32_t{3}, "level");
+    ASSERT_TRUE(inventory->TryRemove<int32_t>("hard-currency", 2, "shop"));
+    inventory->Add("shards", BigDouble(100.0), "level");
+    const std::vector<std::string>& calls = attribution->Calls();
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(calls.begin(), calls.begin() + 4),
+              (std::vector<std::string>{"limit data sharing false", "configure with a key of 5 characters",
+                                        "user id of 36 characters", "initialize"}));
+    EXPECT_EQ(calls[5], "event sngLogin {sngAttrSuccess=True}");
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+              (std::vector<std::string>{"event hard_currency_added {amount=3, source=\"level\"}",
+                                        "event hard_currency_removed {amount=2, source=\"shop\"}"}))
+        << "shards are not reported";
 }
 
 }  // namespace
