@@ -153,30 +153,6 @@ TargetParts BuildTarget(scene::Node& world) {
     return parts;
 }
 
-scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canvas, const BattleAssets& assets,
-                                                               const scene::Ref<scene::Node>& target, int count) {
-    scene::Node& root = ui::AddChild(canvas, "FloatingTexts", ui::RectTransform::At({0, 0}, {0, 0}, {0, 0}));
-    // Numbers rise from above the crystal's heart, never over it.
-    root.Add<WorldAnchor>({.camera = assets.camera, .follow = target, .worldPoint = {0, CrystalSize * 0.32f}});
-    std::vector<scene::Ref<FloatingTextPresenter>> texts;
-    for (int i = 0; i < count; ++i) {
-        scene::Node& node = ui::AddChild(
-            root, "FloatingText",
-            ui::RectTransform::At({0.5f, 0.5f}, FloatingTextCollectionPresenter::MoveToPosition, {560, 96}));
-        auto& group = node.Add<ui::CanvasGroup>({.alpha = 0, .interactable = false, .blocksRaycasts = false});
-        ui::Label& label = kit::Text(node, {.name = "FloatingTextLabel",
-                                            .type = theme::FloatingNumber,
-                                            .color = theme::TextMain,
-                                            .outline = theme::WorldTextOutline});
-        auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
-        texts.emplace_back(node.Add<FloatingTextPresenter>({.text = view, .graphic = group}));
-    }
-    return root.Add<FloatingTextCollectionPresenter>({.camera = assets.camera,
-                                                      .floatingNumbers = std::move(texts),
-                                                      .randomPositionRangeX = 210,
-                                                      .randomPositionRangeY = 70});
-}
-
 scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas, const BattleAssets& assets,
                                                              const scene::Ref<FloatingTextCollectionPresenter>& texts,
                                                              int count) {
@@ -426,6 +402,29 @@ scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& wo
 
 }  // namespace
 
+scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canvas,
+                                                               const FloatingTextsSettings& settings) {
+    scene::Node& root = ui::AddChild(canvas, "FloatingTexts", ui::RectTransform::At({0, 0}, {0, 0}, {0, 0}));
+    root.Add<WorldAnchor>({.camera = settings.camera, .follow = settings.follow, .worldPoint = settings.worldPoint});
+    std::vector<scene::Ref<FloatingTextPresenter>> texts;
+    for (int i = 0; i < settings.count; ++i) {
+        scene::Node& node = ui::AddChild(
+            root, "FloatingText",
+            ui::RectTransform::At({0.5f, 0.5f}, FloatingTextCollectionPresenter::MoveToPosition, {560, 96}));
+        auto& group = node.Add<ui::CanvasGroup>({.alpha = 0, .interactable = false, .blocksRaycasts = false});
+        ui::Label& label = kit::Text(node, {.name = "FloatingTextLabel",
+                                            .type = theme::FloatingNumber,
+                                            .color = theme::TextMain,
+                                            .outline = theme::WorldTextOutline});
+        auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
+        texts.emplace_back(node.Add<FloatingTextPresenter>({.text = view, .graphic = group}));
+    }
+    return root.Add<FloatingTextCollectionPresenter>({.camera = settings.camera,
+                                                      .floatingNumbers = std::move(texts),
+                                                      .randomPositionRangeX = settings.randomPositionRangeX,
+                                                      .randomPositionRangeY = settings.randomPositionRangeY});
+}
+
 BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAssets& assets,
                         const BattleSettings& settings) {
     BattleViews views;
@@ -444,7 +443,11 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                           .follow = target.scaleTarget,
                           .worldSize = Vec2{CrystalSize * 0.85f, CrystalSize * 0.85f}});
 
-    views.floatingTexts = BuildFloatingTexts(canvas, assets, target.scaleTarget, settings.pools.floatingTexts);
+    // Numbers rise from above the crystal's heart, never over it.
+    views.floatingTexts = BuildFloatingTexts(canvas, {.camera = assets.camera,
+                                                      .follow = target.scaleTarget,
+                                                      .worldPoint = {0, CrystalSize * 0.32f},
+                                                      .count = settings.pools.floatingTexts});
     views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, settings.pools.anomalyMarkers);
     // Numbers read above the markers they rise from.
     views.floatingTexts->GetNode().SetAsLastSibling();
