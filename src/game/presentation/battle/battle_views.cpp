@@ -167,10 +167,8 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
         auto& anchor =
             node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
         scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {170, 170}));
-        glow.Add<ui::Image>({.sprite = "ui-glow",
-                             .color = Alpha(theme::Stars, 0.55f),
-                             .blend = render::BlendMode::Additive,
-                             .raycastTarget = false});
+        // Blended like the art above it, so that a hundred markers still draw in one batch.
+        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.55f), .raycastTarget = false});
         scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {88, 88}));
         art.Add<ui::Image>({.sprite = "anomaly", .raycastTarget = false});
         markers.emplace_back(node.Add<WeakspotPresenter>(

@@ -21,12 +21,12 @@ namespace px::presentation::battle {
 // How many views of each kind are made up front: the most shown at once.
 struct BattlePoolSizes {
     int floatingTexts = 14;
-    int anomalyMarkers = 10;
+    int anomalyMarkers = 100;
     int explosions = 12;
     // Per ship collection; the extractors' pebbles and their splits get their own.
     int projectilesPerShip = 24;
-    int pebbles = 120;
-    int pebbleSplits = 40;
+    int pebbles = 320;
+    int pebbleSplits = 80;
     int droneShots = 16;
 };
 
