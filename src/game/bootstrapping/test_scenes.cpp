@@ -4,6 +4,7 @@
 #include "game/presentation/battle/battle_test_scene.h"
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
 #include "game/presentation/ship_detail/ship_detail_test_scene.h"
+#include "game/presentation/ships/resource_production_test_scene.h"
 #include "game/presentation/ships/ships_test_scene.h"
 #include "game/presentation/space_exploration/space_exploration_test_scene.h"
 #include "game/presentation/top_bar/hud_test_scene.h"
@@ -19,6 +20,7 @@ void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::ship_detail::RegisterShipDetailTestScenes(context);
     presentation::ships::RegisterShipsTestScene(context);
     presentation::explore::RegisterSpaceExplorationTestScenes(context);
+    presentation::ships::RegisterResourceProductionTestScene(context);
 }
 
 }  // namespace px::game

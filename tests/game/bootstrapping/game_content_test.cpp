@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -92,6 +93,29 @@ TEST_F(GameContentTest, EveryRecordIsAnAssetOfItsOwnTypeWithAStoredDefault) {
     for (const auto& asset : content.assets) {
         if (dynamic_cast<const ads::RewardedAdReactiveAsset*>(asset.get()) != nullptr) continue;
         EXPECT_TRUE(asset->HasDefaultValue()) << asset->Id();
+    }
+}
+
+// The late game is made and measured with a hundred extractors and a hundred drones: the runs of the ship that
+// hires them, one per prestige level, must add up to that many.
+TEST_F(GameContentTest, TheRunsOfAShipHireAHundredOfItsSwarm) {
+    const GameContent content = LoadGameContent(shipped_);
+    const auto* prestige = FindAsset<prestige::PrestigeConfig>(content, "");
+    ASSERT_NE(prestige, nullptr);
+    for (const auto& [upgradeId, shipId, unit] :
+         {std::tuple{"MothershipExtractors", "Mothership", "orbiting-attackers"},
+          std::tuple{"DroneHubDrones", "DroneHubBuilding", "attacker-drones"}}) {
+        SCOPED_TRACE(upgradeId);
+        const auto* upgrade = FindAsset<level_upgrades::AwardItemLevelUpgradeConfig>(content, upgradeId);
+        const auto* ship = prestige->Value().FindBuilding(shipId);
+        ASSERT_NE(upgrade, nullptr);
+        ASSERT_NE(ship, nullptr);
+        int32_t perRun = 0;
+        for (const auto& level : upgrade->Value().levels) {
+            for (const auto& item : level.itemsToAward.IntItems())
+                if (item.Id() == unit) perRun += item.Amount();
+        }
+        EXPECT_GE(perRun * ship->MaxPrestigeLevel(), 100) << perRun << " a run";
     }
 }
 

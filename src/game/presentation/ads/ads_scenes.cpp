@@ -207,8 +207,9 @@ scene::Node& BuildInstantIncomeOfferButton(scene::Node& parent, const AdsAssets&
                                                  .style = kit::ButtonStyle::Claim,
                                                  .label = "+0",
                                                  .rect = RectTransform::Stretch(0, 44, 0, 0)});
+    // Under the body, so that it goes with the offer instead of staying behind as a stray bar.
     kit::ProgressBarParts timeLeft = kit::ProgressBar(
-        node, {.name = "InstantIncomeTimeLeft",
+        body, {.name = "InstantIncomeTimeLeft",
                .value = 1,
                .rect = {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {-40, 32}}});
     // The base button stays empty: a tap opens the pop-up and pays nothing by itself.

@@ -50,7 +50,8 @@ struct BattleAssets {
     std::shared_ptr<Slot<extractors::IExtractorCollectionController>> extractors =
         MakeSlot<extractors::IExtractorCollectionController>();
     // The solar mirror ship, bound under its ship id: its spots start from its mirrors.
-    std::shared_ptr<Slot<ships::IAttackBuilding>> solarMirror = MakeSlot<ships::IAttackBuilding>("SolarMirrorBuilding");
+    std::shared_ptr<Slot<px::ships::IAttackBuilding>> solarMirror =
+        MakeSlot<px::ships::IAttackBuilding>("SolarMirrorBuilding");
     std::shared_ptr<Slot<views::IPooledReactiveAssetReferenceComponentsManager>> pooledViews =
         MakeSlot<views::IPooledReactiveAssetReferenceComponentsManager>();
     // Not a binding: the scene that places the game camera fills it.

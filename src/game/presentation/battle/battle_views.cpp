@@ -153,30 +153,6 @@ TargetParts BuildTarget(scene::Node& world) {
     return parts;
 }
 
-scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canvas, const BattleAssets& assets,
-                                                               const scene::Ref<scene::Node>& target, int count) {
-    scene::Node& root = ui::AddChild(canvas, "FloatingTexts", ui::RectTransform::At({0, 0}, {0, 0}, {0, 0}));
-    // Numbers rise from above the crystal's heart, never over it.
-    root.Add<WorldAnchor>({.camera = assets.camera, .follow = target, .worldPoint = {0, CrystalSize * 0.32f}});
-    std::vector<scene::Ref<FloatingTextPresenter>> texts;
-    for (int i = 0; i < count; ++i) {
-        scene::Node& node = ui::AddChild(
-            root, "FloatingText",
-            ui::RectTransform::At({0.5f, 0.5f}, FloatingTextCollectionPresenter::MoveToPosition, {560, 96}));
-        auto& group = node.Add<ui::CanvasGroup>({.alpha = 0, .interactable = false, .blocksRaycasts = false});
-        ui::Label& label = kit::Text(node, {.name = "FloatingTextLabel",
-                                            .type = theme::FloatingNumber,
-                                            .color = theme::TextMain,
-                                            .outline = theme::WorldTextOutline});
-        auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
-        texts.emplace_back(node.Add<FloatingTextPresenter>({.text = view, .graphic = group}));
-    }
-    return root.Add<FloatingTextCollectionPresenter>({.camera = assets.camera,
-                                                      .floatingNumbers = std::move(texts),
-                                                      .randomPositionRangeX = 210,
-                                                      .randomPositionRangeY = 70});
-}
-
 scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas, const BattleAssets& assets,
                                                              const scene::Ref<FloatingTextCollectionPresenter>& texts,
                                                              int count) {
@@ -191,10 +167,8 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
         auto& anchor =
             node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
         scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {170, 170}));
-        glow.Add<ui::Image>({.sprite = "ui-glow",
-                             .color = Alpha(theme::Stars, 0.55f),
-                             .blend = render::BlendMode::Additive,
-                             .raycastTarget = false});
+        // Blended like the art above it, so that a hundred markers still draw in one batch.
+        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.55f), .raycastTarget = false});
         scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {88, 88}));
         art.Add<ui::Image>({.sprite = "anomaly", .raycastTarget = false});
         markers.emplace_back(node.Add<WeakspotPresenter>(
@@ -426,6 +400,29 @@ scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& wo
 
 }  // namespace
 
+scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canvas,
+                                                               const FloatingTextsSettings& settings) {
+    scene::Node& root = ui::AddChild(canvas, "FloatingTexts", ui::RectTransform::At({0, 0}, {0, 0}, {0, 0}));
+    root.Add<WorldAnchor>({.camera = settings.camera, .follow = settings.follow, .worldPoint = settings.worldPoint});
+    std::vector<scene::Ref<FloatingTextPresenter>> texts;
+    for (int i = 0; i < settings.count; ++i) {
+        scene::Node& node = ui::AddChild(
+            root, "FloatingText",
+            ui::RectTransform::At({0.5f, 0.5f}, FloatingTextCollectionPresenter::MoveToPosition, {560, 96}));
+        auto& group = node.Add<ui::CanvasGroup>({.alpha = 0, .interactable = false, .blocksRaycasts = false});
+        ui::Label& label = kit::Text(node, {.name = "FloatingTextLabel",
+                                            .type = theme::FloatingNumber,
+                                            .color = theme::TextMain,
+                                            .outline = theme::WorldTextOutline});
+        auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
+        texts.emplace_back(node.Add<FloatingTextPresenter>({.text = view, .graphic = group}));
+    }
+    return root.Add<FloatingTextCollectionPresenter>({.camera = settings.camera,
+                                                      .floatingNumbers = std::move(texts),
+                                                      .randomPositionRangeX = settings.randomPositionRangeX,
+                                                      .randomPositionRangeY = settings.randomPositionRangeY});
+}
+
 BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAssets& assets,
                         const BattleSettings& settings) {
     BattleViews views;
@@ -444,7 +441,11 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                           .follow = target.scaleTarget,
                           .worldSize = Vec2{CrystalSize * 0.85f, CrystalSize * 0.85f}});
 
-    views.floatingTexts = BuildFloatingTexts(canvas, assets, target.scaleTarget, settings.pools.floatingTexts);
+    // Numbers rise from above the crystal's heart, never over it.
+    views.floatingTexts = BuildFloatingTexts(canvas, {.camera = assets.camera,
+                                                      .follow = target.scaleTarget,
+                                                      .worldPoint = {0, CrystalSize * 0.32f},
+                                                      .count = settings.pools.floatingTexts});
     views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, settings.pools.anomalyMarkers);
     // Numbers read above the markers they rise from.
     views.floatingTexts->GetNode().SetAsLastSibling();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "common/cameras/camera_reactive_asset.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/world/virtual_camera.h"
@@ -19,12 +21,12 @@ namespace px::presentation::battle {
 // How many views of each kind are made up front: the most shown at once.
 struct BattlePoolSizes {
     int floatingTexts = 14;
-    int anomalyMarkers = 10;
+    int anomalyMarkers = 100;
     int explosions = 12;
     // Per ship collection; the extractors' pebbles and their splits get their own.
     int projectilesPerShip = 24;
-    int pebbles = 120;
-    int pebbleSplits = 40;
+    int pebbles = 320;
+    int pebbleSplits = 80;
     int droneShots = 16;
 };
 
@@ -48,6 +50,20 @@ struct BattleViews {
     scene::Ref<DroneShotPresenter> droneShots;
     scene::Ref<OrbitingAttackersCollectionPresenter> extractors;
 };
+
+struct FloatingTextsSettings {
+    std::shared_ptr<cameras::CameraReactiveAsset> camera;
+    // The texts rise from over this node's position plus worldPoint, or over worldPoint alone.
+    scene::Ref<scene::Node> follow;
+    Vec2 worldPoint{0, 0};
+    int count = 14;
+    float randomPositionRangeX = 210;
+    float randomPositionRangeY = 70;
+};
+
+// A pool of rising numbers over a place of the world, on `canvas` (a screen canvas's node or a node filling one).
+scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canvas,
+                                                               const FloatingTextsSettings& settings);
 
 // The battle as the game page shows it: the target with its tap button and feedback, the projectiles and hits of
 // every attacker, the anomaly markers, the floating numbers, the drones and the extractors. World objects go under

@@ -442,7 +442,8 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
         .prestigeButton = scene::Ref(prestige.button),
         .prestigePalette = {.look = scene::Ref(prestige.look), .active = kit::ButtonStyle::Neutral},
         .maxTierObjects = {scene::Ref(maxTier.GetNode())},
-        .notMaxTierObjects = {scene::Ref(ascend.label->GetNode())},
+        // At the top tier the ascend button can do nothing more, so it names no price under "Max tier".
+        .notMaxTierObjects = {scene::Ref(ascend.label->GetNode()), scene::Ref(ascend.cost->GetNode())},
         .prestigeBadge =
             scene::Ref(badge.node.Add<ui_kit::TextView>({.label = scene::Ref(badge.value), .format = "{0}"})),
         .levelUpgradeDetail = scene::Ref<UpgradePresenterBase>(detail),

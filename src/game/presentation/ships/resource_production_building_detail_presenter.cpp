@@ -16,7 +16,7 @@ void ResourceProductionBuildingDetailPresenter::OnModelChanged(
         if (inventory) ModelSubscriptions() += owned->Set(inventory->GetStackableItemAmount<BigDouble>(resourceId), 1);
     }
     ModelSubscriptions() += ship->ProductionProgress().Subscribe([this](float progress) {
-        if (ui::Slider* slider = slider_.Get()) slider->SetValue(progress);
+        if (kit::ProgressBarView* slider = slider_.Get()) slider->SetValue(progress);
     });
 }
 

@@ -9,8 +9,8 @@
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "engine/scene/ref.h"
-#include "engine/ui/slider.h"
 #include "game/domain/ships/resource_production_building.h"
+#include "game/kit/progress_bar.h"
 #include "game/presentation/inventory/inventory_item_amount_presenter.h"
 
 namespace px::presentation::ships {
@@ -26,7 +26,7 @@ public:
         reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemPresentationProvider>> presentationProvider;
         inventory::presentation::InventoryItemAmountPresenter::Settings resourcePresenter;
         scene::Ref<ui_kit::TextView> ownedItemPresenter;
-        scene::Ref<ui::Slider> resourceProductionSlider;
+        scene::Ref<kit::ProgressBarView> resourceProductionSlider;
     };
     explicit ResourceProductionBuildingDetailPresenter(Settings settings)
         : ReactiveAssetReferenceComponent(std::move(settings.model)),
@@ -53,7 +53,7 @@ private:
     reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemPresentationProvider>> presentationProvider_;
     inventory::presentation::InventoryItemAmountPresenter resourcePresenter_;
     scene::Ref<ui_kit::TextView> ownedItemPresenter_;
-    scene::Ref<ui::Slider> slider_;
+    scene::Ref<kit::ProgressBarView> slider_;
 };
 
 }  // namespace px::presentation::ships

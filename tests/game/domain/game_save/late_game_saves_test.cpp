@@ -34,7 +34,7 @@ struct Ship {
 const std::vector<Ship>& Ships() {
     static const std::vector<Ship> ships{
         {"Mothership",
-         {{"MothershipExtractors", 10, "orbiting-attackers"},
+         {{"MothershipExtractors", 20, "orbiting-attackers"},
           {"MothershipExtractorDamage", 10},
           {"MothershipExtractorRate", 5}}},
         {"RocketHubBuilding",
@@ -44,7 +44,7 @@ const std::vector<Ship>& Ships() {
           {"KineticStrikerDamage", 10},
           {"KineticStrikerPower", 5}}},
         {"DroneHubBuilding",
-         {{"DroneHubDrones", 10, "attacker-drones"}, {"DroneHubAnomalyDamage", 10}, {"DroneHubAnomalySpawns", 3}}},
+         {{"DroneHubDrones", 20, "attacker-drones"}, {"DroneHubAnomalyDamage", 10}, {"DroneHubAnomalySpawns", 3}}},
         {"AsteroidDrillBuilding",
          {{"AsteroidDrillDrillers", 10, "asteroid-drill-driller"},
           {"AsteroidDrillDamage", 10},
@@ -79,6 +79,9 @@ GameSaveData Started(int32_t sessions, double playtimeSeconds) {
     meta.totalPlaytimeSeconds = playtimeSeconds;
     return root;
 }
+
+// An upgrade level above every upgrade's last.
+constexpr int32_t MaxedOut = 1000;
 
 // Builds a ship at a tier and prestige level with each of its upgrades at `upgradeLevel` (capped at its last).
 void Build(GameSaveData& root, const Ship& ship, int32_t tier, int32_t prestigeLevel, int32_t upgradeLevel) {
@@ -123,10 +126,23 @@ GameSaveData LateGame() {
     root.levelSaveData->selectedSanctuaryUpgradeId = "SanctuaryBoostExtractors";
     for (size_t i = 0; i < Ships().size(); ++i) {
         const int32_t tier = i < 2 ? 9 : 9 - static_cast<int32_t>(i) / 4;
-        Build(root, Ships()[i], tier, i == 1 ? 2 : 1, i < 2 ? 10 : 7);
+        Build(root, Ships()[i], tier, i == 1 ? 2 : 1, i < 2 ? MaxedOut : 7);
     }
     Hold(root, BigDouble(4.0, 15), 900);
     root.idleIncomeSaveData->lastStoredDps = BigDouble(6.5, 6);
+    return root;
+}
+
+// The late game at the last prestige level of the Mothership and the Drone Hub: their runs have hired a hundred
+// extractors and launched a hundred drones in all.
+GameSaveData EndGame() {
+    GameSaveData root = LateGame();
+    root.metaSaveData->sessionCount = 140;
+    root.metaSaveData->totalPlaytimeSeconds = 120.0 * 3600;
+    for (const char* ship : {"Mothership", "DroneHubBuilding"}) root.levelSaveData->buildingPrestigeLevels[ship] = 5;
+    auto& units = root.inventorySaveData->intStackableItemAmounts;
+    units["orbiting-attackers"] = 100;
+    units["attacker-drones"] = 100;
     return root;
 }
 
@@ -137,8 +153,8 @@ saving::Bytes ReadFixture(const std::string& name) {
 
 TEST(LateGameSavesTest, StoredSavesAreTheRecordsTheyWereWrittenFrom) {
     const bool update = std::getenv("PX_UPDATE_SAVE_FIXTURES") != nullptr;
-    for (const auto& [name, record] :
-         {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()}}) {
+    for (const auto& [name, record] : {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
+                                       std::pair{"end-game.save", EndGame()}}) {
         SCOPED_TRACE(name);
         if (update) {
             const saving::Bytes bytes = saving::Encode(record);

@@ -70,15 +70,17 @@ TEST_F(ShipDetailPopUpTest, ABuiltShipShowsItsTierBadgeUpgradesInSortOrderAndThe
     EXPECT_FALSE(IsSeen("Tab0")) << "the crew tab is not there yet";
 }
 
-TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierShowsThePrestigePrice) {
+TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierNamesNoAscendPrice) {
     Build();
+    const scene::Node& ascendPrice = *canvas.FindDescendant("Ascend")->FindDescendant("Cost");
     TapOn("PrestigeButton");
+    EXPECT_TRUE(ascendPrice.ActiveInHierarchy());
     TapOn("Ascend");
     TapOn("Ascend");
     Step();
     EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6);
     EXPECT_TRUE(IsSeen("MaxTier"));
-    EXPECT_TRUE(TextOf("Cost").ends_with("400")) << "the unlock price at the next prestige row's multiplier";
+    EXPECT_FALSE(ascendPrice.ActiveInHierarchy()) << "no price under \"Max tier\"";
     TapOn("Ascend");
     EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6) << "at the top the ascend button does nothing";
     TapOn("PrestigeButton");

@@ -9,7 +9,7 @@
 #include "core/rx/subject.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "engine/ui/label.h"
-#include "engine/ui/slider.h"
+#include "game/kit/progress_bar.h"
 #include "game/presentation/ships/fake_ships.h"
 #include "game/presentation/ships/resource_production_building_detail_presenter.h"
 #include "game/presentation/ships/resource_production_building_presenter.h"
@@ -81,7 +81,7 @@ TEST_F(ResourceProductionViewTest, TheDetailFollowsTheHeldAmountAndTheProduction
     scene::Node& owned = root.AddChild("Owned");
     owned.Add<ui::Label>({});
     auto& text = owned.Add<ui_kit::TextView>({.format = "{0} {1}"});
-    auto& slider = root.AddChild("Slider").Add<ui::Slider>({});
+    auto& slider = root.AddChild("Slider").Add<kit::ProgressBarView>({});
     auto& view = root.Add<ResourceProductionBuildingDetailPresenter>({.inventory = inventoryAsset,
                                                                       .presentationProvider = providerAsset,
                                                                       .ownedItemPresenter = scene::Ref(text),
@@ -91,7 +91,7 @@ TEST_F(ResourceProductionViewTest, TheDetailFollowsTheHeldAmountAndTheProduction
     items->Add("shards", BigDouble(1480));
     EXPECT_EQ(text.GetText(), "<shard> 1.5k");
     producer->progress.Set(0.25f);
-    EXPECT_FLOAT_EQ(slider.Value().Value(), 0.25f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
 }
 
 }  // namespace
