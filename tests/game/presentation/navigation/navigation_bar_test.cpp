@@ -50,7 +50,7 @@ private:
 struct NavigationBarTest : ::testing::Test, px::testing::KitFixture {
     NavigationBarTest() {
         // Taps count only where the scene takes them.
-        canvas.Add<scene_management::SceneRoot>();
+        root = &canvas.Add<scene_management::SceneRoot>();
         assets.overlayText->SetValue(overlayText);
         const std::vector<std::shared_ptr<scene_management::SceneLoaderReactiveAsset>> pages{
             assets.shop, assets.heroes, assets.talents, assets.explore, assets.equipment};
@@ -99,6 +99,7 @@ struct NavigationBarTest : ::testing::Test, px::testing::KitFixture {
         return result;
     }
 
+    scene_management::SceneRoot* root = nullptr;
     NavigationAssets assets;
     std::vector<std::shared_ptr<CountingLoader>> loaders{
         std::make_shared<CountingLoader>(), std::make_shared<CountingLoader>(), std::make_shared<CountingLoader>(),
@@ -196,6 +197,15 @@ TEST_F(NavigationBarTest, EquipmentOpensOnceAnyMissionIsCompletedWithNoCraftingI
     EXPECT_TRUE(LooksUnlocked("Equipment"));
     EXPECT_EQ(TapResult("Equipment", 4), "opened");
     EXPECT_FALSE(LooksUnlocked("Shop"));
+}
+
+TEST_F(NavigationBarTest, ATapWhileTheBarTakesNoInputNeitherOpensNorTells) {
+    inventory->Add<int32_t>("hard-currency", 1);
+    root->SetInteractable(false);
+    EXPECT_EQ(TapResult("Shop", 0), "");
+    EXPECT_EQ(TapResult("Talents", 2), "");
+    root->SetInteractable(true);
+    EXPECT_EQ(TapResult("Shop", 0), "opened");
 }
 
 }  // namespace
