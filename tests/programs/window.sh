@@ -54,6 +54,9 @@ exec 5>&-
 wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
+# A player who has accepted the terms already (scripted games accept them by a tap).
+mkdir -p "$work/data"
+echo '{"TERMS_OF_SERVICE_ACCEPTED": 1}' >"$work/data/preferences.json"
 "$game" --data-dir "$work/data" --size "${width}x${height}" >"$work/game.log" 2>&1 &
 gamePid=$!
 

@@ -4,8 +4,12 @@
 
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
+#include "core/tasks/when.h"
 #include "game/domain/game_save/game_save_loader.h"
 #include "sdk/ads/local_mediation_sdk.h"
+#include "sdk/attribution/local_attribution_sdk.h"
+#include "sdk/cloud/cloud_dependencies.h"
+#include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
 
@@ -19,37 +23,50 @@ BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
     : settings_(std::move(settings)), bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine)) {
     if (!settings_.crashReporter) settings_.crashReporter = std::make_shared<crash_reports::LocalCrashReporter>();
     if (!settings_.mediationSdk) settings_.mediationSdk = std::make_shared<ads::LocalMediationSdk>();
+    if (!settings_.consentPlatform) settings_.consentPlatform = std::make_shared<consent::LocalConsentPlatform>();
+    if (!settings_.attributionSdk) settings_.attributionSdk = std::make_shared<attribution::LocalAttributionSdk>();
+    if (!settings_.cloudDependencies) settings_.cloudDependencies = std::make_shared<cloud::LocalCloudDependencies>();
     bootstrapMediationSdk_ = std::make_shared<ads::BootstrapMediationSdk>("SDKUserId", settings_.mediationSdk);
+    bootstrapAcceptTermsOfService_ = std::make_shared<consent::BootstrapAcceptTermsOfService>(
+        consent::BootstrapAcceptTermsOfService::Settings{.sceneName = "s_AcceptTerms",
+                                                         .platform = settings_.consentPlatform,
+                                                         .preferences = settings_.preferences,
+                                                         .scenes = settings_.engine.Scenes()});
 }
 
 // The steps keep their fixed numbers; the features not built yet take their places when they come.
 tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
-    ApplyApplicationSettings();                                // 1
-                                                               // 2: the cloud-services and attribution steps
-    InstallIndependentObjects();                               // 3
-    InstallProcessingPipelines();                              // 4
-    LoadSave();                                                // 5, 6
-    InstallSessionProvider();                                  // 7
-    co_await Run(*bootstrapScenes_, cancellationToken);        // 8
-    InstallInventory();                                        // 9, then the terms step
-    co_await Run(*bootstrapMediationSdk_, cancellationToken);  // 10, beside the cloud-services check
-    InstallAds();                                              // 11, then the attribution step
-                                                               // 12: analytics
-    InstallLevelAndAttacks();                                  // 13
-    InstallTalents();                                          // 14
-    InstallEquipment();                                        // 14
-    InstallShardInterest();                                    // 15
-    InstallTarget();                                           // 16
-    InstallLevelUpgrades();                                    // 17
-    InstallBuildings();                                        // 17
-    InstallHeroes();                                           // 17
-    InstallSpaceExplorationMissions();                         // 17
-    InstallLevelUpgradeProviders();                            // 18
-    InstallClaimableMissions();                                // 19
-    InstallIdleIncome();                                       // 19
-    InstallBattleEffects();                                    // 20
-                                                               // 21: onboarding, then the shop step
-    InstallSaving();                                           // 22
+    ApplyApplicationSettings();     // 1
+    bootstrapCloudServicesCheck_ =  // 2
+        std::make_shared<bootstrap::BootstrapCloudServicesCheck>(settings_.cloudDependencies);
+    bootstrapAttributionSdk_ =  // 2
+        std::make_shared<attribution::BootstrapAttributionSdk>("SDKUserId", settings_.attributionSdk);
+    InstallIndependentObjects();                                                              // 3
+    InstallProcessingPipelines();                                                             // 4
+    LoadSave();                                                                               // 5, 6
+    InstallSessionProvider();                                                                 // 7
+    co_await Run(*bootstrapScenes_, cancellationToken);                                       // 8
+    InstallInventory();                                                                       // 9
+    co_await Run(*bootstrapAcceptTermsOfService_, cancellationToken);                         // 9
+    co_await Run({bootstrapCloudServicesCheck_, bootstrapMediationSdk_}, cancellationToken);  // 10
+    InstallAds();                                                                             // 11
+    co_await Run(*bootstrapAttributionSdk_, cancellationToken);                               // 11
+    InstallAnalytics();                                                                       // 12
+    InstallLevelAndAttacks();                                                                 // 13
+    InstallTalents();                                                                         // 14
+    InstallEquipment();                                                                       // 14
+    InstallShardInterest();                                                                   // 15
+    InstallTarget();                                                                          // 16
+    InstallLevelUpgrades();                                                                   // 17
+    InstallBuildings();                                                                       // 17
+    InstallHeroes();                                                                          // 17
+    InstallSpaceExplorationMissions();                                                        // 17
+    InstallLevelUpgradeProviders();                                                           // 18
+    InstallClaimableMissions();                                                               // 19
+    InstallIdleIncome();                                                                      // 19
+    InstallBattleEffects();                                                                   // 20
+                             // 21: onboarding, then the shop step
+    InstallSaving();  // 22
 }
 
 // The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "common/ads/bootstrap_mediation_sdk.h"
+#include "common/attribution/bootstrap_attribution_sdk.h"
+#include "common/bootstrap/bootstrap_cloud_services_check.h"
 #include "common/bootstrap/bootstrapper.h"
 #include "common/bootstrap/bootstrapper_asset.h"
+#include "common/consent/bootstrap_accept_terms_of_service.h"
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
@@ -20,6 +23,9 @@
 #include "engine/preferences/preferences.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/domain/game_save/game_save_data.h"
+#include "sdk/attribution/attribution_sdk.h"
+#include "sdk/cloud/cloud_dependencies.h"
+#include "sdk/consent/consent_platform.h"
 #include "sdk/crash_reports/crash_reporter.h"
 
 namespace px::game {
@@ -53,12 +59,19 @@ public:
         std::shared_ptr<crash_reports::ICrashReporter> crashReporter;
         // Null means the local stand-in, which answers at once and writes to the log.
         std::shared_ptr<ads::IMediationSdk> mediationSdk;
+        // Null means the local stand-in, which asks for no form and lets ads be requested.
+        std::shared_ptr<consent::IConsentPlatform> consentPlatform;
+        // Null means the local stand-in, which writes to the log.
+        std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
+        // Null means the local stand-in, which finds every dependency available.
+        std::shared_ptr<cloud::ICloudDependencies> cloudDependencies;
     };
 
     explicit BootstrapProjectInternal(Settings settings);
 
     std::vector<std::shared_ptr<bootstrap::IBootstrapper>> GetNestedBootstrappers() const override {
-        return {bootstrapScenes_, bootstrapMediationSdk_};
+        return {bootstrapScenes_, bootstrapMediationSdk_, bootstrapAcceptTermsOfService_, bootstrapCloudServicesCheck_,
+                bootstrapAttributionSdk_};
     }
 
     // The root record of the latest attempt; null before the first has loaded it.
@@ -80,6 +93,8 @@ private:
     // The mediation provider, the rewarded placements over the provider that shows no ads, the timed offers, the
     // timed boosts with their save controller, and the count of ads watched.
     void InstallAds();
+    // The analytics fan-out with the attribution sink, the crash reporter's user id and the inventory listener.
+    void InstallAnalytics();
     // The level, the attacks in flight and the damage statistics.
     void InstallLevelAndAttacks();
     // The talent tree from its configurations and the saved flags, with its save controller.
@@ -121,6 +136,10 @@ private:
     Settings settings_;
     std::shared_ptr<BootstrapProjectScenes> bootstrapScenes_;
     std::shared_ptr<ads::BootstrapMediationSdk> bootstrapMediationSdk_;
+    std::shared_ptr<consent::BootstrapAcceptTermsOfService> bootstrapAcceptTermsOfService_;
+    // Made anew by every run.
+    std::shared_ptr<bootstrap::BootstrapCloudServicesCheck> bootstrapCloudServicesCheck_;
+    std::shared_ptr<attribution::BootstrapAttributionSdk> bootstrapAttributionSdk_;
     std::shared_ptr<game_save::GameSaveData> saveData_;
 };
 

@@ -12,16 +12,20 @@
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/scene_placeholders.h"
 #include "game/bootstrapping/test_scenes.h"
+#include "game/debug/debug_menu_scene.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
+#include "game/presentation/consent/consent_scenes.h"
+#include "game/presentation/equipment/equipment_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
 
@@ -39,7 +43,8 @@ void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const R
     const auto add = [&](std::string_view name, void (*build)(scene::Node&, const RewardPopUpServices&)) {
         scenes.Register(std::string(name), [&ui, build, assets](scene::Scene& scene) {
             scene::Node& canvas = scene.CreateRoot("Canvas");
-            canvas.Add<ui::Canvas>({.system = ui});
+            // Over the pop-ups (100) that announce rewards through them, under the overlay texts.
+            canvas.Add<ui::Canvas>({.system = ui, .sortingOrder = 110});
             build(canvas, {.rewards = assets.rewards->Value(),
                            .sequential = assets.sequential->Value(),
                            .presentationProvider = assets.presentationProvider});
@@ -67,6 +72,14 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     audioUpdate_ = engine.OnStage(app::Stage::EndOfFrame, [this] { devices_.audio.Update(); });
     preferences_ = std::make_shared<Preferences>(devices_.files, (devices_.dataFolder / "preferences.json").string());
 
+    consentFormHost_ = std::make_shared<presentation::consent::ConsentFormHost>(engine.Scenes());
+    auto consentPlatform = std::make_shared<consent::LocalConsentPlatform>(consent::LocalConsentPlatform::Settings{
+        .requireForm = content_.services.consentFormRequired,
+        .formHost = [host = std::weak_ptr(consentFormHost_)](std::function<void(bool)> done) {
+            if (const auto shown = host.lock()) shown->Show(std::move(done));
+        }});
+    consentPlatform_ = consentPlatform;
+
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
     sceneAssets_ = std::make_unique<SceneAssets>(*sounds_);
 
@@ -77,7 +90,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                            .preferences = preferences_,
                                            .audio = Unowned(devices_.audio),
                                            .haptics = Unowned(devices_.haptics),
-                                           .equipmentCraftingItemRarityConfigs = content_.craftingRarities}));
+                                           .equipmentCraftingItemRarityConfigs = content_.craftingRarities,
+                                           .consentPlatform = consentPlatform_}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
                                                               .timeMultiplier = bootstrap::StatTimeMultiplier(
@@ -103,13 +117,21 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .shipDetail = assets.shipDetail,
                                                    .settings = assets.settings,
                                                    .ads = assets.ads});
-    presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links)});
+    presentation::consent::RegisterConsentScenes(scenes, *ui_,
+                                                 {.termsController = assets.termsOfService,
+                                                  .links = Unowned(devices_.links),
+                                                  .termsOfServiceUrl = content_.services.termsOfServiceUrl,
+                                                  .privacyPolicyUrl = content_.services.privacyPolicyUrl,
+                                                  .formHost = consentFormHost_});
+    presentation::RegisterSettingsPopUp(
+        scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links), .consent = consentPlatform_});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
     presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, assets.idlePopUp);
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);
     presentation::navigation::RegisterNavigationBarScene(scenes, *ui_, assets.navigation);
     presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
+    presentation::equipment::RegisterEquipmentScenes(scenes, *ui_, assets.equipment);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 
@@ -121,6 +143,15 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             if (error) log::Error("The test scene {} did not load", name);
         });
         return;
+    }
+    if (options.debugMenu) {
+        debug::RegisterDebugMenuScene({.engine = engine,
+                                       .ui = *ui_,
+                                       .runner = runner_,
+                                       .files = devices_.files,
+                                       .dataFolder = devices_.dataFolder.string(),
+                                       .preferences = preferences_});
+        scenes.Load(debug::DebugMenuSceneName);
     }
     scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
         if (error) log::Error("The boot scene did not load");

@@ -19,7 +19,9 @@
 #include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/game_options.h"
 #include "game/bootstrapping/scene_assets.h"
+#include "game/presentation/consent/consent_form_host.h"
 #include "game/presentation/sounds/game_sounds.h"
+#include "sdk/consent/consent_platform.h"
 
 namespace px::game {
 
@@ -75,6 +77,8 @@ private:
     rx::Subscription present_;
     rx::Subscription audioUpdate_;
     std::shared_ptr<Preferences> preferences_;
+    std::shared_ptr<presentation::consent::ConsentFormHost> consentFormHost_;
+    std::shared_ptr<consent::IConsentPlatform> consentPlatform_;
     std::unique_ptr<presentation::GameSounds> sounds_;
     std::unique_ptr<SceneAssets> sceneAssets_;
     std::shared_ptr<BootstrapProject> bootstrapProject_;

@@ -71,6 +71,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     AddEquipmentAssets(records.equipment, content.assets);
     AddHeroAssets(records.heroes, content.assets);
     content.craftingRarities = records.equipment.craftingRarities;
+    content.services = records.ads.services;
     return content;
 }
 

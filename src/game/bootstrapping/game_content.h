@@ -7,6 +7,7 @@
 
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "common/dependency_injection/binding_observer.h"
+#include "game/bootstrapping/game_content_ads.h"
 #include "game/bootstrapping/game_content_records.h"
 
 namespace px::game {
@@ -30,6 +31,7 @@ struct GameContent {
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> assets;
     // For the composition root's settings.
     crafting_rarities::EquipmentCraftingItemRarities craftingRarities;
+    ServicesConfig services;
 };
 
 // One asset per record of `records`.

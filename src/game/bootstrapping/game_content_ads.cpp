@@ -19,6 +19,11 @@ AdsContent ReadAdsContent(const std::function<const sheets::Table&(std::string_v
     content.timedPlacements = {.initialDelayRangeInSeconds = timed.Get<Vec2>("InitialDelayRangeInSeconds"),
                                .adFrequencyRangeInSeconds = timed.Get<Vec2>("AdFrequencyRangeInSeconds")};
     content.timedBoosts = timed_ad_boosts::TimedAdBoostCollectionConfig::FromSheet(read(AdsContentFiles::TimedBoosts));
+    const sheets::TableItem services = read(AdsContentFiles::Services).AsTableItem();
+    content.services = {.attribution = {.sdkKey = services.Get<std::string>("AttributionSdkKey")},
+                        .consentFormRequired = services.Get<bool>("ConsentFormRequired"),
+                        .termsOfServiceUrl = services.Get<std::string>("TermsOfServiceUrl"),
+                        .privacyPolicyUrl = services.Get<std::string>("PrivacyPolicyUrl")};
     return content;
 }
 

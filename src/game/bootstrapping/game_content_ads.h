@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "common/sheets/table.h"
 #include "game/domain/ad_placements/instant_income_timed_ad_placement.h"
 #include "game/domain/timed_ad_boosts/timed_ad_boost_config.h"
+#include "sdk/attribution/attribution_sdk.h"
 
 namespace px::game {
 
@@ -21,6 +23,16 @@ struct AdsContentFiles {
     static constexpr std::string_view InstantIncome = "sheets/ads_instant_income.csv";
     static constexpr std::string_view TimedPlacements = "sheets/ads_timed_placements.csv";
     static constexpr std::string_view TimedBoosts = "sheets/ads_timed_boosts.csv";
+    static constexpr std::string_view Services = "sheets/services.csv";
+};
+
+// The settings of the consent, terms and attribution services.
+struct ServicesConfig {
+    attribution::AttributionSdkConfig attribution;
+    // The consent stand-in shows its form at the first start.
+    bool consentFormRequired = false;
+    std::string termsOfServiceUrl;
+    std::string privacyPolicyUrl;
 };
 
 // The records of the rewarded placements, the mediation SDK, the timed offers and the timed boosts.
@@ -31,9 +43,10 @@ struct AdsContent {
     ad_placements::InstantIncomeTimedAdPlacementConfig instantIncome;
     ads::TimedAdPlacementManagerConfig timedPlacements;
     timed_ad_boosts::TimedAdBoostCollectionConfig timedBoosts;
+    ServicesConfig services;
 };
 
-// Reads the five sheets through `read`, which gives the table of a file. Throws sheets::SheetError naming file,
+// Reads the six sheets through `read`, which gives the table of a file. Throws sheets::SheetError naming file,
 // row and column for a sheet that does not read.
 AdsContent ReadAdsContent(const std::function<const sheets::Table&(std::string_view file)>& read);
 
@@ -48,6 +61,7 @@ void AddAdsAssets(const AdsContent& content, AssetList& assets) {
     assets.template Add<ad_placements::InstantIncomeTimedAdPlacementConfig>({}, content.instantIncome);
     assets.template Add<ads::TimedAdPlacementManagerConfig>({}, content.timedPlacements);
     assets.template Add<timed_ad_boosts::TimedAdBoostCollectionConfig>({}, content.timedBoosts);
+    assets.template Add<attribution::AttributionSdkConfig>({}, content.services.attribution);
 }
 
 }  // namespace px::game

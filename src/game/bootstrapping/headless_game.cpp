@@ -24,14 +24,17 @@ protected:
 
 HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
     RegisterScenePlaceholders(settings_.engine.Scenes());
-    root_ = std::make_shared<BootstrapProjectInternal>(BootstrapProjectInternal::Settings{
-        .engine = settings_.engine,
-        .files = settings_.files,
-        .dataFolder = settings_.dataFolder,
-        .preferences = std::make_shared<Preferences>(settings_.files, settings_.dataFolder + "/preferences.json"),
-        .audio = std::make_shared<audio::NullAudioDevice>(),
-        .haptics = std::make_shared<NoHaptics>(),
-        .equipmentCraftingItemRarityConfigs = settings_.craftingRarities});
+    // A player who has accepted the terms: the headless game shows no pop-up to accept them in.
+    auto preferences = std::make_shared<Preferences>(settings_.files, settings_.dataFolder + "/preferences.json");
+    preferences->SetInt(preference_keys::TermsOfServiceAccepted, 1);
+    root_ = std::make_shared<BootstrapProjectInternal>(
+        BootstrapProjectInternal::Settings{.engine = settings_.engine,
+                                           .files = settings_.files,
+                                           .dataFolder = settings_.dataFolder,
+                                           .preferences = preferences,
+                                           .audio = std::make_shared<audio::NullAudioDevice>(),
+                                           .haptics = std::make_shared<NoHaptics>(),
+                                           .equipmentCraftingItemRarityConfigs = settings_.craftingRarities});
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         std::make_shared<BootstrapProject>(root_),
         bootstrap::BootstrapRunnerSettings{

@@ -26,6 +26,14 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     navigation.saveData = topBar.saveData;
     navigation.overlayText = overlays.overlayText;
 
+    equipment.inventory = topBar.inventory;
+    equipment.presentationProvider = presentations;
+    equipment.rewardsPopUp = rewardPopUps.sequential;
+    equipment.flyingIcons = flyingIcons;
+    equipment.pageSceneController = pages.pageSceneController;
+    equipment.craftSound = sounds.Get(presentation::SoundIds::CraftSuccess);
+    navigation.equipmentLevels = equipment.levelController;
+
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
     presentation::ships::WithGameSounds(ships, sounds);
@@ -35,6 +43,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> all = {settings.loader,
                                                                                 settings.popUpSceneController,
                                                                                 settings.userId,
+                                                                                termsOfService,
                                                                                 settings.audioController,
                                                                                 settings.hapticsEnabledController,
                                                                                 overlays.overlayText,
@@ -53,6 +62,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::ads::ReactiveAssetsOf(ads));
     add(presentation::navigation::ReactiveAssetsOf(navigation));
     all.push_back(pages.pageSceneController);
+    add(presentation::equipment::ReactiveAssetsOf(equipment));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

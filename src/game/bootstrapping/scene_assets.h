@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/consent/accept_terms_of_service_controller.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/inventory/rewards_pop_up_controller.h"
@@ -10,6 +11,7 @@
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/equipment/equipment_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
@@ -53,6 +55,9 @@ public:
     presentation::ads::AdsAssets ads;
     presentation::navigation::NavigationAssets navigation;
     presentation::pages::PageFrameAssets pages;
+    std::shared_ptr<consent::AcceptTermsOfServiceControllerReactiveAsset> termsOfService =
+        std::make_shared<consent::AcceptTermsOfServiceControllerReactiveAsset>();
+    presentation::equipment::EquipmentAssets equipment;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -8,24 +8,33 @@ namespace px::analytics {
 
 namespace {
 
+constexpr std::string_view Prefix = "LogAnalyticsEvent: ";
+
+// "{key}: {value}, " for each entry.
+std::string EntriesText(const AnalyticsAttributes& attributes) {
+    std::string text;
+    for (const auto& [key, value] : attributes) text += fmt::format("{}: {}, ", key, ValueText(value));
+    return text;
+}
+
+void WriteOne(std::string_view name, std::string_view parameterName, const AnalyticsValue& value) {
+    log::Info("{}{}, {}: {}", Prefix, name, parameterName, ValueText(value));
+}
+
+}  // namespace
+
 std::string ValueText(const AnalyticsValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::string>) {
-                return fmt::format("\"{}\"", v);
+            if constexpr (std::is_same_v<V, bool>) {
+                return v ? "True" : "False";
             } else {
                 return fmt::format("{}", v);
             }
         },
         value);
 }
-
-void Write(std::string_view name, const AnalyticsAttributes& attributes) {
-    log::Info("Analytics: {}", DescribeEvent(name, attributes));
-}
-
-}  // namespace
 
 std::string DescribeEvent(std::string_view name, const AnalyticsAttributes& attributes) {
     std::string text(name);
@@ -35,57 +44,59 @@ std::string DescribeEvent(std::string_view name, const AnalyticsAttributes& attr
         if (i > 0) text += ", ";
         text += attributes[i].first;
         text += '=';
-        text += ValueText(attributes[i].second);
+        const AnalyticsValue& value = attributes[i].second;
+        text += std::holds_alternative<std::string>(value) ? fmt::format("\"{}\"", std::get<std::string>(value))
+                                                           : ValueText(value);
     }
     text += '}';
     return text;
 }
 
 void LogAnalyticsService::LogEvent(std::string_view name) {
-    Write(name, {});
+    log::Info("{}{}", Prefix, name);
 }
 
 void LogAnalyticsService::LogEvent(std::string_view name, std::string_view parameterName, int32_t parameterValue) {
-    Write(name, {{std::string(parameterName), parameterValue}});
+    WriteOne(name, parameterName, parameterValue);
 }
 
 void LogAnalyticsService::LogEvent(std::string_view name, std::string_view parameterName, int64_t parameterValue) {
-    Write(name, {{std::string(parameterName), parameterValue}});
+    WriteOne(name, parameterName, parameterValue);
 }
 
 void LogAnalyticsService::LogEvent(std::string_view name, std::string_view parameterName, double parameterValue) {
-    Write(name, {{std::string(parameterName), parameterValue}});
+    WriteOne(name, parameterName, parameterValue);
 }
 
 void LogAnalyticsService::LogEvent(std::string_view name, std::string_view parameterName,
                                    std::string_view parameterValue) {
-    Write(name, {{std::string(parameterName), std::string(parameterValue)}});
+    WriteOne(name, parameterName, std::string(parameterValue));
 }
 
 void LogAnalyticsService::LogEvent(std::string_view name, const AnalyticsAttributes& attributes) {
-    Write(name, attributes);
+    log::Info("{}{}, attributes:[{}]", Prefix, name, EntriesText(attributes));
 }
 
 rx::Subscription LogAnalyticsService::LogChangeEvents(std::string_view name, std::string_view parameterName,
                                                       rx::Observable<int32_t> values) {
     return values.Subscribe([name = std::string(name), parameterName = std::string(parameterName)](int32_t value) {
-        Write(name, {{parameterName, value}});
+        WriteOne(name, parameterName, value);
     });
 }
 
-void LogAnalyticsService::SetEnabled(std::string_view userId) {
-    log::Info("Analytics: enabled for user {}", userId);
-}
+void LogAnalyticsService::SetEnabled(std::string_view) {}
 
 void LogAnalyticsService::LogAdRevenuePaid(std::string_view adNetwork, std::string_view adUnitId,
                                            std::string_view currency, double revenue,
                                            const AnalyticsAttributes* additionalParameters) {
-    log::Info("Analytics: ad revenue {} {} from {} ({}){}", revenue, currency, adNetwork, adUnitId,
-              additionalParameters ? " " + DescribeEvent("", *additionalParameters) : std::string());
+    std::string line = fmt::format("{}Ad_Revenue_Paid, adNetwork: {}, adUnitId: {}, currency: {}, revenue: {}", Prefix,
+                                   adNetwork, adUnitId, currency, revenue);
+    if (additionalParameters) line += fmt::format(", additionalParameters:[{}]", EntriesText(*additionalParameters));
+    log::Info("{}", line);
 }
 
 void LogAnalyticsService::LogRateAppEvent(bool isSuccess) {
-    log::Info("Analytics: rate app {}", isSuccess ? "succeeded" : "failed");
+    log::Info("{}Rate_App, isSuccess: {}", Prefix, isSuccess ? "True" : "False");
 }
 
 }  // namespace px::analytics

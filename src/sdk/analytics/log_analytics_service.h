@@ -6,7 +6,8 @@
 
 namespace px::analytics {
 
-// The local stand-in for an analytics sink: sends nothing anywhere and writes every call to the log, one line each.
+// The analytics sink that writes every call to the log, one "LogAnalyticsEvent: " line each; it sends nothing
+// anywhere.
 class LogAnalyticsService final : public IAnalyticsService {
 public:
     void LogEvent(std::string_view name) override;
@@ -24,7 +25,10 @@ public:
     void LogRateAppEvent(bool isSuccess) override;
 };
 
-// "name" or "name {key=value, ...}": how the stand-in writes an event.
+// An attribute's value as the log lines write it: numbers as they are, a bool as "True" or "False".
+std::string ValueText(const AnalyticsValue& value);
+
+// "name" or "name {key=value, ...}" with texts in quotes: how tests and the stand-ins describe an event.
 std::string DescribeEvent(std::string_view name, const AnalyticsAttributes& attributes);
 
 }  // namespace px::analytics

@@ -11,6 +11,7 @@
 #include "common/reactive_assets/reactive_asset.h"
 #include "game/domain/ad_placements/instant_income_timed_ad_placement.h"
 #include "game/domain/timed_ad_boosts/timed_ad_boost_config.h"
+#include "sdk/attribution/attribution_sdk.h"
 
 namespace px::game::testing {
 
@@ -38,6 +39,7 @@ inline std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> Smal
             .id = id, .name = id, .adIdAndroid = std::string("unit-") + id, .adIdIos = {}}));
     }
     assets.push_back(asset(ads::MediationSdkConfig{.sdkKey = "small"}));
+    assets.push_back(asset(attribution::AttributionSdkConfig{.sdkKey = "small"}));
     assets.push_back(asset(ad_placements::InstantIncomeTimedAdPlacementConfig{.activeTimeSeconds = 30,
                                                                               .dpsMultiplier = BigDouble(60.0),
                                                                               .minShardAmount = BigDouble(100.0),

@@ -9,7 +9,7 @@
 namespace px::analytics::testing {
 
 // Keeps every call as one line, events as DescribeEvent writes them.
-class RecordingAnalyticsService final : public IAnalyticsService {
+class RecordingAnalyticsService : public IAnalyticsService {
 public:
     void LogEvent(std::string_view name) override { calls.push_back(DescribeEvent(name, {})); }
     void LogEvent(std::string_view name, std::string_view parameterName, int32_t value) override {

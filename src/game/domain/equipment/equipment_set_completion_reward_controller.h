@@ -35,6 +35,8 @@ public:
     // Pays the all-sets reward with the source "all_equipment_set_completion". Throws std::logic_error "All set
     // completion rewards already claimed!" or "Not all sets are completed yet!".
     virtual void ClaimAllSetCompletionReward() = 0;
+    // What completing every set pays.
+    virtual const inventory::SerializableInventoryItemCollection& AllSetCompletionReward() const = 0;
 };
 
 class EquipmentSetCompletionRewardController final : public IEquipmentSetCompletionRewardController {
@@ -55,6 +57,9 @@ public:
     const rx::ReadOnlyProperty<bool>& GetHasCompletedSet(std::string_view setId) const override;
     const rx::ReadOnlyProperty<bool>& GetHasClaimedRewardForSet(std::string_view setId) const override;
     void ClaimAllSetCompletionReward() override;
+    const inventory::SerializableInventoryItemCollection& AllSetCompletionReward() const override {
+        return allSetCompletionReward_;
+    }
 
 private:
     struct SetState {

@@ -10,8 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/domain/ids/item_ids.h"
+#include "game/kit/alert_dot.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
+#include "game/presentation/equipment/equipment_set_completion_reward_presenter.h"
 #include "game/presentation/navigation/navigation_bar_buttons.h"
 
 namespace px::presentation::navigation {
@@ -110,6 +112,11 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
         EquipmentNavigationBarButton::Settings{.button = std::move(equipment.settings),
                                                .sources = {.inventory = assets.inventory, .saveData = assets.saveData},
                                                .allMissions = assets.missions});
+    scene::Node& equipmentDot = kit::AlertDot(
+        equipment.node,
+        {.rect = RectTransform::At({0.5f, 1}, {IconSize / 2, -18}, {kit::AlertDotSize, kit::AlertDotSize})});
+    equipment.node.Add<presentation::equipment::CanLevelUpAnyEquipmentNotificationDotPresenter>(
+        {.model = {.asset = assets.equipmentLevels}, .notificationDot = scene::Ref(equipmentDot)});
 }
 
 void RegisterNavigationBarScene(scene::SceneManager& scenes, ui::UiSystem& ui, NavigationAssets assets) {

@@ -10,6 +10,7 @@
 #include "common/scene_management/scene_loader.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
+#include "game/domain/equipment/equipment_item_level_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
@@ -33,6 +34,9 @@ struct NavigationAssets {
     std::shared_ptr<overlay_text::OverlayTextControllerReactiveAsset> overlayText =
         std::make_shared<overlay_text::OverlayTextControllerReactiveAsset>();
     std::shared_ptr<MissionsAsset> missions = std::make_shared<MissionsAsset>();
+    // The Equipment button's dot follows it.
+    std::shared_ptr<px::equipment::EquipmentItemLevelControllerReactiveAsset> equipmentLevels =
+        std::make_shared<px::equipment::EquipmentItemLevelControllerReactiveAsset>();
 };
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(const NavigationAssets& assets);

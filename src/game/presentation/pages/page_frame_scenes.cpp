@@ -30,7 +30,6 @@ constexpr std::array<PageFrame, 5> PageFrames{{
     {"s_TalentPage", "Talents", true},
     {"s_HeroCollectionPage", "Heroes", true},
     {"s_SpaceExplorationPage", "Explore", true},
-    {"s_EquipmentPage", "Equipment", true},
 }};
 
 void BuildPageFrame(scene::Scene& scene, ui::UiSystem& ui, const PageFrame& frame, const PageFrameAssets& assets) {
@@ -47,6 +46,8 @@ void BuildPageFrame(scene::Scene& scene, ui::UiSystem& ui, const PageFrame& fram
 
 void RegisterPageFrameScenes(scene::SceneManager& scenes, ui::UiSystem& ui, PageFrameAssets assets) {
     for (const PageFrame& frame : PageFrames) {
+        // A page with its own scenes has left the table.
+        if (frame.scene.empty()) continue;
         scenes.Register(std::string(frame.scene),
                         [&ui, &frame, assets](scene::Scene& scene) { BuildPageFrame(scene, ui, frame, assets); });
     }

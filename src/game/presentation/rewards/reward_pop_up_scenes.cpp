@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "common/scene_management/scene_root.h"
+#include "common/ui/buttons/click_action.h"
 #include "common/ui/text/text_view.h"
 #include "core/rx/subscription.h"
 #include "core/tasks/scheduler.h"
@@ -214,30 +215,6 @@ private:
     rx::SubscriptionBag subscriptions_;
 };
 
-// Runs an action on every click of a button for as long as the button lives.
-class OnClick final : public scene::Component {
-public:
-    struct Settings {
-        scene::Ref<ui::Button> button;
-        std::function<void()> action;
-    };
-    explicit OnClick(Settings settings) : settings_(std::move(settings)) {}
-
-protected:
-    void OnEnabled() override {
-        clicks_ = settings_.button->OnClick().Subscribe([action = settings_.action](rx::Unit) { action(); });
-    }
-    void OnDisabled() override { clicks_.Dispose(); }
-
-private:
-    Settings settings_;
-    rx::Subscription clicks_;
-};
-
-void WhenClicked(scene::Node& node, std::function<void()> action) {
-    node.Add<OnClick>({.button = *node.Get<ui::Button>(), .action = std::move(action)});
-}
-
 std::string PercentOf(float share) {
     if (std::isnan(share)) return "-";
     return fmt::format("{:.1f}%", share * 100);
@@ -315,7 +292,7 @@ void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices&
 
 void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::IProbabilityPopUpController> odds) {
     auto popUp = kit::PopUp(canvas, {.name = "ProbabilityPopUp", .title = odds->Title(), .height = 1000});
-    WhenClicked(popUp.close, [odds] { odds->UnloadPopUp(); });
+    ui_kit::WhenClicked(popUp.close, [odds] { odds->UnloadPopUp(); });
     scene::Node& rows = ui::AddChild(popUp.body, "Odds", RectTransform::Stretch());
     rows.Add<ui::ColumnLayout>({.spacing = theme::Gap, .childWidth = ui::ChildSize::Fill});
     int index = 0;

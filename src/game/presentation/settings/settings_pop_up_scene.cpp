@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/audio/audio_toggles.h"
+#include "common/consent/consent_presenters.h"
 #include "common/haptics/haptics_toggle.h"
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
@@ -82,6 +83,13 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
         popUp.body,
         {.name = "UserId", .type = theme::Caption, .color = theme::TextMuted, .rect = Row(aboutTop + 60, 60)});
     popUp.body.Add<UserIdText>({.model = {.asset = settings.assets.userId}, .label = scene::Ref(userId)});
+
+    kit::ButtonParts privacy = kit::Button(
+        popUp.body, {.name = "PrivacyOptions",
+                     .label = "Privacy options",
+                     .rect = RectTransform::At({0.5f, 1}, {0, -aboutTop - 120 - theme::Gap - 75}, {500, 150})});
+    privacy.node.Add<px::consent::PrivacySettingsButtonPresenter>(
+        {.button = scene::Ref(privacy.button), .platform = settings.consent});
 }
 
 }  // namespace

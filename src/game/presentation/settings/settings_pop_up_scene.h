@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "game/presentation/settings/settings_assets.h"
+#include "sdk/consent/consent_platform.h"
 
 namespace px::presentation {
 
@@ -17,10 +18,13 @@ struct SettingsPopUpSettings {
     std::shared_ptr<device::LinkOpener> links;
     std::string websiteUrl = "https://example.com";
     std::string supportMail = "support@example.com";
+    // The privacy options button shows only where this platform requires them.
+    std::shared_ptr<px::consent::IConsentPlatform> consent;
 };
 
 // The settings pop-up: the music, sound and haptics switches, the version and the player's id, and buttons to the
-// web site and the support mail. The UI system must outlive the scene manager's scenes.
+// web site and the support mail, and the privacy options where the consent platform requires them. The UI system must
+// outlive the scene manager's scenes.
 void RegisterSettingsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, SettingsPopUpSettings settings);
 
 }  // namespace px::presentation
