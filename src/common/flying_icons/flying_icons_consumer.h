@@ -25,7 +25,7 @@ inline constexpr int FlyingIconPixelSize = 64;
 // whole number (halves to even), a big-number stack its floor, a unique item 1.
 int32_t FlyingAmountOf(const inventory::InventoryItem& item);
 
-// Shows bursts of icons that fly from a world point to where it stands.
+// Shows bursts of icons that fly from a point of the window to where it stands.
 class IFlyingIconsConsumer {
 public:
     virtual ~IFlyingIconsConsumer() = default;

@@ -15,7 +15,8 @@
 namespace px::flying_icons {
 
 // Where every presenter sends earned items to fly to their counters: each burst goes to the consumer that
-// registered last for its key, usually an item type id.
+// registered last for its key, usually an item type id. A burst's source is where it starts, in window pixels
+// from the top left, so that a reward from the world and one from a pop-up start where the player sees them.
 class IFlyingIconsController {
 public:
     virtual ~IFlyingIconsController() = default;

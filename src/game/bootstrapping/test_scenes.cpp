@@ -3,6 +3,7 @@
 #include "game/presentation/ads/ads_test_scene.h"
 #include "game/presentation/battle/battle_test_scene.h"
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
+#include "game/presentation/rewards/reward_pop_ups_test_scene.h"
 #include "game/presentation/ship_detail/ship_detail_test_scene.h"
 #include "game/presentation/ships/resource_production_test_scene.h"
 #include "game/presentation/ships/ships_test_scene.h"
@@ -17,6 +18,7 @@ void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::battle::RegisterBattleTestScene(context);
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
     presentation::top_bar::RegisterHudTestScene(context);
+    presentation::rewards::RegisterRewardPopUpsTestScene(context);
     presentation::ship_detail::RegisterShipDetailTestScenes(context);
     presentation::ships::RegisterShipsTestScene(context);
     presentation::explore::RegisterSpaceExplorationTestScenes(context);

@@ -454,6 +454,7 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
     views.morvantis = presenter.Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
                                                          .levels = assets.levels,
                                                          .flyingIcons = assets.flyingIcons,
+                                                         .camera = assets.camera,
                                                          .scaleTarget = target.scaleTarget,
                                                          .crystal = target.crystal,
                                                          .tapButton = button,

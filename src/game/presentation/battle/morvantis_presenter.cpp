@@ -137,9 +137,10 @@ void MorvantisPresenter::OnLevelCompleted() {
     const std::shared_ptr<levels::ILevelController> levels = settings_.levels ? settings_.levels->Value() : nullptr;
     const std::shared_ptr<flying_icons::IFlyingIconsController> icons =
         settings_.flyingIcons ? settings_.flyingIcons->Value() : nullptr;
-    if (levels && icons) {
+    const world::Camera2D* camera = settings_.camera ? settings_.camera->Value().Get() : nullptr;
+    if (levels && icons && camera) {
         const Vec2 source = settings_.scaleTarget ? settings_.scaleTarget->WorldPosition() : Vec2{0, 0};
-        icons->Show(source, levels->CurrentLevelConfig().Value().completionRewards.Items());
+        icons->Show(camera->WorldToScreen(source), levels->CurrentLevelConfig().Value().completionRewards.Items());
     }
     canUpdateScale_ = false;
     StartRoutine(&MorvantisPresenter::PlayMorvantisTransitionAnimation, this).Forget();

@@ -30,6 +30,9 @@ public:
         ModelSettings model;
         std::shared_ptr<Slot<levels::ILevelController>> levels;
         std::shared_ptr<Slot<flying_icons::IFlyingIconsController>> flyingIcons;
+        // Shows where the crystal is on the screen, for the completion rewards to start there; without it they
+        // are paid without flying.
+        std::shared_ptr<cameras::CameraReactiveAsset> camera;
         // Turned and scaled.
         scene::Ref<scene::Node> scaleTarget;
         // The crystal's own art under the scale target: squashed on taps, grown in after a burst.

@@ -26,9 +26,12 @@ bool Finite(Vec2 point) {
 }  // namespace
 
 std::optional<Vec2> WorldToCanvas(const world::Camera2D& camera, const scene::Node& onCanvas, Vec2 world) {
+    return PixelToCanvas(onCanvas, camera.WorldToScreen(world));
+}
+
+std::optional<Vec2> PixelToCanvas(const scene::Node& onCanvas, Vec2 pixel) {
     const ui::UiSystem* system = SystemOf(onCanvas);
     if (!system) return std::nullopt;
-    const Vec2 pixel = camera.WorldToScreen(world);
     const glm::vec3 canvas = glm::inverse(system->Fit().CanvasToPixels()) * glm::vec3(pixel.x, pixel.y, 1.0f);
     const Vec2 point{canvas.x, canvas.y};
     if (!Finite(point)) return std::nullopt;

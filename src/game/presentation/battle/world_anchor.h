@@ -15,6 +15,8 @@ namespace px::presentation::battle {
 // The point of a screen canvas (canvas units, y up, from its lower left) that lies over a world point as the
 // camera shows it; none when the node is on no canvas of a live UI system or the result is not finite.
 std::optional<Vec2> WorldToCanvas(const world::Camera2D& camera, const scene::Node& onCanvas, Vec2 world);
+// The same for a point of the window (pixels from the top left).
+std::optional<Vec2> PixelToCanvas(const scene::Node& onCanvas, Vec2 pixel);
 // Canvas units per world unit as the camera shows it; 0 when unknown.
 float CanvasUnitsPerWorldUnit(const world::Camera2D& camera, const scene::Node& onCanvas);
 

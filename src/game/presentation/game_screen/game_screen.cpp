@@ -1,5 +1,7 @@
 #include "game/presentation/game_screen/game_screen.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "common/scene_management/load_pop_up_button.h"
@@ -15,6 +17,7 @@
 #include "game/kit/theme.h"
 #include "game/presentation/battle/battle_views.h"
 #include "game/presentation/battle/morvantis_progress_presenter.h"
+#include "game/presentation/battle/world_anchor.h"
 #include "game/presentation/camera/game_page_camera_rig.h"
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
 #include "game/presentation/game_screen/level_label.h"
@@ -38,8 +41,16 @@ constexpr int HudCanvasOrder = 10;
 constexpr float LevelRowTop = -150;
 constexpr float LevelRowWidth = 520;
 
+// Rewards start at a point of the window; the top bar's icons fly in its canvas's units.
+std::function<Vec2(Vec2)> WindowToCanvas(scene::Node& canvas) {
+    return [canvas = scene::Ref(canvas)](Vec2 pixel) {
+        const std::optional<Vec2> point = canvas ? battle::PixelToCanvas(*canvas, pixel) : std::nullopt;
+        return point.value_or(pixel);
+    };
+}
+
 void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipViewsSettings& shipSettings) {
-    top_bar::BuildTopBar(canvas, assets.topBar);
+    top_bar::BuildTopBar(canvas, assets.topBar, {.projectSource = WindowToCanvas(canvas)});
 
     // The level being played and how far the crystal is broken, under the counters on the left.
     scene::Node& level =

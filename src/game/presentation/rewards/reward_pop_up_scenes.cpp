@@ -12,9 +12,7 @@
 #include "common/ui/text/text_view.h"
 #include "core/rx/subscription.h"
 #include "core/tasks/scheduler.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -309,20 +307,6 @@ void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::I
                         .type = theme::Value,
                         .horizontal = text::HorizontalAlign::Right});
     }
-}
-
-void RegisterRewardPopUpScenes(scene::SceneManager& scenes, ui::UiSystem& ui, RewardPopUpServices services) {
-    const auto withCanvas = [&ui](void (*build)(scene::Node&, const RewardPopUpServices&),
-                                  RewardPopUpServices services) {
-        return [&ui, build, services = std::move(services)](scene::Scene& scene) {
-            scene::Node& canvas = scene.CreateRoot("Canvas");
-            canvas.Add<ui::Canvas>({.system = ui});
-            build(canvas, services);
-        };
-    };
-    scenes.Register(std::string(RewardsPopUpSceneName), withCanvas(&BuildRewardsPopUp, services));
-    scenes.Register(std::string(SequentialRewardsPopUpSceneName),
-                    withCanvas(&BuildSequentialRewardsPopUp, std::move(services)));
 }
 
 }  // namespace px::presentation::rewards

@@ -8,8 +8,6 @@
 #include "common/inventory/sequential_rewards_pop_up_controller.h"
 #include "common/probabilities/probability_pop_up_controller.h"
 #include "engine/scene/node.h"
-#include "engine/scene/scene_manager.h"
-#include "engine/ui/ui_system.h"
 
 namespace px::presentation::rewards {
 
@@ -36,8 +34,5 @@ void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices&
 // Outcomes with their shares in percent, each in its colour (a share of no number as "-"); the close
 // button, "Close", unloads it and so recycles the entries.
 void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::IProbabilityPopUpController> odds);
-
-// Registers both reward pop-ups under their scene names, each on a canvas of its own.
-void RegisterRewardPopUpScenes(scene::SceneManager& scenes, ui::UiSystem& ui, RewardPopUpServices services);
 
 }  // namespace px::presentation::rewards

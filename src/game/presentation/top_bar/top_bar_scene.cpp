@@ -4,6 +4,7 @@
 
 #include "common/flying_icons/flying_icons_presenter.h"
 #include "common/ui/text/text_view.h"
+#include "engine/ui/canvas.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/kit/badge.h"
 #include "game/kit/theme.h"
@@ -23,6 +24,8 @@ using ui::RectTransform;
 // The badge's icon stands this much taller than the pill and overhangs its left end by a fifth of its size.
 constexpr float IconGrowth = 1.15f;
 constexpr float FlyingIconSize = 72;
+// Above the pop-ups (100) and their background, under tooltips and overlay texts.
+constexpr int FlyingIconsSortingOrder = 120;
 
 }  // namespace
 
@@ -78,8 +81,13 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBar
     bar.Add<ResourceContainerPresenter>(
         {.model = {.asset = assets.inventory}, .saveData = assets.saveData, .presenters = std::move(entries)});
 
-    // Last on the canvas, so that the icons fly over everything placed before the bar.
-    scene::Node& icons = ui::AddChild(canvas, "TopBarFlyingIcons", RectTransform::Stretch());
+    // On a canvas of their own above the pop-ups, so that icons from a pop-up's rewards fly over the pop-ups that
+    // stay open on their way to the counter.
+    scene::Node& layer = ui::AddChild(canvas, "TopBarFlyingIconsLayer", RectTransform::Stretch());
+    if (const ui::Canvas* screen = canvas.Get<ui::Canvas>(); screen && screen->System()) {
+        layer.Add<ui::Canvas>({.system = *screen->System(), .sortingOrder = FlyingIconsSortingOrder});
+    }
+    scene::Node& icons = ui::AddChild(layer, "TopBarFlyingIcons", RectTransform::Stretch());
     icons.Add<CanvasFlyingIcons>({.presenters = std::move(flights)});
     return bar;
 }

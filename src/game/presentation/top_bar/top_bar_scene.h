@@ -22,7 +22,7 @@ std::vector<TopBarCurrency> DefaultTopBarCurrencies();
 
 struct TopBarSettings {
     std::vector<TopBarCurrency> currencies = DefaultTopBarCurrencies();
-    // Takes a reward's source (a world point) into the canvas's units, where its icons fly; none when the
+    // Takes a reward's source (window pixels) into the canvas's units, where its icons fly; none when the
     // sources are canvas points already.
     std::function<Vec2(Vec2 source)> projectSource;
     // A strip along the top of the canvas, inside its margin; its height is one row of counters, and it grows

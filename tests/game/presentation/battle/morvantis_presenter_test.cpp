@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/flying_icons/flying_icons_controller.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "game/domain/battle_test_support.h"
@@ -95,6 +96,8 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
         presenter = &world.AddChild("Presenter")
                          .Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
                                                    .levels = assets.levels,
+                                                   .flyingIcons = assets.flyingIcons,
+                                                   .camera = assets.camera,
                                                    .scaleTarget = scaleTarget,
                                                    .tapButton = button,
                                                    .floatingTextPresenter = *numbers,
@@ -117,6 +120,34 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
         return shown;
     }
 };
+
+class RecordingConsumer final : public flying_icons::IFlyingIconsConsumer {
+public:
+    using IFlyingIconsConsumer::Show;
+    void Show(Vec2 source, int32_t amount, const flying_icons::FlyingIcon&) override {
+        bursts.emplace_back(source, amount);
+    }
+    std::vector<std::pair<Vec2, int32_t>> bursts;
+};
+
+TEST_F(MorvantisPresenterTest, ACompletedLevelThrowsItsRewardsFromWhereTheCrystalIsOnTheScreen) {
+    auto icons = std::make_shared<flying_icons::FlyingIconsController>(flying_icons::ItemIconLookup{});
+    RecordingConsumer shards;
+    icons->AddConsumer("shards", shards);
+    assets.flyingIcons->SetValue(icons);
+    levels->config.Set(levels::LevelConfig{
+        .completionRewards = inventory::SerializableInventoryItemCollection(
+            {}, {}, {}, {inventory::StackableInventoryItem<BigDouble>("shards", BigDouble(18.0))})});
+    scaleTarget.SetLocalPosition({2, 0});
+
+    levels->CompleteLevel();
+    // The camera shows 20 world units over the window's 2208 pixels, centred on the origin.
+    ASSERT_EQ(shards.bursts.size(), 1u);
+    EXPECT_NEAR(shards.bursts[0].first.x, 508 + 2 * 2208 / 20.0f, 0.5f);
+    EXPECT_NEAR(shards.bursts[0].first.y, 1104, 0.5f);
+    EXPECT_EQ(shards.bursts[0].second, 18);
+    icons->RemoveConsumer("shards", shards);
+}
 
 TEST_F(MorvantisPresenterTest, ShardsShowAtOnceThenGatherIntoOneNumberAnInterval) {
     target->shards.OnNext(BigDouble(5.0));
