@@ -49,6 +49,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallIdleIncome();                                       // 19
     InstallBattleEffects();                                    // 20
                                                                // 21: onboarding, then the shop step
+    InstallShop();                                             // 21
     InstallSaving();                                           // 22
 }
 
