@@ -22,6 +22,7 @@
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "game/presentation/shop/shop_page_scene.h"
 
 namespace px::game {
 
@@ -110,6 +111,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);
     presentation::navigation::RegisterNavigationBarScene(scenes, *ui_, assets.navigation);
     presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
+    presentation::shop::RegisterShopPageScene(scenes, *ui_, assets.shop);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

@@ -26,6 +26,13 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     navigation.saveData = topBar.saveData;
     navigation.overlayText = overlays.overlayText;
 
+    shop.inventory = topBar.inventory;
+    shop.saveData = topBar.saveData;
+    shop.presentationProvider = presentations;
+    shop.flyingIcons = flyingIcons;
+    shop.pageSceneController = pages.pageSceneController;
+    navigation.shopDot = shop;
+
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
     presentation::ships::WithGameSounds(ships, sounds);
@@ -53,6 +60,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::ads::ReactiveAssetsOf(ads));
     add(presentation::navigation::ReactiveAssetsOf(navigation));
     all.push_back(pages.pageSceneController);
+    add(presentation::shop::ReactiveAssetsOf(shop));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

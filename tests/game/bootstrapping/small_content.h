@@ -178,17 +178,17 @@ inline Assets SmallContent() {
     AddSmallMissionContent(assets);
     AddSmallTalentContent(assets);
     // A daily claim of ten "hard-currency" and one exchange of "shards" for three.
-    assets.push_back(Asset(shop::ShopConfig{
-        .hardCurrencyOffers = {{.id = "daily",
-                                .title = "Daily",
-                                .rewards = inventory::SerializableInventoryItemCollection({}, {{"hard-currency", 10}},
-                                                                                          {}, {})}},
-        .resourceExchangeOffers = {{.title = "Shards",
-                                    .hardCurrencyCost = 3,
-                                    .rewardCurrencyId = "shards",
-                                    .minRewardAmount = BigDouble(100),
-                                    .maxRewardAmount = BigDouble(1e9),
-                                    .rewardScalingValue = BigDouble(60)}}}));
+    assets.push_back(
+        Asset(shop::ShopConfig{.hardCurrencyOffers = {{.id = "daily",
+                                                       .title = "Daily",
+                                                       .rewards = inventory::SerializableInventoryItemCollection(
+                                                           {}, {{"hard-currency", 10}}, {}, {})}},
+                               .resourceExchangeOffers = {{.title = "Shards",
+                                                           .hardCurrencyCost = 3,
+                                                           .rewardCurrencyId = "shards",
+                                                           .minRewardAmount = BigDouble(100),
+                                                           .maxRewardAmount = BigDouble(1e9),
+                                                           .rewardScalingValue = BigDouble(60)}}}));
     return assets;
 }
 

@@ -25,8 +25,7 @@ struct PageFrame {
     bool neverFullyUnload;
 };
 
-constexpr std::array<PageFrame, 5> PageFrames{{
-    {"s_ShopPage", "Shop", false},
+constexpr std::array<PageFrame, 4> PageFrames{{
     {"s_TalentPage", "Talents", true},
     {"s_HeroCollectionPage", "Heroes", true},
     {"s_SpaceExplorationPage", "Explore", true},
