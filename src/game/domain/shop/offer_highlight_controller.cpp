@@ -79,6 +79,10 @@ tasks::Task<> OfferHighlightController::CollectBurst() {
 
 tasks::Task<> OfferHighlightController::Show(std::vector<HighlightableOfferPtr> selection) {
     isShowingPopUps_ = true;
+    struct ClearFlag {
+        bool& flag;
+        ~ClearFlag() { flag = false; }
+    } clear{isShowingPopUps_};
     for (const HighlightableOfferPtr& offer : selection) {
         if (!isEnabled_.Value()) break;
         try {
@@ -90,7 +94,6 @@ tasks::Task<> OfferHighlightController::Show(std::vector<HighlightableOfferPtr> 
             break;
         }
     }
-    isShowingPopUps_ = false;
 }
 
 }  // namespace px::shop

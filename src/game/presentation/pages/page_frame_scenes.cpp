@@ -25,7 +25,7 @@ struct PageFrame {
     bool neverFullyUnload;
 };
 
-constexpr std::array<PageFrame, 4> PageFrames{{
+constexpr std::array<PageFrame, 5> PageFrames{{
     {"s_TalentPage", "Talents", true},
     {"s_HeroCollectionPage", "Heroes", true},
     {"s_SpaceExplorationPage", "Explore", true},
@@ -46,6 +46,7 @@ void BuildPageFrame(scene::Scene& scene, ui::UiSystem& ui, const PageFrame& fram
 
 void RegisterPageFrameScenes(scene::SceneManager& scenes, ui::UiSystem& ui, PageFrameAssets assets) {
     for (const PageFrame& frame : PageFrames) {
+        if (frame.scene.empty()) continue;  // the row of a page that is built elsewhere now
         scenes.Register(std::string(frame.scene),
                         [&ui, &frame, assets](scene::Scene& scene) { BuildPageFrame(scene, ui, frame, assets); });
     }

@@ -119,27 +119,27 @@ float BuildDaily(scene::Node& content, const ShopAssets& assets, float top) {
                                         .text = "Daily Gift",
                                         .type = theme::Heading,
                                         .horizontal = text::HorizontalAlign::Left,
-                                        .rect = RectTransform::Stretch(240, 140, 400, 0)});
+                                        .rect = RectTransform::Stretch(230, 140, 320, 0)});
     ui::Label& reward = kit::Text(body, {.name = "ShopDailyReward",
                                          .type = theme::Value,
                                          .color = theme::Hard,
                                          .horizontal = text::HorizontalAlign::Left,
-                                         .rect = RectTransform::Stretch(240, 76, 400, 96)});
+                                         .rect = RectTransform::Stretch(230, 76, 320, 96)});
     ui::Label& waiting = kit::Text(body, {.name = "ShopDailyReady",
                                           .text = "A gift is waiting",
                                           .type = theme::Caption,
                                           .color = theme::Gain,
                                           .horizontal = text::HorizontalAlign::Left,
-                                          .rect = RectTransform::Stretch(240, 16, 400, 160)});
+                                          .rect = RectTransform::Stretch(230, 16, 320, 160)});
     ui::Label& next = kit::Text(body, {.name = "ShopDailyNext",
                                        .type = theme::Caption,
                                        .color = theme::TextMuted,
                                        .horizontal = text::HorizontalAlign::Left,
-                                       .rect = RectTransform::Stretch(240, 16, 400, 160)});
+                                       .rect = RectTransform::Stretch(230, 16, 320, 160)});
     kit::ButtonParts claim = kit::Button(body, {.name = "ShopDailyClaim",
                                                 .style = kit::ButtonStyle::Claim,
                                                 .label = "Claim",
-                                                .rect = RectTransform::At({1, 0.5f}, {0, 0}, {360, ButtonHeight})});
+                                                .rect = RectTransform::At({1, 0.5f}, {0, 0}, {300, ButtonHeight})});
     scene::Node& dot = kit::AlertDot(claim.node);
     dot.Add<ui_kit::ActiveHandler>({});
 
@@ -215,7 +215,7 @@ float BuildPacks(scene::Node& content, const ShopAssets& assets, int count, floa
     for (int i = 0; i < count; ++i) {
         scene::Node& tile = Tile(band, "ShopPack" + std::to_string(i + 1), Column(i, count));
         Icon(tile, "Icon", std::string(PackIcons[static_cast<size_t>(std::min(i, 2))]),
-             RectTransform::At({0.5f, 1}, {0, -24}, {140, 140}));
+             RectTransform::At({0.5f, 1}, {0, -8}, {120, 120}));
         ui::Label& amount = kit::Text(tile, {.name = "Amount",
                                              .type = theme::Value,
                                              .color = theme::Hard,
@@ -225,11 +225,13 @@ float BuildPacks(scene::Node& content, const ShopAssets& assets, int count, floa
                                                .type = theme::Caption,
                                                .color = theme::TextMuted,
                                                .rect = RectTransform::Stretch(0, 0, 0, 0)});
-        ui::Label& doubled = kit::Text(tile, {.name = "BonusBadge",
-                                              .text = "x2 first",
-                                              .type = theme::Caption,
-                                              .color = theme::Stars,
-                                              .rect = RectTransform::At({1, 1}, {-12, -12}, {160, 50})});
+        // A sticker over the foot of the pack's art while the first purchase doubles it.
+        scene::Node& sticker = ui::AddChild(tile, "BonusBadge", RectTransform::At({0.5f, 1}, {0, -112}, {190, 52}));
+        sticker.Add<ui::Image>(
+            {.sprite = "ui-pill",
+             .sliceArtSize = kit::art::LengthOnlySlice(kit::art::PillWidth, kit::art::PillHeight, 52),
+             .raycastTarget = false});
+        kit::Text(sticker, {.name = "BonusText", .text = "x2 first", .type = theme::Caption, .color = theme::Stars});
         kit::Button(tile, {.name = "ShopPackBuy" + std::to_string(i + 1),
                            .style = kit::ButtonStyle::Inactive,
                            .label = std::string(NotForSale),
@@ -244,7 +246,7 @@ float BuildPacks(scene::Node& content, const ShopAssets& assets, int count, floa
                             .texts = {{.format = "{sprite} {amount}", .textView = View(amount)}}},
              .rewardWithoutBonusText = {.presentationProvider = assets.presentationProvider,
                                         .texts = {{.format = "instead of {amount}", .textView = View(without)}}},
-             .isFirstPurchaseBonusAvailableObjects = {scene::Ref(bonus), scene::Ref(doubled.GetNode())},
+             .isFirstPurchaseBonusAvailableObjects = {scene::Ref(bonus), scene::Ref(sticker)},
              .isFirstPurchaseBonusNotAvailableObjects = {},
              .flyingIconsController = assets.flyingIcons});
         tile.Add<HardCurrencyShopOfferPresenter>(
