@@ -127,9 +127,14 @@ void BM_ShopPageReopen(benchmark::State& state) {
         for (int frame = 0; frame < FramesPerSecond && game->Page(); ++frame) game->Step();
         state.ResumeTiming();
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["max_ms"] = milliseconds.back();
+    // The first opening also rasterises the page's art and glyphs; the others are the re-openings.
+    state.counters["first_ms"] = milliseconds.front();
+    std::vector<double> reopenings(milliseconds.begin() + 1, milliseconds.end());
+    std::ranges::sort(reopenings);
+    if (!reopenings.empty()) {
+        state.counters["reopen_median_ms"] = reopenings[reopenings.size() / 2];
+        state.counters["reopen_max_ms"] = reopenings.back();
+    }
     state.counters["first_nodes"] = static_cast<double>(firstNodes);
     state.counters["last_nodes"] = static_cast<double>(lastNodes);
     if (firstNodes != lastNodes) state.SkipWithError("the shop page grew between openings");

@@ -10,6 +10,7 @@
 #include "common/time_provider/time_provider.h"
 #include "common/ui/text/text_view.h"
 #include "common/ui/time_spans/time_span_view.h"
+#include "common/views/reactive_asset_reference_component.h"
 #include "core/rx/subscription.h"
 #include "core/tasks/task.h"
 #include "engine/scene/component.h"
@@ -71,6 +72,17 @@ private:
 class ShopOfferFreePurchaseOptionPresenter final : public ShopOfferPurchaseOptionPresenter {
 public:
     explicit ShopOfferFreePurchaseOptionPresenter(Settings settings)
+        : ShopOfferPurchaseOptionPresenter(std::move(settings)) {}
+
+protected:
+    void OnPurchaseOptionChanged(const px::shop::ReadOnlyOptionPtr&) override {}
+    void HandleUnsuccessfulPurchase(const std::string&) override {}
+};
+
+// An ad option's button: a tap watches the ad and pays with it.
+class ShopOfferAdPurchaseOptionPresenter final : public ShopOfferPurchaseOptionPresenter {
+public:
+    explicit ShopOfferAdPurchaseOptionPresenter(Settings settings)
         : ShopOfferPurchaseOptionPresenter(std::move(settings)) {}
 
 protected:
@@ -228,6 +240,30 @@ private:
     inventory::presentation::InventoryItemAmountPresenter reward_;
     inventory::presentation::InventoryItemAmountPresenter withoutBonus_;
     rx::SubscriptionBag subscriptions_;
+};
+
+// Picks one offer out of the shop when it is created and hands it to a view of that offer. A place the shop does
+// not have throws std::out_of_range.
+class ShopOfferPresenter final : public scene::Component {
+public:
+    struct Settings {
+        reactive_assets::AssetOf<ShopControllerPtr> shopController;
+        std::string categoryId;
+        int32_t indexInCategory = 0;
+        scene::Ref<views::ReactiveAssetReferenceComponent<px::shop::ShopOfferPtr>> shopOfferPresenter;
+    };
+    explicit ShopOfferPresenter(Settings settings) : settings_(std::move(settings)) {}
+
+protected:
+    void OnCreated() override {
+        const auto shop = settings_.shopController ? settings_.shopController.Value() : nullptr;
+        if (!shop || !settings_.shopOfferPresenter) return;
+        settings_.shopOfferPresenter->Model().Set(
+            px::shop::FindOffer(*shop, settings_.categoryId, settings_.indexInCategory));
+    }
+
+private:
+    Settings settings_;
 };
 
 }  // namespace px::presentation::shop

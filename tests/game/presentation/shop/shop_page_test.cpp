@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ads/ads_test_support.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/scene_management/scene_root.h"
 #include "common/time_provider/time_provider.h"
+#include "common/views/reactive_asset_reference_component.h"
 #include "engine/scene/scene.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "game/domain/shop/purchase_option.h"
@@ -17,8 +19,10 @@
 #include "game/domain/shop/shop_config.h"
 #include "game/domain/shop/shop_offer_controller.h"
 #include "game/domain/shop/timed_purchase_option_requirements.h"
+#include "game/kit/button.h"
 #include "game/kit/button_look.h"
 #include "game/kit/kit_fixture.h"
+#include "game/presentation/shop/shop_offer_presenters.h"
 #include "game/presentation/shop/shop_page_scene.h"
 
 namespace px::presentation::shop {
@@ -174,6 +178,52 @@ TEST_F(ShopPageTest, TheSpecialOffersShowTheirContentsAndTheStarterPackItsWindow
     EXPECT_NE(Seen("Timer").text.find("Ends in"), std::string::npos);
     EXPECT_TRUE(Shown("BonusBadge")) << "the pack's first-purchase bonus";
     EXPECT_EQ(canvas.FindDescendant("ShopPackBuy1")->Get<kit::ButtonLook>()->Style(), kit::ButtonStyle::Inactive);
+}
+
+// Remembers the offer it is handed.
+class OfferView final : public px::views::ReactiveAssetReferenceComponent<ShopOfferPtr> {
+public:
+    struct Settings {};
+    explicit OfferView(Settings) {}
+    ShopOfferPtr seen;
+
+protected:
+    void OnModelChanged(const ShopOfferPtr& offer) override { seen = offer; }
+};
+
+TEST_F(ShopPageTest, ADoubleTapWhileAnAdShowsStartsOnePurchaseAndThePickerFindsItsOffer) {
+    auto ad = std::make_shared<ads::testing::ScriptedRewardedAd>();
+    ad->Hold();
+    auto option = std::make_shared<AdPurchaseOption>(ad);
+    option->Initialize();
+    auto offer = std::make_shared<ShopOfferController>(
+        "ad", "", "Ads", 0,
+        Rewards{std::make_shared<CurrencyPurchaseReward<int32_t>>(inventory, "hard-currency", 5, "ad")},
+        Options{option});
+    kit::ButtonParts button = kit::Button(canvas, {.name = "Watch", .label = "Watch"});
+    auto& presenter = button.node.Add<ShopOfferAdPurchaseOptionPresenter>(
+        ShopOfferPurchaseOptionPresenter::Settings{.button = scene::Ref(button.button)});
+    presenter.SetUp(offer, offer->PurchaseOptions().front());
+    Step();
+    TapOn("Watch");
+    TapOn("Watch");
+    EXPECT_EQ(ad->shows, 1);
+    EXPECT_TRUE(presenter.IsProcessingPurchase());
+    ad->Finish(ads::ShowResult::Success);
+    Step();
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_FALSE(presenter.IsProcessingPurchase());
+    option->Dispose();
+
+    scene::Node& picker = ui::AddChild(canvas, "Picker", ui::RectTransform::Stretch());
+    auto& view = picker.Add<OfferView>(OfferView::Settings{});
+    picker.Add<ShopOfferPresenter>({.shopController = assets.shopController,
+                                    .categoryId = "ResourceExchangeOffers",
+                                    .indexInCategory = 0,
+                                    .shopOfferPresenter = scene::Ref(view)});
+    Step();
+    ASSERT_TRUE(view.seen);
+    EXPECT_EQ(view.seen->Id(), "shards");
 }
 
 TEST_F(ShopPageTest, OpeningThePageFiftyTimesLeavesTheNodesAsTheyWere) {
