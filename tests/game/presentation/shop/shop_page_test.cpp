@@ -22,6 +22,7 @@
 #include "game/kit/button.h"
 #include "game/kit/button_look.h"
 #include "game/kit/kit_fixture.h"
+#include "game/presentation/shop/purchase_confirmation_pop_up_presenter.h"
 #include "game/presentation/shop/shop_offer_presenters.h"
 #include "game/presentation/shop/shop_page_scene.h"
 
@@ -224,6 +225,38 @@ TEST_F(ShopPageTest, ADoubleTapWhileAnAdShowsStartsOnePurchaseAndThePickerFindsI
     Step();
     ASSERT_TRUE(view.seen);
     EXPECT_EQ(view.seen->Id(), "shards");
+}
+
+class NoLoader final : public scene_management::ISceneLoader {
+public:
+    void Load(std::optional<std::string>) override {}
+    void Unload() override {}
+    const std::shared_ptr<scene_management::IScene>& Scene() const override { return scene_; }
+
+private:
+    std::shared_ptr<scene_management::IScene> scene_;
+};
+
+TEST_F(ShopPageTest, TheConfirmationPopUpShowsItsPurchaseAndConfirmsIt) {
+    using purchase_confirmation::PurchaseConfirmationPopUpController;
+    auto controller = std::make_shared<PurchaseConfirmationPopUpController>(inventory, std::make_shared<NoLoader>());
+    auto slot = std::make_shared<purchase_confirmation::PurchaseConfirmationPopUpControllerReactiveAsset>();
+    slot->SetValue(controller);
+    const inventory::InventoryItem cost = inventory::StackableInventoryItem<int32_t>("hard-currency", 20);
+    auto answer = controller->AwaitPurchaseConfirmation(
+        cost,
+        std::vector<inventory::InventoryItem>{inventory::StackableInventoryItem<BigDouble>("shards", BigDouble(40))},
+        "Buy Items", "confirmed");
+    BuildPurchaseConfirmationPopUp(canvas, slot, assets.presentationProvider);
+    Step();
+    EXPECT_EQ(Seen("Title").text, "Buy Items");
+    EXPECT_NE(Seen("RewardList").text.find("40"), std::string::npos);
+    EXPECT_FALSE(IsSeen("RewardText"));
+    EXPECT_NE(Seen("ConfirmPurchase").text.find("20"), std::string::npos);
+    TapOn("ConfirmPurchase");
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_TRUE(answer.Result());
+    EXPECT_EQ(Gems(), 5);
 }
 
 TEST_F(ShopPageTest, OpeningThePageFiftyTimesLeavesTheNodesAsTheyWere) {
