@@ -339,8 +339,8 @@ void BuildShopPage(scene::Node& parent, const ShopAssets& assets) {
     top = BuildExchanges(content, assets, held.value, counts.exchanges, top);
     top = BuildPacks(content, assets, counts.packs, top);
     top = BuildSpecials(content, assets, counts.sequential, top);
-    // Room to scroll the last tile above the navigation bar's place.
-    ui::RectOf(content)->SetSizeDelta({0, top + 260});
+    // The last tile scrolls clear of the screen's lower edge.
+    ui::RectOf(content)->SetSizeDelta({0, top + 2 * theme::SheetPadding});
     viewport.Add<ui::ScrollView>({.content = scene::Ref(*ui::RectOf(content)), .horizontal = false});
 }
 
