@@ -62,4 +62,8 @@ void HeroLevelsLeadWithAFactorAndCostHeroXp(const Content& content, Violations& 
 void HeroStarCapsRiseWithLevelsUpToTheLast(const Content& content, Violations& violations);
 void AHeroComesFromTierOne(const Content& content, Violations& violations);
 
+// The shop.
+void HardCurrencyOffersAreOneIntStackEach(const Content& content, Violations& violations);
+void ExchangeOffersCoverEachCurrencyOnce(const Content& content, Violations& violations);
+
 }  // namespace px::content_check

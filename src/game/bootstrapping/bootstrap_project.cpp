@@ -65,8 +65,8 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallClaimableMissions();                                                               // 19
     InstallIdleIncome();                                                                      // 19
     InstallBattleEffects();                                                                   // 20
-                             // 21: onboarding, then the shop step
-    InstallSaving();  // 22
+    InstallShop();                                                                            // 21
+    InstallSaving();                                                                          // 22
 }
 
 // The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,

@@ -120,6 +120,8 @@ private:
     void InstallIdleIncome();
     // Anomalies, attack types, extractors and drones.
     void InstallBattleEffects();
+    // The shop's offers, its controller, the save controller that counts purchases, and the offer highlighting.
+    void InstallShop();
     // The level and meta save controllers and the game save controller with its immediate-save trigger.
     void InstallSaving();
 

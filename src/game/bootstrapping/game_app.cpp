@@ -25,6 +25,7 @@
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 #include "sdk/consent/local_consent_platform.h"
 
@@ -134,6 +135,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
     presentation::equipment::RegisterEquipmentScenes(scenes, *ui_, assets.equipment);
     presentation::explore::RegisterSpaceExplorationScenes(scenes, *ui_, assets.explore);
+    presentation::shop::RegisterShopPageScene(scenes, *ui_, assets.shop);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

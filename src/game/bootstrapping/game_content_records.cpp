@@ -170,6 +170,7 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
         records.talents = ReadTalentContent(read(TalentContentFiles::Talents), read(TalentContentFiles::Tree));
         records.equipment = ReadEquipmentContent(read);
         records.heroes = ReadHeroContent(read);
+        records.shop = shop::ReadShopConfig(read(ContentFiles::ShopOffers), read(ContentFiles::ShopExchangeOffers));
     } catch (const sheets::SheetError& error) {
         throw ContentError(error);
     }

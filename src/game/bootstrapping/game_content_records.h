@@ -26,6 +26,7 @@
 #include "game/domain/levels/level_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
+#include "game/domain/shop/shop_config.h"
 
 namespace px::game {
 
@@ -61,6 +62,8 @@ struct ContentFiles {
     static constexpr std::string_view StartingInventory = "sheets/starting_inventory.csv";
     static constexpr std::string_view ItemPresentations = "sheets/item_presentations.csv";
     static constexpr std::string_view IdleIncome = "sheets/idle_income.csv";
+    static constexpr std::string_view ShopOffers = "sheets/shop_offers.csv";
+    static constexpr std::string_view ShopExchangeOffers = "sheets/shop_exchange_offers.csv";
 };
 
 // Every configuration record of the content, as read from its sheets, with the sheets themselves so that a check
@@ -85,6 +88,7 @@ struct GameContentRecords {
     TalentContent talents;
     EquipmentContent equipment;
     HeroContent heroes;
+    shop::ShopConfig shop;
     // By the names of ContentFiles.
     std::map<std::string, sheets::Table, std::less<>> tables;
 

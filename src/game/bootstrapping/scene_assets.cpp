@@ -39,6 +39,13 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     explore.overlayText = overlays.overlayText;
     explore.pageSceneController = pages.pageSceneController;
     navigation.exploration = explore;
+    shop.inventory = topBar.inventory;
+    shop.saveData = topBar.saveData;
+    shop.presentationProvider = presentations;
+    shop.flyingIcons = flyingIcons;
+    shop.pageSceneController = pages.pageSceneController;
+    shop.timeProvider = explore.timeProvider;
+    navigation.shopDot = shop;
 
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
@@ -70,6 +77,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     all.push_back(pages.pageSceneController);
     add(presentation::equipment::ReactiveAssetsOf(equipment));
     add(presentation::explore::ReactiveAssetsOf(explore));
+    add(presentation::shop::ReactiveAssetsOf(shop));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

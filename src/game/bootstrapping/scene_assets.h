@@ -19,6 +19,7 @@
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
+#include "game/presentation/shop/shop_assets.h"
 #include "game/presentation/sounds/game_sounds.h"
 #include "game/presentation/space_exploration/space_exploration_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
@@ -60,6 +61,7 @@ public:
         std::make_shared<consent::AcceptTermsOfServiceControllerReactiveAsset>();
     presentation::equipment::EquipmentAssets equipment;
     presentation::explore::SpaceExplorationAssets explore;
+    presentation::shop::ShopAssets shop;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -26,6 +26,7 @@
 #include "game/domain/levels/level_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
+#include "game/domain/shop/shop_config.h"
 #include "small_ads_content.h"
 #include "small_mission_content.h"
 
@@ -176,6 +177,18 @@ inline Assets SmallContent() {
     for (auto& ad : SmallAdsContent()) assets.push_back(std::move(ad));
     AddSmallMissionContent(assets);
     AddSmallTalentContent(assets);
+    // A daily claim of ten "hard-currency" and one exchange of "shards" for three.
+    assets.push_back(
+        Asset(shop::ShopConfig{.hardCurrencyOffers = {{.id = "daily",
+                                                       .title = "Daily",
+                                                       .rewards = inventory::SerializableInventoryItemCollection(
+                                                           {}, {{"hard-currency", 10}}, {}, {})}},
+                               .resourceExchangeOffers = {{.title = "Shards",
+                                                           .hardCurrencyCost = 3,
+                                                           .rewardCurrencyId = "shards",
+                                                           .minRewardAmount = BigDouble(100),
+                                                           .maxRewardAmount = BigDouble(1e9),
+                                                           .rewardScalingValue = BigDouble(60)}}}));
     return assets;
 }
 

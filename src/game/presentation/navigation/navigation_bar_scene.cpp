@@ -15,6 +15,7 @@
 #include "game/kit/theme.h"
 #include "game/presentation/equipment/equipment_set_completion_reward_presenter.h"
 #include "game/presentation/navigation/navigation_bar_buttons.h"
+#include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 
 namespace px::presentation::navigation {
@@ -101,6 +102,7 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
 
     AddCurrencyButton(bar, 0, "Shop", "icon-shop", "Shop", assets.shop, assets, "Earn your first gems to open the shop",
                       ItemIds::Currencies::HardCurrency, Amount::Int);
+    shop::AddShopNotificationDot(*bar.FindDescendant("Shop"), assets.shopDot);
     AddCurrencyButton(bar, 1, "Heroes", "icon-heroes", "Heroes", assets.heroes, assets,
                       "Earn your first gems to meet the heroes", ItemIds::Currencies::HardCurrency, Amount::Int);
     AddCurrencyButton(bar, 2, "Talents", "icon-talents", "Talents", assets.talents, assets,

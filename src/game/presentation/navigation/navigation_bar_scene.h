@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/domain/equipment/equipment_item_level_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
+#include "game/presentation/shop/shop_assets.h"
 #include "game/presentation/space_exploration/space_exploration_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
@@ -40,6 +41,8 @@ struct NavigationAssets {
         std::make_shared<px::equipment::EquipmentItemLevelControllerReactiveAsset>();
     // What the Explore button's dot follows.
     explore::SpaceExplorationAssets exploration;
+    // What the shop button's dot reads; the shop's own slots.
+    shop::ShopAssets shopDot;
 };
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(const NavigationAssets& assets);
