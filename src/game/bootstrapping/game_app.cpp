@@ -22,6 +22,7 @@
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
+#include "game/presentation/talents/talent_page_scene.h"
 
 namespace px::game {
 
@@ -102,7 +103,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .damage = assets.damage,
                                                    .shipDetail = assets.shipDetail,
                                                    .settings = assets.settings,
-                                                   .ads = assets.ads});
+                                                   .ads = assets.ads,
+                                                   .claimableMissions = &assets.claimableMissions});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
@@ -110,6 +112,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);
     presentation::navigation::RegisterNavigationBarScene(scenes, *ui_, assets.navigation);
     presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
+    presentation::talents::RegisterTalentPage(scenes, *ui_, assets.talents);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

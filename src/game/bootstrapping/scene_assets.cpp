@@ -26,6 +26,13 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     navigation.saveData = topBar.saveData;
     navigation.overlayText = overlays.overlayText;
 
+    talents.inventory = topBar.inventory;
+    talents.presentationProvider = presentations;
+    talents.pageSceneController = pages.pageSceneController;
+    navigation.talentDot = talents;
+    claimableMissions.flyingIcons = flyingIcons;
+    claimableMissions.presentationProvider = presentations;
+
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
     presentation::ships::WithGameSounds(ships, sounds);
@@ -53,6 +60,8 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::ads::ReactiveAssetsOf(ads));
     add(presentation::navigation::ReactiveAssetsOf(navigation));
     all.push_back(pages.pageSceneController);
+    add(presentation::talents::ReactiveAssetsOf(talents));
+    add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

@@ -9,6 +9,7 @@
 #include "common/inventory/sequential_rewards_pop_up_controller.h"
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
@@ -18,6 +19,7 @@
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
 #include "game/presentation/sounds/game_sounds.h"
+#include "game/presentation/talents/talent_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::game {
@@ -53,6 +55,8 @@ public:
     presentation::ads::AdsAssets ads;
     presentation::navigation::NavigationAssets navigation;
     presentation::pages::PageFrameAssets pages;
+    presentation::talents::TalentAssets talents;
+    presentation::claimable_missions::ClaimableMissionAssets claimableMissions;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -27,7 +27,6 @@ struct PageFrame {
 
 constexpr std::array<PageFrame, 5> PageFrames{{
     {"s_ShopPage", "Shop", false},
-    {"s_TalentPage", "Talents", true},
     {"s_HeroCollectionPage", "Heroes", true},
     {"s_SpaceExplorationPage", "Explore", true},
     {"s_EquipmentPage", "Equipment", true},
@@ -47,6 +46,8 @@ void BuildPageFrame(scene::Scene& scene, ui::UiSystem& ui, const PageFrame& fram
 
 void RegisterPageFrameScenes(scene::SceneManager& scenes, ui::UiSystem& ui, PageFrameAssets assets) {
     for (const PageFrame& frame : PageFrames) {
+        // A page that has its own scene now leaves its row empty.
+        if (frame.scene.empty()) continue;
         scenes.Register(std::string(frame.scene),
                         [&ui, &frame, assets](scene::Scene& scene) { BuildPageFrame(scene, ui, frame, assets); });
     }
