@@ -37,7 +37,8 @@ constexpr int PageSortingOrder = 40;
 constexpr int TalentSlots = 3;
 constexpr int PointIcons = 5;
 constexpr float ClusterWidth = 460;
-constexpr float HexSide = 150;
+constexpr float HexSide = 136;
+constexpr Vec2 TileSize{160, 184};
 constexpr float PipSide = 24;
 constexpr float DetailHeight = 540;
 constexpr float DetailIcon = 170;
@@ -98,8 +99,7 @@ TalentInfoPresenter::Settings InfoOf(const TalentAssets& assets, HexParts& hex) 
 
 // One talent's tile: its hexagon (the select button), its cost in points and its unlock slider.
 TalentView& TalentTile(scene::Node& parent, const TalentAssets& assets, int slot) {
-    scene::Node& tile =
-        ui::AddChild(parent, fmt::format("Tile{}", slot), RectTransform::At({0, 1}, {0, 0}, {160, 196}));
+    scene::Node& tile = ui::AddChild(parent, fmt::format("Tile{}", slot), RectTransform::At({0, 1}, {0, 0}, TileSize));
     scene::Node& halo =
         ui::AddChild(tile, "Selected", RectTransform::At({0.5f, 1}, {0, 12}, {HexSide + 24, HexSide + 24}));
     halo.Add<ui::Image>({.sprite = "talent-hex-selected", .preserveAspect = true, .raycastTarget = false});
@@ -130,7 +130,7 @@ TalentClusterPresenter& ClusterView(scene::Node& parent, const TalentAssets& ass
                  .rect = RectTransform::At({0.5f, 1}, {0, 0}, {ClusterWidth, TalentTreeLayout::ClusterXYSize}),
                  .padding = 12,
                  .slideIn = false});
-    panel.body.Add<ui::GridLayout>({.cellSize = {160, 196},
+    panel.body.Add<ui::GridLayout>({.cellSize = TileSize,
                                     .spacing = {40, 0},
                                     .constraint = ui::GridLayout::Constraint::FixedColumnCount,
                                     .constraintCount = 2,
@@ -192,7 +192,7 @@ DetailParts TalentDetail(scene::Node& parent, const TalentAssets& assets) {
                                                        .anchorMax = {1, 1},
                                                        .pivot = {0, 1},
                                                        .position = {textLeft, -80},
-                                                       .size = {-textLeft, 130}}});
+                                                       .size = {-(textLeft + textRight), 130}}});
     info.names = {scene::Ref(ViewOn(name))};
     info.descriptions = {scene::Ref(ViewOn(description))};
     auto& infoPresenter = body.Add<TalentInfoPresenter>(std::move(info));
