@@ -22,9 +22,10 @@ namespace theme = kit::theme;
 using ui::RectTransform;
 
 // The longest reward list of the chain has two items.
-constexpr int RewardSlots = 3;
+constexpr int RewardSlots = 2;
 constexpr float PillWidth = 140;
-constexpr float RowHeight = 64;
+constexpr float RowHeight = 84;
+constexpr float RewardHeight = 42;
 constexpr std::string_view RewardFormat = "{sprite}\u00A0{amount}";
 
 ui_kit::TextView& ViewOn(ui::Label& label) {
@@ -66,21 +67,22 @@ ClaimableMissionWidgetParts BuildClaimableMissionWidget(scene::Node& parent, con
         .anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, RowHeight}};
     scene::Node& bottom = ui::AddChild(body, "BottomRow", row);
     scene::Node& rewards = ui::AddChild(bottom, "Rewards", RectTransform::Stretch(0, 0, PillWidth + 8, 0));
-    rewards.Add<ui::RowLayout>({.spacing = 16,
-                                .childAlignment = ui::align::MiddleLeft,
-                                .childWidth = ui::ChildSize::Preferred,
-                                .childHeight = ui::ChildSize::Fill});
+    rewards.Add<ui::ColumnLayout>({.childAlignment = ui::align::MiddleLeft,
+                                   .childWidth = ui::ChildSize::Fill,
+                                   .childHeight = ui::ChildSize::Keep});
     std::vector<inventory::presentation::InventoryItemAmountPresenter::Settings> rewardPresenters;
     for (int i = 0; i < RewardSlots; ++i) {
         ui::Label& reward = kit::Text(rewards, {.name = fmt::format("Reward{}", i),
                                                 .type = theme::Caption,
                                                 .color = theme::Stars,
-                                                .rect = RectTransform::At({0, 0.5f}, {0, 0}, {0, RowHeight})});
+                                                .horizontal = text::HorizontalAlign::Left,
+                                                .rect = RectTransform::At({0, 1}, {0, 0}, {0, RewardHeight})});
         rewardPresenters.push_back(
             {.presentationProvider = assets.presentationProvider,
              .texts = {{.format = std::string(RewardFormat), .textView = scene::Ref(ViewOn(reward))}}});
     }
 
+    // The face is as tall as a line of text; the whole card takes the tap.
     scene::Node& go = Pill(bottom, "Go", kit::ButtonStyle::Neutral, "Go");
     scene::Node& claim = Pill(bottom, "Claim", kit::ButtonStyle::Claim, "Claim");
 

@@ -69,7 +69,7 @@ void RegisterClaimableMissionsTestScene(const TestSceneContext& context) {
         kit::ButtonParts meet = kit::Button(
             root,
             {.name = "MeetGoal", .label = "Meet goal", .rect = RectTransform::At({0.5f, 0.5f}, {0, 0}, {420, 150})});
-        BuildClaimableMissionWidget(root, chain->assets, RectTransform::At({0.5f, 0}, {0, 400}, {326, 226}));
+        BuildClaimableMissionWidget(root, chain->assets, RectTransform::At({0.5f, 0}, {0, 400}, {326, 260}));
         root.Add<SampleChainHolder>(
             {.chain = chain, .meetGoal = scene::Ref(meet.button), .stars = scene::Ref(starsView)});
     });

@@ -40,7 +40,7 @@ constexpr float LevelRowTop = -150;
 constexpr float LevelRowWidth = 520;
 // From the canvas's centre line: right of the top ship, and as wide as the narrowest canvas leaves.
 constexpr float MissionWidgetLeft = 150;
-constexpr Vec2 MissionWidgetSize{326, 226};
+constexpr Vec2 MissionWidgetSize{326, 260};
 
 void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipViewsSettings& shipSettings) {
     top_bar::BuildTopBar(canvas, assets.topBar);

@@ -34,7 +34,7 @@ struct ClaimableMissionWidgetTest : ::testing::Test, px::testing::KitFixture {
         canvas.Add<scene_management::SceneRoot>();
         sample.assets.flyingIcons->SetValue(icons);
         widget =
-            &BuildClaimableMissionWidget(canvas, sample.assets, ui::RectTransform::At({0.5f, 0}, {0, 300}, {326, 226}))
+            &BuildClaimableMissionWidget(canvas, sample.assets, ui::RectTransform::At({0.5f, 0}, {0, 300}, {326, 260}))
                  .node;
         Step();
     }
@@ -53,7 +53,7 @@ TEST_F(ClaimableMissionWidgetTest, HiddenUntilTheChainIsEnabledThenShowsTheFirst
     Step();
     EXPECT_EQ(Text("Description"), "Reach tier 2");
     EXPECT_NE(Text("Reward0").find("50"), std::string::npos);
-    EXPECT_FALSE(IsSeen("Reward1")) << "one reward in three slots";
+    EXPECT_FALSE(IsSeen("Reward1")) << "one reward in two slots";
     EXPECT_TRUE(Shown("Go"));
     EXPECT_FALSE(Shown("Claim"));
 }
