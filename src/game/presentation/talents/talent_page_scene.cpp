@@ -68,9 +68,9 @@ HexParts Hexagon(scene::Node& parent, std::string name, RectTransform::Settings 
         icons.emplace_back(icon.Add<ui::Image>({.color = iconColor, .preserveAspect = true, .raycastTarget = false}));
         return state;
     };
-    scene::Node& owned = look("Owned", "talent-hex-owned", Color::White());
-    scene::Node& open = look("Open", "talent-hex-open", Color::White());
-    scene::Node& closed = look("Closed", "talent-hex-closed", theme::Line.WithAlpha(0.7f));
+    scene::Node& owned = look("Owned", "ui-talent-hex-owned", Color::White());
+    scene::Node& open = look("Open", "ui-talent-hex-open", Color::White());
+    scene::Node& closed = look("Closed", "ui-talent-hex-closed", theme::Line.WithAlpha(0.7f));
     return {node, std::move(icons), scene::Ref(owned), scene::Ref(open), scene::Ref(closed)};
 }
 
@@ -102,7 +102,7 @@ TalentView& TalentTile(scene::Node& parent, const TalentAssets& assets, int slot
     scene::Node& tile = ui::AddChild(parent, fmt::format("Tile{}", slot), RectTransform::At({0, 1}, {0, 0}, TileSize));
     scene::Node& halo =
         ui::AddChild(tile, "Selected", RectTransform::At({0.5f, 1}, {0, 12}, {HexSide + 24, HexSide + 24}));
-    halo.Add<ui::Image>({.sprite = "talent-hex-selected", .preserveAspect = true, .raycastTarget = false});
+    halo.Add<ui::Image>({.sprite = "ui-talent-hex-selected", .preserveAspect = true, .raycastTarget = false});
     halo.SetActive(false);
     HexParts hex = Hexagon(tile, "Select", RectTransform::At({0.5f, 1}, {0, 0}, {HexSide, HexSide}));
     hex.node.Add<ui::Image>({.color = Color::Clear()});
@@ -110,8 +110,8 @@ TalentView& TalentTile(scene::Node& parent, const TalentAssets& assets, int slot
 
     TalentInfoPresenter::Settings info = InfoOf(assets, hex);
     const RectTransform::Settings pips = RectTransform::At({0.5f, 1}, {0, -HexSide - 4}, {160, PipSide});
-    info.unlockedTalentPointIcons = PointRow(tile, "OwnedPoints", "talent-point-owned", pips);
-    info.lockedTalentPointIcons = PointRow(tile, "OpenPoints", "talent-point-open", pips);
+    info.unlockedTalentPointIcons = PointRow(tile, "OwnedPoints", "ui-talent-point-owned", pips);
+    info.lockedTalentPointIcons = PointRow(tile, "OpenPoints", "ui-talent-point-open", pips);
     kit::ProgressBarParts slider =
         kit::ProgressBar(tile, {.name = "Unlocking", .rect = RectTransform::At({0.5f, 0}, {0, 0}, {120, 14})});
 
@@ -169,9 +169,9 @@ DetailParts TalentDetail(scene::Node& parent, const TalentAssets& assets) {
     scene::Node& body = panel.body;
     HexParts hex = Hexagon(body, "Icon", RectTransform::At({0, 1}, {0, 0}, {DetailIcon, DetailIcon}));
     TalentInfoPresenter::Settings info = InfoOf(assets, hex);
-    info.unlockedTalentPointIcons = PointRow(body, "OwnedPoints", "talent-point-owned",
+    info.unlockedTalentPointIcons = PointRow(body, "OwnedPoints", "ui-talent-point-owned",
                                              RectTransform::At({0, 1}, {0, -DetailIcon - 6}, {DetailIcon, PipSide}));
-    info.lockedTalentPointIcons = PointRow(body, "OpenPoints", "talent-point-open",
+    info.lockedTalentPointIcons = PointRow(body, "OpenPoints", "ui-talent-point-open",
                                            RectTransform::At({0, 1}, {0, -DetailIcon - 6}, {DetailIcon, PipSide}));
 
     const float textLeft = DetailIcon + theme::Gap;
