@@ -27,6 +27,7 @@
 #include "game/presentation/settings/settings_pop_up_scene.h"
 #include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
+#include "game/presentation/talents/talent_page_scene.h"
 #include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
@@ -118,7 +119,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .damage = assets.damage,
                                                    .shipDetail = assets.shipDetail,
                                                    .settings = assets.settings,
-                                                   .ads = assets.ads});
+                                                   .ads = assets.ads,
+                                                   .claimableMissions = &assets.claimableMissions});
     presentation::consent::RegisterConsentScenes(scenes, *ui_,
                                                  {.termsController = assets.termsOfService,
                                                   .links = Unowned(devices_.links),
@@ -136,6 +138,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::equipment::RegisterEquipmentScenes(scenes, *ui_, assets.equipment);
     presentation::explore::RegisterSpaceExplorationScenes(scenes, *ui_, assets.explore);
     presentation::shop::RegisterShopPageScene(scenes, *ui_, assets.shop);
+    presentation::talents::RegisterTalentPage(scenes, *ui_, assets.talents);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

@@ -46,6 +46,12 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     shop.pageSceneController = pages.pageSceneController;
     shop.timeProvider = explore.timeProvider;
     navigation.shopDot = shop;
+    talents.inventory = topBar.inventory;
+    talents.presentationProvider = presentations;
+    talents.pageSceneController = pages.pageSceneController;
+    navigation.talentDot = talents;
+    claimableMissions.flyingIcons = flyingIcons;
+    claimableMissions.presentationProvider = presentations;
 
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
@@ -78,6 +84,8 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::equipment::ReactiveAssetsOf(equipment));
     add(presentation::explore::ReactiveAssetsOf(explore));
     add(presentation::shop::ReactiveAssetsOf(shop));
+    add(presentation::talents::ReactiveAssetsOf(talents));
+    add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

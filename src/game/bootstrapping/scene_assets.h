@@ -10,6 +10,7 @@
 #include "common/inventory/sequential_rewards_pop_up_controller.h"
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/equipment/equipment_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
@@ -22,6 +23,7 @@
 #include "game/presentation/shop/shop_assets.h"
 #include "game/presentation/sounds/game_sounds.h"
 #include "game/presentation/space_exploration/space_exploration_assets.h"
+#include "game/presentation/talents/talent_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::game {
@@ -62,6 +64,8 @@ public:
     presentation::equipment::EquipmentAssets equipment;
     presentation::explore::SpaceExplorationAssets explore;
     presentation::shop::ShopAssets shop;
+    presentation::talents::TalentAssets talents;
+    presentation::claimable_missions::ClaimableMissionAssets claimableMissions;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

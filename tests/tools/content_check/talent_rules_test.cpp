@@ -28,13 +28,13 @@ TEST_F(TalentRulesTest, EachBrokenRuleIsReportedAtItsRow) {
         {Tree, ",5,3,0,-1,", ",5,3,0,9,", Tree, 7, "followed by 9, which is no cluster"},
         {Tree, ",1,1,0,3,", ",1,1,0,3|-1,", Tree, 3, "names -1 among other next clusters"},
         {Talents, "InterestRates2,Empty", "Patience,Empty", Talents, 0, "there is no talent InterestRates2"},
-        {Talents, "currency-singularity,5,", "currency-singularity,50,", "sheets/levels.csv", 0,
+        {Talents, "talent-singularity,5,", "talent-singularity,50,", "sheets/levels.csv", 0,
          "pay 39 \"singularity\" in all, but the talent tree costs 75"},
         {Talents, "ShardInterestRateBoost,2,", "InterestBoost,2,", Talents, 9,
          "modifies \"InterestBoost\", which is no"},
         {Talents, "-effectivity,Extractors,", "-effectivity,Planets,", Talents, 6, "counts \"Planets\""},
         {Talents, "operators-hired-count,5,", "operators-hired-count,0,", Talents, 7, "fewer than one hire"},
-        {Talents, "icon-tap,", "icon-nowhere,", Talents, 2, "the icon \"icon-nowhere\" of Ignition"},
+        {Talents, "talent-ignition,", "icon-nowhere,", Talents, 2, "the icon \"icon-nowhere\" of Ignition"},
     };
     for (const Case& broken : cases) {
         const std::vector<Violation> violations = CheckEdited(broken.file, broken.what, broken.with);

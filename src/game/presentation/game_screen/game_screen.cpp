@@ -19,6 +19,7 @@
 #include "game/presentation/battle/morvantis_progress_presenter.h"
 #include "game/presentation/battle/world_anchor.h"
 #include "game/presentation/camera/game_page_camera_rig.h"
+#include "game/presentation/claimable_missions/claimable_mission_widget.h"
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
 #include "game/presentation/game_screen/level_label.h"
 #include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
@@ -40,6 +41,9 @@ constexpr int HudCanvasOrder = 10;
 // Below the top bar's row of counters. Rectangles are placed by the corner of their anchor.
 constexpr float LevelRowTop = -150;
 constexpr float LevelRowWidth = 520;
+// From the canvas's centre line: right of the top ship, and as wide as the narrowest canvas leaves.
+constexpr float MissionWidgetLeft = 150;
+constexpr Vec2 MissionWidgetSize{326, 260};
 
 // Rewards start at a point of the window; the top bar's icons fly in its canvas's units.
 std::function<Vec2(Vec2)> WindowToCanvas(scene::Node& canvas) {
@@ -90,6 +94,18 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     ship_detail::MissionControlBuildPanelParts buildPanel =
         ship_detail::BuildMissionControlBuildPanel(canvas, {.inventory = assets.shipDetail.inventory});
     shipSettings.mothershipBuildPanel = scene::Ref<ships::BuildingPresenter::BuildPanel>(buildPanel.presenter);
+
+    // The active claimable mission, under the settings and right of the ship at the top, clear of the ships at
+    // the sides on the widest canvas.
+    if (assets.claimableMissions) {
+        claimable_missions::BuildClaimableMissionWidget(
+            canvas, *assets.claimableMissions,
+            {.anchorMin = {0.5f, 1},
+             .anchorMax = {0.5f, 1},
+             .pivot = {0, 1},
+             .position = {MissionWidgetLeft, LevelRowTop - 110 - 130 - 2 * theme::Gap - 12},
+             .size = MissionWidgetSize});
+    }
 }
 
 void BuildGameScreen(scene::Scene& scene, ui::UiSystem& ui, const GameScreenAssets& assets) {

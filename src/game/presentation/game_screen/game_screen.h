@@ -6,6 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
@@ -26,6 +27,8 @@ struct GameScreenAssets {
     const ship_detail::ShipDetailAssets& shipDetail;
     const SettingsAssets& settings;
     const ads::AdsAssets& ads;
+    // None shows no mission widget.
+    const claimable_missions::ClaimableMissionAssets* claimableMissions = nullptr;
 };
 
 // Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star

@@ -17,6 +17,7 @@
 #include "game/presentation/navigation/navigation_bar_buttons.h"
 #include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
+#include "game/presentation/talents/talent_page_scene.h"
 
 namespace px::presentation::navigation {
 
@@ -107,6 +108,9 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
                       "Earn your first gems to meet the heroes", ItemIds::Currencies::HardCurrency, Amount::Int);
     AddCurrencyButton(bar, 2, "Talents", "icon-talents", "Talents", assets.talents, assets,
                       "Prestige once to unlock talents", ItemIds::Match::Singularity, Amount::Int);
+    talents::AddTalentNotificationDot(
+        *bar.FindDescendant("Talents"), assets.talentDot,
+        RectTransform::At({0.5f, 1}, {IconSize / 2, -18}, {kit::AlertDotSize, kit::AlertDotSize}));
     AddCurrencyButton(bar, 3, "Explore", "icon-explore", "Explore", assets.explore, assets,
                       "Collect stars to explore space", ItemIds::Currencies::SoftCurrency, Amount::Big);
     ButtonParts equipment = BarButton(bar, 4, "Equipment", "icon-equipment", "Equipment", assets.equipment, assets,

@@ -14,6 +14,7 @@
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
 #include "game/presentation/shop/shop_assets.h"
 #include "game/presentation/space_exploration/space_exploration_assets.h"
+#include "game/presentation/talents/talent_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::presentation::navigation {
@@ -43,6 +44,8 @@ struct NavigationAssets {
     explore::SpaceExplorationAssets exploration;
     // What the shop button's dot reads; the shop's own slots.
     shop::ShopAssets shopDot;
+    // For the talent dot.
+    talents::TalentAssets talentDot;
 };
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(const NavigationAssets& assets);

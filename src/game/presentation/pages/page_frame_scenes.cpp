@@ -26,7 +26,6 @@ struct PageFrame {
 };
 
 constexpr std::array<PageFrame, 5> PageFrames{{
-    {"s_TalentPage", "Talents", true},
     {"s_HeroCollectionPage", "Heroes", true},
 }};
 

@@ -146,6 +146,14 @@ GameSaveData EndGame() {
     return root;
 }
 
+// The mid game after its first prestiges: four singularity to spend on talents, none of them unlocked yet.
+GameSaveData TalentsGame() {
+    GameSaveData root = MidGame();
+    root.inventorySaveData->intStackableItemAmounts["singularity"] = 4;
+    root.inventorySaveData->hasOwnedItem["singularity"] = true;
+    return root;
+}
+
 saving::Bytes ReadFixture(const std::string& name) {
     std::ifstream file(std::string(PX_SAVE_FIXTURES_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -153,8 +161,9 @@ saving::Bytes ReadFixture(const std::string& name) {
 
 TEST(LateGameSavesTest, StoredSavesAreTheRecordsTheyWereWrittenFrom) {
     const bool update = std::getenv("PX_UPDATE_SAVE_FIXTURES") != nullptr;
-    for (const auto& [name, record] : {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
-                                       std::pair{"end-game.save", EndGame()}}) {
+    for (const auto& [name, record] :
+         {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
+          std::pair{"end-game.save", EndGame()}, std::pair{"talents.save", TalentsGame()}}) {
         SCOPED_TRACE(name);
         if (update) {
             const saving::Bytes bytes = saving::Encode(record);
