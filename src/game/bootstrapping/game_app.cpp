@@ -18,6 +18,7 @@
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
+#include "game/presentation/heroes/hero_scenes.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
@@ -110,6 +111,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);
     presentation::navigation::RegisterNavigationBarScene(scenes, *ui_, assets.navigation);
     presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
+    presentation::heroes::RegisterHeroScenes(scenes, *ui_, assets.heroes);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

@@ -26,6 +26,16 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     navigation.saveData = topBar.saveData;
     navigation.overlayText = overlays.overlayText;
 
+    heroes.ships = shipDetail.ships;
+    heroes.inventory = topBar.inventory;
+    heroes.presentationProvider = presentations;
+    heroes.overlayText = overlays.overlayText;
+    heroes.pooledViews = battle.pooledViews;
+    heroes.collectionPage = navigation.heroes;
+    heroes.revealSound = sounds.Get(presentation::SoundIds::HeroReveal);
+    shipDetail.heroes = heroes;
+    navigation.heroAssets = heroes;
+
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
     presentation::ships::WithGameSounds(ships, sounds);
@@ -53,6 +63,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::ads::ReactiveAssetsOf(ads));
     add(presentation::navigation::ReactiveAssetsOf(navigation));
     all.push_back(pages.pageSceneController);
+    add(presentation::heroes::BindingObservers(heroes));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

@@ -10,6 +10,7 @@
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
@@ -53,6 +54,7 @@ public:
     presentation::ads::AdsAssets ads;
     presentation::navigation::NavigationAssets navigation;
     presentation::pages::PageFrameAssets pages;
+    presentation::heroes::HeroAssets heroes;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

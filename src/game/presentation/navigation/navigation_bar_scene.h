@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
+#include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::presentation::navigation {
@@ -33,6 +34,8 @@ struct NavigationAssets {
     std::shared_ptr<overlay_text::OverlayTextControllerReactiveAsset> overlayText =
         std::make_shared<overlay_text::OverlayTextControllerReactiveAsset>();
     std::shared_ptr<MissionsAsset> missions = std::make_shared<MissionsAsset>();
+    // For the heroes' alert dot.
+    heroes::HeroAssets heroAssets;
 };
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(const NavigationAssets& assets);

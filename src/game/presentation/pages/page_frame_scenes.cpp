@@ -25,10 +25,9 @@ struct PageFrame {
     bool neverFullyUnload;
 };
 
-constexpr std::array<PageFrame, 5> PageFrames{{
+constexpr std::array<PageFrame, 4> PageFrames{{
     {"s_ShopPage", "Shop", false},
     {"s_TalentPage", "Talents", true},
-    {"s_HeroCollectionPage", "Heroes", true},
     {"s_SpaceExplorationPage", "Explore", true},
     {"s_EquipmentPage", "Equipment", true},
 }};
