@@ -37,7 +37,15 @@ void BM_HeroCollectionPageReopen(benchmark::State& state) {
     for (int frame = 0; frame < 30; ++frame) late->Step();
     if (PageShown(*late)) return state.SkipWithError("the page did not close");
 
+    // What the same frames cost without the page, to tell the opening's own share.
+    const auto plainStart = std::chrono::steady_clock::now();
+    constexpr int PlainFrames = 60;
+    for (int frame = 0; frame < PlainFrames; ++frame) late->Step();
+    const std::chrono::duration<double, std::milli> plain = std::chrono::steady_clock::now() - plainStart;
+    const double frameMs = plain.count() / PlainFrames;
+
     double worst = 0;
+    double total = 0;
     int frames = 0;
     for (auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
@@ -50,13 +58,19 @@ void BM_HeroCollectionPageReopen(benchmark::State& state) {
         late->Step();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
         worst = std::max(worst, took.count());
+        total += took.count();
         state.PauseTiming();
         loader->Unload();
         for (int frame = 0; frame < 5; ++frame) late->Step();
         state.ResumeTiming();
     }
+    const double iterations = static_cast<double>(state.iterations());
+    const double framesEach = static_cast<double>(frames) / iterations + 1;
     state.counters["worst_ms"] = worst;
-    state.counters["frames_to_show"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["frames_each"] = framesEach;
+    state.counters["plain_frame_ms"] = frameMs;
+    // The opening's own cost: its frames less what those frames cost anyway.
+    state.counters["opening_ms"] = total / iterations - framesEach * frameMs;
 }
 BENCHMARK(BM_HeroCollectionPageReopen)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -40,7 +40,7 @@ using ui::RectTransform;
 constexpr int PageSortingOrder = 40;
 constexpr int PopUpSortingOrder = 100;
 constexpr int StarPips = 5;
-constexpr float CardWidth = 210;
+constexpr float CardWidth = 222;
 constexpr float CardHeight = 300;
 constexpr float ShowcaseHeight = 520;
 constexpr float CaptionRow = 90;
@@ -127,8 +127,8 @@ views::ViewTemplate<HeroPresenterBase> CollectionEntryTemplate(const HeroAssets&
 scene::Node& HeroGrid(scene::Node& parent, std::string name) {
     scene::Node& grid = ui::AddChild(parent, std::move(name), Span(0, 0, 0, CardHeight));
     grid.Add<ui::GridLayout>({.cellSize = {CardWidth, CardHeight},
-                              .spacing = {theme::Gap, theme::Gap},
-                              .childAlignment = ui::align::UpperCenter,
+                              .spacing = {20, theme::Gap},
+                              .childAlignment = ui::align::UpperLeft,
                               .fitHeight = true});
     return grid;
 }
@@ -171,7 +171,7 @@ HeroCardParts HeroCard(scene::Node& parent, const HeroAssets& assets, HeroCardSe
     Portrait portrait = PortraitOn(content, RectTransform::At({0.5f, 1}, {0, -12}, {side, side}));
 
     scene::Node& unlocked = ui::AddChild(content, "Unlocked", RectTransform::Stretch());
-    ui::Label& name = kit::Text(content, {.name = "Name", .type = theme::Caption, .rect = Span(4, 4, side + 14, 44)});
+    ui::Label& name = kit::Text(content, {.name = "Name", .type = theme::Caption, .rect = Span(2, 2, side + 14, 44)});
     scene::Node& levelPill =
         ui::AddChild(unlocked, "LevelPill", RectTransform::At({0.5f, 1}, {0, -(side - 34)}, {120, 46}));
     levelPill.Add<ui::Image>({.sprite = "ui-pill",
@@ -183,7 +183,7 @@ HeroCardParts HeroCard(scene::Node& parent, const HeroAssets& assets, HeroCardSe
     scene::Node& locked = ui::AddChild(content, "Locked", RectTransform::Stretch());
     Picture(locked, "Padlock", Box(14, 14, 44, 44), "icon-lock", theme::TextMuted);
     ui::Label& rarity =
-        kit::Text(locked, {.name = "Rarity", .type = theme::Caption, .rect = Span(4, 4, side + 54, 40)});
+        kit::Text(locked, {.name = "Rarity", .type = theme::Caption, .rect = Span(2, 2, side + 54, 40)});
 
     scene::Node& selected = *card.node.FindDescendant("Halo");
     selected.SetActive(false);
@@ -255,7 +255,7 @@ BuildingModifierHeroPresenter& HeroShowcase(scene::Node& parent, const HeroAsset
                          .color = theme::Stars,
                          .horizontal = text::HorizontalAlign::Left});
     kit::Text(locked, {.name = "LockedNote",
-                       .text = "Recruit this hero to unlock it",
+                       .text = "Recruit to unlock",
                        .type = theme::Caption,
                        .color = theme::TextMuted,
                        .horizontal = text::HorizontalAlign::Left,
@@ -275,7 +275,7 @@ BuildingModifierHeroPresenter& HeroShowcase(scene::Node& parent, const HeroAsset
         .unlockedImage = {scene::Ref(portrait.unlocked)},
         .lockedImage = {scene::Ref(portrait.locked)},
         .levelText = {ViewOn(level, "Level {0}")},
-        .buildingNameText = {ViewOn(ship, "Crew of the {0}")},
+        .buildingNameText = {ViewOn(ship, "<sprite name=icon-heroes> {0}")},
         .statText = {ViewOn(stat)},
         .rarityColorGraphics = {scene::Ref<ui::Graphic>(portrait.rays), scene::Ref<ui::Graphic>(rarity)},
         .starLevelReachedIndicators = std::move(pips.reached),
@@ -294,18 +294,21 @@ void BuildHeroCollectionPage(scene::Node& canvas, const HeroAssets& assets) {
     scene::Node& body = page.body;
     const float inset = theme::Margin;
 
-    BuildingModifierHeroPresenter& showcase =
-        HeroShowcase(body, assets, {.name = "SelectedHero", .rect = Span(inset, inset, 0, ShowcaseHeight)});
+    BuildingModifierHeroPresenter& showcase = HeroShowcase(
+        body, assets, {.name = "SelectedHero", .rect = Span(inset, inset, 0, ShowcaseHeight), .portrait = 360});
 
     // The lists scroll between the showcase and the recruit button.
     const float listsTop = ShowcaseHeight + theme::Gap;
     scene::Node& scrolling = ui::AddChild(
-        body, "HeroLists", RectTransform::Stretch(inset, RecruitHeight + 2 * theme::Margin, inset, listsTop));
+        body, "HeroLists", RectTransform::Stretch(inset, RecruitHeight + theme::Margin + theme::Gap, inset, listsTop));
     scrolling.Add<ui::Mask>({});
     scene::Node& content = ui::AddChild(
         scrolling, "HeroListsContent",
         {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, 0}, .size = {0, 0}});
-    content.Add<ui::ColumnLayout>({.spacing = theme::Gap / 2, .childWidth = ui::ChildSize::Fill, .fitHeight = true});
+    content.Add<ui::ColumnLayout>({.padding = {.top = theme::Gap / 2, .bottom = theme::Gap},
+                                   .spacing = theme::Gap / 2,
+                                   .childWidth = ui::ChildSize::Fill,
+                                   .fitHeight = true});
 
     scene::Node& unlockedHeader = ui::AddChild(content, "UnlockedHeader", Span(0, 0, 0, CaptionRow));
     Caption(unlockedHeader, "UnlockedCaption", "Unlocked", RectTransform::Stretch(0, 0, 300, 0));
@@ -323,12 +326,12 @@ void BuildHeroCollectionPage(scene::Node& canvas, const HeroAssets& assets) {
     scene::Node& lockedGrid = HeroGrid(content, "LockedHeroes");
     scrolling.Add<ui::ScrollView>({.content = scene::Ref(*ui::RectOf(content))});
 
-    kit::ButtonParts recruit = kit::Button(
-        body, {.name = "Recruit",
-               .style = kit::ButtonStyle::Spend,
-               .label = "Recruit",
-               .cost = " ",
-               .rect = RectTransform::At({0.5f, 0}, {0, theme::Margin + RecruitHeight / 2}, {620, RecruitHeight})});
+    kit::ButtonParts recruit =
+        kit::Button(body, {.name = "Recruit",
+                           .style = kit::ButtonStyle::Spend,
+                           .label = "Recruit",
+                           .cost = " ",
+                           .rect = RectTransform::At({0.5f, 0}, {0, theme::Margin}, {620, RecruitHeight})});
     const auto views = views::ViewTemplate<HeroPresenterBase>(CollectionEntryTemplate(assets));
     body.Add<BuildingModifierHeroCollectionPagePresenter>({
         .model = {.asset = assets.collection},
@@ -388,9 +391,12 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
         .displayNameText = {ViewOn(name)},
         .rarityText = {ViewOn(rarity)},
         .unlockedImage = {scene::Ref(portrait.unlocked)},
+        .lockedImage = {scene::Ref(portrait.locked)},
         .rarityColorGraphics = {scene::Ref<ui::Graphic>(portrait.rays), scene::Ref<ui::Graphic>(rarity)},
         .starLevelReachedIndicators = std::move(pips.reached),
         .starLevelNotReachedIndicators = std::move(pips.notReached),
+        .unlockedObjects = {scene::Ref(portrait.unlocked.GetNode())},
+        .lockedObjects = {scene::Ref(portrait.locked.GetNode())},
     });
     heroNode.Add<BuildingModifierHeroGachaRevealAnimation>({});
     heroNode.SetActive(false);
@@ -402,12 +408,12 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
     ui::RectOf(shards.GetNode())->SetAnchors({0, 0}, {1, 0});
     ui::RectOf(shards.GetNode())->SetPivot({0.5f, 0});
     ui::RectOf(shards.GetNode())->SetAnchoredPosition({0, RecruitHeight + 2 * theme::Margin + 40});
-    kit::ButtonParts recruit = kit::Button(
-        body, {.name = "RecruitAgain",
-               .style = kit::ButtonStyle::Spend,
-               .label = "Recruit",
-               .cost = " ",
-               .rect = RectTransform::At({0.5f, 0}, {0, theme::Margin + RecruitHeight / 2}, {620, RecruitHeight})});
+    kit::ButtonParts recruit =
+        kit::Button(body, {.name = "RecruitAgain",
+                           .style = kit::ButtonStyle::Spend,
+                           .label = "Recruit",
+                           .cost = " ",
+                           .rect = RectTransform::At({0.5f, 0}, {0, theme::Margin}, {620, RecruitHeight})});
     body.Add<BuildingModifierHeroGachaPagePresenter>({
         .model = {.asset = assets.gacha},
         .assets = assets,
@@ -425,7 +431,7 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
 }
 
 void BuildHeroDetailPopUp(scene::Node& canvas, const HeroAssets& assets) {
-    kit::PopUpParts popUp = kit::PopUp(canvas, {.name = "HeroDetail", .title = "Hero", .height = 1250});
+    kit::PopUpParts popUp = kit::PopUp(canvas, {.name = "HeroDetail", .title = "Hero", .height = 1080});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.detailPopUp}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
     scene::Node& body = popUp.body;

@@ -285,7 +285,7 @@ views::ViewTemplate<heroes::HeroPresenterBase> CrewEntryTemplate(const ShipDetai
     const heroes::HeroAssets& crew = assets.heroes;
     return {.name = "CrewHero", .build = [crew](scene::Node& parent) -> heroes::HeroPresenterBase& {
                 heroes::HeroCardParts card = heroes::HeroCard(
-                    parent, crew, {.name = "CrewHero", .rect = RectTransform::At({0, 1}, {0, 0}, {210, 300})});
+                    parent, crew, {.name = "CrewHero", .rect = RectTransform::At({0, 1}, {0, 0}, {222, 300})});
                 return card.node.Add<heroes::BuildingModifierHeroCrewOverviewEntryPresenter>(
                     {.overlayTextController = crew.overlayText,
                      .selectedHero = crew.crewSelectedHero,

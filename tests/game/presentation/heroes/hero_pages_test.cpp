@@ -6,6 +6,7 @@
 
 #include "../../domain/heroes/hero_fixture.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
+#include "common/overlay_text/overlay_text_controller.h"
 #include "common/scene_management/scene_root.h"
 #include "common/views/pooled_reactive_asset_reference_components_manager.h"
 #include "engine/scene/scene.h"
@@ -277,6 +278,46 @@ TEST_F(HeroPagesTest, TheDetailPopUpShowsTheNextLevelsGainAndTheStepsThatCanBeTa
     EXPECT_EQ(low->StarLevel().Value(), 2);
     EXPECT_EQ(TextOf("LevelOfMax"), "Level 2 / 4");
     EXPECT_TRUE(IsSeen("HeroLevelUp"));
+}
+
+// A crew list's entries share one pick: a tap picks, the same tap again drops it, another entry takes it over;
+// a locked hero is refused with a word on where to unlock it.
+TEST_F(HeroPagesTest, CrewEntriesPickAndDropTheirHeroAndRefuseALockedOne) {
+    const auto overlay = std::make_shared<overlay_text::OverlayTextController>();
+    assets.overlayText->SetValue(overlay);
+    std::vector<std::string> said;
+    rx::Subscription listening = overlay->Text().Subscribe(
+        [&said](const overlay_text::OverlayTextSignal& signal) { said.push_back(signal.text); });
+    std::vector<scene::Node*> halos;
+    for (const char* id : {"low", "high", "drone"}) {
+        HeroCardParts card =
+            HeroCard(canvas, assets,
+                     {.name = std::string("Crew_") + id,
+                      .rect = ui::RectTransform::At({0, 1}, {static_cast<float>(halos.size()) * 240, 0}, {222, 300})});
+        auto& entry = card.node.Add<BuildingModifierHeroCrewOverviewEntryPresenter>(
+            {.overlayTextController = assets.overlayText,
+             .selectedHero = assets.crewSelectedHero,
+             .subPresenters = {scene::Ref<HeroPresenterBase>(card.presenter)},
+             .selectButton = scene::Ref(card.button),
+             .selectedObjects = {scene::Ref(card.selected)},
+             .canSelectWhenLocked = false});
+        entry.Model().Set(heroes->At(id));
+        halos.push_back(&card.selected);
+    }
+    Step();
+    TapOn("Crew_low");
+    EXPECT_EQ(assets.crewSelectedHero->Value(), low);
+    EXPECT_TRUE(halos[0]->ActiveSelf());
+    TapOn("Crew_high");
+    EXPECT_EQ(assets.crewSelectedHero->Value(), high);
+    EXPECT_FALSE(halos[0]->ActiveSelf());
+    EXPECT_TRUE(halos[1]->ActiveSelf());
+    TapOn("Crew_high");
+    EXPECT_EQ(assets.crewSelectedHero->Value(), nullptr);
+    EXPECT_FALSE(halos[1]->ActiveSelf());
+    TapOn("Crew_drone");
+    EXPECT_EQ(assets.crewSelectedHero->Value(), nullptr);
+    EXPECT_EQ(said, std::vector<std::string>{"Unlock in hero overview!"});
 }
 
 TEST(HeroPercentages, FollowTheHeadlineModifiersMode) {
