@@ -51,8 +51,12 @@ void BuildingHeroDetailPopUpPresenter::OnModelChanged(
 }
 
 void BuildingHeroDetailPopUpPresenter::OnModelChangedToNull() {
+    // Hidden with its tab (a ship without tabs sends the pop-up back to the first): the pick goes with it.
     slide_.Stop();
     selectedBuildingSubscriptions_.Clear();
+    settings_.selectedHero->SetValue(nullptr);
+    slide_.ForgetState();
+    slide_.SetVisible(false, /*immediate=*/true, GetEngine().Tweens());
     heroes_.Clear();
 }
 
