@@ -210,7 +210,7 @@ void BuildingModifierHeroCollectionPagePresenter::UpdateView() {
         lockedHeroes_.Clear();
     else
         lockedHeroes_.Fill(locked);
-    SetActive(settings_.unlockedHeader, !unlocked.empty());
+    SetActive(settings_.noUnlockedHeroes, unlocked.empty());
     SetActive(settings_.lockedHeader, !locked.empty());
 }
 

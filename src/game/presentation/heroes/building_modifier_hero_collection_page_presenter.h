@@ -84,8 +84,9 @@ public:
         HeroList::Settings unlockedHeroes;
         HeroList::Settings lockedHeroes;
         // Shown only while their list has heroes; optional.
-        scene::Ref<scene::Node> unlockedHeader;
         scene::Ref<scene::Node> lockedHeader;
+        // Shown while no hero of the filter is unlocked; optional.
+        scene::Ref<scene::Node> noUnlockedHeroes;
     };
 
     explicit BuildingModifierHeroCollectionPagePresenter(Settings settings);

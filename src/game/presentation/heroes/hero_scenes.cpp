@@ -320,6 +320,11 @@ void BuildHeroCollectionPage(scene::Node& canvas, const HeroAssets& assets) {
                                                                     .pivot = {1, 0.5f},
                                                                     .position = {0, 0},
                                                                     .size = {380, 90}}});
+    ui::Label& noUnlocked = kit::Text(content, {.name = "NoUnlockedHeroes",
+                                                .text = "Recruit to meet your first hero",
+                                                .type = theme::Body,
+                                                .color = theme::TextMuted,
+                                                .rect = Span(0, 0, 0, 70)});
     scene::Node& unlockedGrid = HeroGrid(content, "UnlockedHeroes");
     scene::Node& lockedHeader = ui::AddChild(content, "LockedHeader", Span(0, 0, 0, CaptionRow));
     Caption(lockedHeader, "LockedCaption", "Locked", RectTransform::Stretch());
@@ -347,6 +352,7 @@ void BuildHeroCollectionPage(scene::Node& canvas, const HeroAssets& assets) {
         .unlockedHeroes = {.manager = assets.pooledViews, .viewTemplate = views, .parent = scene::Ref(unlockedGrid)},
         .lockedHeroes = {.manager = assets.pooledViews, .viewTemplate = views, .parent = scene::Ref(lockedGrid)},
         .lockedHeader = scene::Ref(lockedHeader),
+        .noUnlockedHeroes = scene::Ref(noUnlocked.GetNode()),
     });
 }
 
