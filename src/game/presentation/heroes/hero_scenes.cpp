@@ -104,7 +104,7 @@ struct Portrait {
 
 Portrait PortraitOn(scene::Node& parent, RectTransform::Settings rect) {
     scene::Node& node = ui::AddChild(parent, "Portrait", rect);
-    ui::Image& rays = Picture(node, "Rays", RectTransform::Stretch(), "hero-rays");
+    ui::Image& rays = Picture(node, "Rays", RectTransform::Stretch(), "fx-hero-rays");
     ui::Image& unlocked = Picture(node, "Face", RectTransform::Stretch(6, 0, 6, 12));
     ui::Image& locked = Picture(node, "Silhouette", RectTransform::Stretch(6, 0, 6, 12));
     return {rays, unlocked, locked};
@@ -368,7 +368,7 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
         Picture(light, "Glow", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1500, 1500}), "ui-glow", theme::NebulaPink);
     glow.SetColor(theme::NebulaPink.WithAlpha(0.5f));
     ui::Image& rays =
-        Picture(light, "Rays", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1300, 1300}), "hero-rays", theme::Stars);
+        Picture(light, "Rays", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1300, 1300}), "fx-hero-rays", theme::Stars);
     std::vector<scene::Ref<ui::Image>> sparks;
     for (int i = 0; i < SparkCount; ++i) {
         sparks.emplace_back(Picture(light, fmt::format("Spark{}", i), RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
