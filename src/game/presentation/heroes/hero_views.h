@@ -13,14 +13,14 @@
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "game/kit/button_look.h"
+#include "game/presentation/ship_detail/ship_detail_views.h"
 
 namespace px::presentation::heroes {
 
-inline void SetActive(std::span<const scene::Ref<scene::Node>> nodes, bool active) {
-    for (const scene::Ref<scene::Node>& node : nodes) {
-        if (scene::Node* live = node.Get()) live->SetActive(active);
-    }
-}
+// The ship pop-up's view helpers serve the hero views as well.
+using ship_detail::AsSignal;
+using ship_detail::Palette;
+using ship_detail::SetActive;
 
 inline void SetActive(const scene::Ref<scene::Node>& node, bool active) {
     if (scene::Node* live = node.Get()) live->SetActive(active);
@@ -30,27 +30,6 @@ template <typename Value>
 void SetAll(std::span<const scene::Ref<ui_kit::TextView>> views, const Value& value, int argumentIndex = 0) {
     for (const scene::Ref<ui_kit::TextView>& view : views) {
         if (ui_kit::TextView* live = view.Get()) live->Set(value, argumentIndex);
-    }
-}
-
-// A button's face says whether pressing it would do something now; it stays pressable either way.
-struct Palette {
-    scene::Ref<kit::ButtonLook> look;
-    kit::ButtonStyle active = kit::ButtonStyle::Spend;
-
-    void Set(bool isActive) const {
-        if (kit::ButtonLook* live = look.Get()) live->SetStyle(isActive ? active : kit::ButtonStyle::Inactive);
-    }
-};
-
-// Any stream as a bare signal, for merging streams of different types into one redraw.
-template <typename Source>
-rx::Observable<rx::Unit> AsSignal(const Source& source) {
-    using T = typename Source::ValueType;
-    if constexpr (requires { source.AsObservable(); }) {
-        return source.AsObservable().Select([](const T&) { return rx::Unit{}; });
-    } else {
-        return source.Select([](const T&) { return rx::Unit{}; });
     }
 }
 
