@@ -11,116 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/saving/record_codec.h"
-#include "engine/app/engine.h"
-#include "engine/audio/null_audio_device.h"
-#include "engine/files/memory_file_system.h"
 #include "engine/scene/scene.h"
-#include "game/bootstrapping/content_folder.h"
-#include "game/bootstrapping/game_app.h"
-#include "game/domain/game_save/game_save_data.h"
-#include "game/domain/game_save/game_save_loader.h"
-#include "game/domain/ids/item_ids.h"
-#include "null_render_device.h"
-#include "platform/audio/wav_decoder.h"
-#include "platform/device/headless_device.h"
-#include "platform/sdl/sdl_rasterizer.h"
+#include "late_game.h"
 
 namespace px::bench {
 namespace {
-
-constexpr int FramesPerSecond = 60;
-constexpr const char* DataFolder = "/data";
-const DateTimeOffset Start = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-
-struct Quiet final : Logger {
-    void Write(LogLevel, std::string_view) override {}
-};
-
-// A player many hours in: a late level, every ship at its top tier (saved tiers are clamped to the highest),
-// every onboarding flow behind them and a full swarm of extractors and drones.
-game_save::GameSaveData LateGameSave() {
-    game_save::GameSaveData root;
-    root.CreateIfNull(Start);
-    root.metaSaveData->sdkUserId = "5d2c8b1e-7f3a-4c1d-9e8b-2a6f4d3c1b0e";
-    root.metaSaveData->sessionCount = 40;
-    root.metaSaveData->firstSessionTimestamp = Start;
-    root.metaSaveData->lastSaveTimestamp = Start;
-    root.levelSaveData->level = 35;
-    for (const char* ship :
-         {"Mothership", "RocketHubBuilding", "KineticStrikerBuilding", "DroneHubBuilding", "AsteroidDrillBuilding",
-          "Researchship", "SolarMirrorBuilding", "SanctuaryBuilding", "LaserBuilding", "AntiMatterReactorBuilding"}) {
-        root.levelSaveData->buildingTiers[ship] = 99;
-        root.levelSaveData->buildingPrestigeLevels[ship] = 3;
-    }
-    root.levelSaveData->morvantisHealth = SaveableBigDouble{.mantissa = 4.25, .exponent = 30};
-    root.idleIncomeSaveData->lastStoredDps = BigDouble(3.5, 24);
-    auto& items = root.inventorySaveData->intStackableItemAmounts;
-    items[std::string(ids::ItemIds::Currencies::HardCurrency)] = 5000;
-    items[std::string(ids::ItemIds::Match::Extractors)] = 100;
-    items[std::string(ids::ItemIds::Match::AttackerDrones)] = 100;
-    return root;
-}
-
-struct LateGame {
-    NullRenderDevice device{glm::ivec2{1016, 2208}};
-    std::unique_ptr<sdl::SdlRasterizer> rasterizer;
-    audio::NullAudioDevice audio{audio::DecodeWav};
-    device::HeadlessClipboard clipboard;
-    device::HeadlessLinkOpener links;
-    device::HeadlessHaptics haptics;
-    std::shared_ptr<files::MemoryFileSystem> files = std::make_shared<files::MemoryFileSystem>();
-    std::shared_ptr<app::SimulatedClock> clock =
-        std::make_shared<app::SimulatedClock>(Start.UtcDateTime(), Start.Offset());
-    std::unique_ptr<app::Engine> engine;
-    std::unique_ptr<game::GameApp> game;
-
-    // Empty, with `error` set, when the content, the fonts or start-up fail.
-    static std::unique_ptr<LateGame> Create(std::string& error) {
-        const std::optional<std::filesystem::path> content = game::FindContentFolder();
-        if (!content) {
-            error = "no content folder";
-            return nullptr;
-        }
-        auto late = std::make_unique<LateGame>();
-        late->rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(*content), error);
-        if (!late->rasterizer) return nullptr;
-        const saving::Bytes save = saving::Encode(LateGameSave());
-        (void)late->files->CreateFolders(DataFolder);
-        (void)late->files->WriteAndSync(game_save::GameSavePaths::In(DataFolder).save, save);
-
-        late->engine = std::make_unique<app::Engine>(app::EngineSettings{
-            .clock = late->clock, .logger = std::make_shared<Quiet>(), .seed = 1, .width = 1016, .height = 2208});
-        late->game = std::make_unique<game::GameApp>(*late->engine,
-                                                     game::Devices{.renderDevice = late->device,
-                                                                   .rasterizer = *late->rasterizer,
-                                                                   .audio = late->audio,
-                                                                   .files = late->files,
-                                                                   .clipboard = late->clipboard,
-                                                                   .links = late->links,
-                                                                   .haptics = late->haptics,
-                                                                   .dataFolder = DataFolder,
-                                                                   .contentFolder = *content},
-                                                     game::GameOptions{});
-        late->Step({input::Resize{.width = 1016, .height = 2208}});
-        // Start-up, the way onto the game screen, and time for the swarm to spread, anomalies to open and every
-        // damage row to fill.
-        for (int frame = 0; frame < 40 * FramesPerSecond && !late->game->Runner().IsBootstrapped().Value(); ++frame) {
-            late->Step();
-        }
-        if (!late->game->Runner().IsBootstrapped().Value()) {
-            error = "start-up did not finish";
-            return nullptr;
-        }
-        for (int frame = 0; frame < 20 * FramesPerSecond; ++frame) late->Step();
-        return late;
-    }
-
-    void Step(std::vector<input::InputEvent> events = {}) {
-        clock->Advance(TimeSpan::FromSeconds(1.0 / FramesPerSecond));
-        engine->Step(events);
-    }
-};
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;

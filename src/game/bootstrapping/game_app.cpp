@@ -21,8 +21,9 @@
 #include "game/presentation/consent/consent_scenes.h"
 #include "game/presentation/equipment/equipment_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
+#include "game/presentation/heroes/hero_scenes.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
-#include "game/presentation/pages/page_frame_scenes.h"
+#include "game/presentation/pages/page_assets.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
 #include "game/presentation/shop/shop_page_scene.h"
@@ -134,11 +135,11 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, assets.idlePopUp);
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);
     presentation::navigation::RegisterNavigationBarScene(scenes, *ui_, assets.navigation);
-    presentation::pages::RegisterPageFrameScenes(scenes, *ui_, assets.pages);
     presentation::equipment::RegisterEquipmentScenes(scenes, *ui_, assets.equipment);
     presentation::explore::RegisterSpaceExplorationScenes(scenes, *ui_, assets.explore);
     presentation::shop::RegisterShopPageScene(scenes, *ui_, assets.shop);
     presentation::talents::RegisterTalentPage(scenes, *ui_, assets.talents);
+    presentation::heroes::RegisterHeroScenes(scenes, *ui_, assets.heroes);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

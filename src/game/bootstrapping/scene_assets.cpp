@@ -52,6 +52,15 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     navigation.talentDot = talents;
     claimableMissions.flyingIcons = flyingIcons;
     claimableMissions.presentationProvider = presentations;
+    heroes.ships = shipDetail.ships;
+    heroes.inventory = topBar.inventory;
+    heroes.presentationProvider = presentations;
+    heroes.overlayText = overlays.overlayText;
+    heroes.pooledViews = battle.pooledViews;
+    heroes.collectionPage = navigation.heroes;
+    heroes.revealSound = sounds.Get(presentation::SoundIds::HeroReveal);
+    shipDetail.heroes = heroes;
+    navigation.heroAssets = heroes;
 
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
@@ -86,6 +95,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::shop::ReactiveAssetsOf(shop));
     add(presentation::talents::ReactiveAssetsOf(talents));
     add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
+    add(presentation::heroes::BindingObservers(heroes));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

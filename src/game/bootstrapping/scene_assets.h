@@ -13,10 +13,11 @@
 #include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/equipment/equipment_assets.h"
+#include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/overlays/overlay_scenes.h"
-#include "game/presentation/pages/page_frame_scenes.h"
+#include "game/presentation/pages/page_assets.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
@@ -58,7 +59,7 @@ public:
     presentation::ship_detail::ShipDetailAssets shipDetail;
     presentation::ads::AdsAssets ads;
     presentation::navigation::NavigationAssets navigation;
-    presentation::pages::PageFrameAssets pages;
+    presentation::pages::PageAssets pages;
     std::shared_ptr<consent::AcceptTermsOfServiceControllerReactiveAsset> termsOfService =
         std::make_shared<consent::AcceptTermsOfServiceControllerReactiveAsset>();
     presentation::equipment::EquipmentAssets equipment;
@@ -66,6 +67,7 @@ public:
     presentation::shop::ShopAssets shop;
     presentation::talents::TalentAssets talents;
     presentation::claimable_missions::ClaimableMissionAssets claimableMissions;
+    presentation::heroes::HeroAssets heroes;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -16,7 +16,7 @@
 #include "game/domain/equipment/equipment_item_level_controller.h"
 #include "game/domain/equipment/equipment_set_completion_reward_controller.h"
 #include "game/domain/equipment/equipment_set_config.h"
-#include "game/presentation/pages/page_frame_scenes.h"
+#include "game/presentation/pages/page_assets.h"
 
 namespace px::presentation::equipment {
 

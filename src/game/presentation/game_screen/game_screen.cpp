@@ -136,7 +136,7 @@ void RegisterGameScreen(scene::SceneManager& scenes, ui::UiSystem& ui, const Gam
     scenes.Register(std::string(GameSceneName),
                     [&ui, assets](scene::Scene& scene) { BuildGameScreen(scene, ui, assets); });
     damage_statistics::RegisterDamageStatPopUpScene(scenes, ui, assets.damage);
-    ship_detail::RegisterShipDetailPopUp(scenes, ui, assets.shipDetail);
+    ship_detail::RegisterShipDetailPopUp(scenes, ui, assets.shipDetail, {.crewTab = true});
 }
 
 }  // namespace px::presentation::game_screen

@@ -14,6 +14,7 @@
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/presentation/equipment/equipment_set_completion_reward_presenter.h"
+#include "game/presentation/heroes/hero_scenes.h"
 #include "game/presentation/navigation/navigation_bar_buttons.h"
 #include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
@@ -66,17 +67,18 @@ ButtonParts BarButton(scene::Node& bar, int index, std::string_view name, std::s
             .node = node};
 }
 
-void AddCurrencyButton(scene::Node& bar, int index, std::string_view name, std::string_view icon,
-                       std::string_view label,
-                       const std::shared_ptr<scene_management::SceneLoaderReactiveAsset>& loader,
-                       const NavigationAssets& assets, std::string lockedText, std::string_view itemId,
-                       CurrencyNavigationBarButton::Amount amount) {
+scene::Node& AddCurrencyButton(scene::Node& bar, int index, std::string_view name, std::string_view icon,
+                               std::string_view label,
+                               const std::shared_ptr<scene_management::SceneLoaderReactiveAsset>& loader,
+                               const NavigationAssets& assets, std::string lockedText, std::string_view itemId,
+                               CurrencyNavigationBarButton::Amount amount) {
     ButtonParts parts = BarButton(bar, index, name, icon, label, loader, assets, std::move(lockedText));
     parts.node.Add<CurrencyNavigationBarButton>(
         CurrencyNavigationBarButton::Settings{.button = std::move(parts.settings),
                                               .sources = {.inventory = assets.inventory, .saveData = assets.saveData},
                                               .itemId = std::string(itemId),
                                               .amount = amount});
+    return parts.node;
 }
 
 }  // namespace
@@ -104,8 +106,10 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
     AddCurrencyButton(bar, 0, "Shop", "icon-shop", "Shop", assets.shop, assets, "Earn your first gems to open the shop",
                       ItemIds::Currencies::HardCurrency, Amount::Int);
     shop::AddShopNotificationDot(*bar.FindDescendant("Shop"), assets.shopDot);
-    AddCurrencyButton(bar, 1, "Heroes", "icon-heroes", "Heroes", assets.heroes, assets,
-                      "Earn your first gems to meet the heroes", ItemIds::Currencies::HardCurrency, Amount::Int);
+    scene::Node& heroes =
+        AddCurrencyButton(bar, 1, "Heroes", "icon-heroes", "Heroes", assets.heroes, assets,
+                          "Earn your first gems to meet the heroes", ItemIds::Currencies::HardCurrency, Amount::Int);
+    heroes::AddHeroNotificationDot(heroes, assets.heroAssets);
     AddCurrencyButton(bar, 2, "Talents", "icon-talents", "Talents", assets.talents, assets,
                       "Prestige once to unlock talents", ItemIds::Match::Singularity, Amount::Int);
     talents::AddTalentNotificationDot(

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/domain/equipment/equipment_item_level_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
+#include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/shop/shop_assets.h"
 #include "game/presentation/space_exploration/space_exploration_assets.h"
 #include "game/presentation/talents/talent_assets.h"
@@ -46,6 +47,8 @@ struct NavigationAssets {
     shop::ShopAssets shopDot;
     // For the talent dot.
     talents::TalentAssets talentDot;
+    // For the heroes' alert dot.
+    heroes::HeroAssets heroAssets;
 };
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(const NavigationAssets& assets);

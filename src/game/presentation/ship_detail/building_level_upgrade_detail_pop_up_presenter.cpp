@@ -7,7 +7,6 @@
 #include "common/scene_management/scene_management_extensions.h"
 #include "core/log/log.h"
 #include "core/rx/frame_streams.h"
-#include "engine/animation/sequence.h"
 #include "engine/animation/tween_runner.h"
 #include "engine/app/engine.h"
 #include "game/domain/ships/sanctuary_building.h"
@@ -46,7 +45,14 @@ void ForwardEach(rx::SubscriptionBag& bag, const std::vector<const rx::ReadOnlyP
 }  // namespace
 
 BuildingLevelUpgradeDetailPopUpPresenter::BuildingLevelUpgradeDetailPopUpPresenter(Settings settings)
-    : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {
+    : ReactiveAssetReferenceComponent(std::move(settings.model)),
+      settings_(std::move(settings)),
+      slide_({.panel = settings_.levelUpgradeDetailTarget,
+              .area = settings_.levelUpgradeContainer,
+              .duration = settings_.animationDuration,
+              .slideInEasing = settings_.slideInEasing,
+              .slideOutEasing = settings_.slideOutEasing,
+              .offset = settings_.slideOffset}) {
     if (!settings_.unlockCost.presentationProvider)
         settings_.unlockCost.presentationProvider = settings_.assets.presentationProvider;
     if (!settings_.ascendCost.presentationProvider)
@@ -56,17 +62,7 @@ BuildingLevelUpgradeDetailPopUpPresenter::BuildingLevelUpgradeDetailPopUpPresent
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnComponentCreated() {
-    // The panel rests `slideOffset` below its place while hidden; the area rests that much lower while the panel
-    // is hidden and moves up to make room for it.
-    if (auto* detail = settings_.levelUpgradeDetailTarget.Get()) {
-        visibleDetailPivotY_ = detail->Pivot().y;
-        hiddenDetailPivotY_ = visibleDetailPivotY_ + settings_.slideOffset / std::max(1.0f, detail->Size().y);
-    }
-    if (auto* container = settings_.levelUpgradeContainer.Get()) {
-        adjustedContainerPivotY_ = container->Pivot().y;
-        normalContainerPivotY_ = adjustedContainerPivotY_ + settings_.slideOffset / std::max(1.0f, container->Size().y);
-    }
-    SetPivots(hiddenDetailPivotY_, normalContainerPivotY_);
+    slide_.Measure();
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChanged(
@@ -81,7 +77,7 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChanged(
 void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChangedToNull() {
     unlockedSubscriptions_.Clear();
     selectedBuildingSubscriptions_.Clear();
-    animationSequence_.Kill();
+    slide_.Stop();
     ClearResearchList();
     controller_ = nullptr;
     ship_ = nullptr;
@@ -321,49 +317,8 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnPrestigeClicked() {
     overlay_text::AddOverlayText(*settings_.assets.overlayText, std::string(text));
 }
 
-void BuildingLevelUpgradeDetailPopUpPresenter::SetPivots(float detail, float container) {
-    if (auto* target = settings_.levelUpgradeDetailTarget.Get()) target->SetPivot({target->Pivot().x, detail});
-    if (auto* area = settings_.levelUpgradeContainer.Get()) area->SetPivot({area->Pivot().x, container});
-}
-
 void BuildingLevelUpgradeDetailPopUpPresenter::SetDetailPresenterVisible(bool visible, bool immediate) {
-    if (visible == isDetailPresenterVisible_) return;
-    isDetailPresenterVisible_ = visible;
-    animationSequence_.Complete();
-    scene::Node* panel = settings_.levelUpgradeDetailTarget ? &settings_.levelUpgradeDetailTarget->GetNode() : nullptr;
-    if (immediate) {
-        if (panel) panel->SetActive(visible);
-        SetPivots(visible ? visibleDetailPivotY_ : hiddenDetailPivotY_,
-                  visible ? adjustedContainerPivotY_ : normalContainerPivotY_);
-        return;
-    }
-    ui::RectTransform* target = settings_.levelUpgradeDetailTarget.Get();
-    ui::RectTransform* area = settings_.levelUpgradeContainer.Get();
-    if (!target || !area) return;
-    auto pivotTween = [this](ui::RectTransform* rect, float to, animation::Ease ease) {
-        return animation::TweenSettings<float>{
-            .get = [rect] { return rect->Pivot().y; },
-            .set = [rect](float y) { rect->SetPivot({rect->Pivot().x, y}); },
-            .to = to,
-            .duration = settings_.animationDuration,
-            .ease = ease,
-            .lifetime = rect->Lifetime(),
-        };
-    };
-    animation::Sequence sequence;
-    if (visible) {
-        if (panel) panel->SetActive(true);
-        SetPivots(hiddenDetailPivotY_, normalContainerPivotY_);
-        sequence.Append(pivotTween(target, visibleDetailPivotY_, settings_.slideInEasing));
-        sequence.Join(pivotTween(area, adjustedContainerPivotY_, settings_.slideInEasing));
-    } else {
-        sequence.Append(pivotTween(target, hiddenDetailPivotY_, settings_.slideOutEasing));
-        sequence.Join(pivotTween(area, normalContainerPivotY_, settings_.slideOutEasing));
-        sequence.AppendCallback([panel = scene::Ref<scene::Node>(panel)] {
-            if (scene::Node* live = panel.Get()) live->SetActive(false);
-        });
-    }
-    animationSequence_ = GetEngine().Tweens().Play(std::move(sequence));
+    slide_.SetVisible(visible, immediate, GetEngine().Tweens());
 }
 
 }  // namespace px::presentation::ship_detail

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/domain/ships/building_detail_pop_up_presentation_controller.h"
 #include "game/presentation/inventory/inventory_item_amount_presenter.h"
+#include "game/presentation/ship_detail/detail_panel_slide.h"
 #include "game/presentation/ship_detail/level_upgrade_presenter.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ship_detail/ship_detail_views.h"
@@ -93,7 +94,6 @@ private:
     void OnAscendClicked();
     void OnPrestigeClicked();
     void SetDetailPresenterVisible(bool visible, bool immediate);
-    void SetPivots(float detail, float container);
     bool IsResearchShip(const std::shared_ptr<px::ships::IBuilding>& ship) const;
     std::shared_ptr<px::ships::IBuilding> ResearchShip() const;
 
@@ -104,12 +104,7 @@ private:
     std::shared_ptr<px::ships::IBuilding> ship_;
     rx::SubscriptionBag unlockedSubscriptions_;
     rx::SubscriptionBag selectedBuildingSubscriptions_;
-    float hiddenDetailPivotY_ = 0;
-    float visibleDetailPivotY_ = 0;
-    float normalContainerPivotY_ = 0;
-    float adjustedContainerPivotY_ = 0;
-    animation::Tween animationSequence_;
-    bool isDetailPresenterVisible_ = false;
+    DetailPanelSlide slide_;
 };
 
 }  // namespace px::presentation::ship_detail

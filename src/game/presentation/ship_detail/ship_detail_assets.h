@@ -16,6 +16,7 @@
 #include "game/domain/level_upgrades/level_upgrade_unlockable_provider.h"
 #include "game/domain/ships/building.h"
 #include "game/domain/ships/building_detail_pop_up_presentation_controller.h"
+#include "game/presentation/heroes/hero_assets.h"
 
 namespace px::presentation::ship_detail {
 
@@ -61,14 +62,19 @@ struct ShipDetailAssets {
     // The pop-up's own loader, for its close button.
     Slot<std::shared_ptr<scene_management::ISceneLoader>> popUpLoader =
         MakeSlot<std::shared_ptr<scene_management::ISceneLoader>>(ShipDetailPopUpName);
+    // The crew tab's heroes.
+    heroes::HeroAssets heroes;
 };
 
 // Every slot, for the start-up runner's reactive assets.
 inline std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> BindingObservers(
     const ShipDetailAssets& assets) {
-    return {assets.detailController,   assets.ships,           assets.inventory,        assets.presentationProvider,
-            assets.unlockableProvider, assets.levelController, assets.statTextProvider, assets.overlayText,
-            assets.signalBus,          assets.popUpLoader};
+    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> all = {
+        assets.detailController,   assets.ships,           assets.inventory,        assets.presentationProvider,
+        assets.unlockableProvider, assets.levelController, assets.statTextProvider, assets.overlayText,
+        assets.signalBus,          assets.popUpLoader};
+    for (auto& slot : heroes::BindingObservers(assets.heroes)) all.push_back(std::move(slot));
+    return all;
 }
 
 }  // namespace px::presentation::ship_detail

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "game/domain/ships/sanctuary_building.h"
 #include "game/kit/art_sizes.h"
 #include "game/kit/badge.h"
@@ -24,6 +25,9 @@
 #include "game/kit/tabs.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
+#include "game/presentation/heroes/building_modifier_hero_detail_pop_up_presenter.h"
+#include "game/presentation/heroes/hero_scenes.h"
+#include "game/presentation/ship_detail/building_hero_detail_pop_up_presenter.h"
 
 namespace px::presentation::ship_detail {
 
@@ -275,6 +279,56 @@ ResearchBuildingLevelUpgradePresenter& ResearchRow(scene::Node& parent, const Sh
     return row.Add<ResearchBuildingLevelUpgradePresenter>({.presenters = {scene::Ref<UpgradePresenterBase>(panel)}});
 }
 
+// One hero of the crew list: a card whose tap picks the hero, or drops the pick; a locked hero is refused with a
+// word on where to unlock it.
+views::ViewTemplate<heroes::HeroPresenterBase> CrewEntryTemplate(const ShipDetailAssets& assets) {
+    const heroes::HeroAssets& crew = assets.heroes;
+    return {.name = "CrewHero", .build = [crew](scene::Node& parent) -> heroes::HeroPresenterBase& {
+                heroes::HeroCardParts card = heroes::HeroCard(
+                    parent, crew, {.name = "CrewHero", .rect = RectTransform::At({0, 1}, {0, 0}, {222, 300})});
+                return card.node.Add<heroes::BuildingModifierHeroCrewOverviewEntryPresenter>(
+                    {.overlayTextController = crew.overlayText,
+                     .selectedHero = crew.crewSelectedHero,
+                     .subPresenters = {scene::Ref<heroes::HeroPresenterBase>(card.presenter)},
+                     .selectButton = scene::Ref(card.button),
+                     .selectedObjects = {scene::Ref(card.selected)},
+                     .canSelectWhenLocked = false});
+            }};
+}
+
+// The crew tab: the crew bonus above the ship's heroes, and the picked hero's panel below them.
+void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, float areaHeight, float detailTop) {
+    scene::Node& area = ui::AddChild(tab, "CrewArea", Row(areaTop, areaHeight));
+    kit::Text(area, {.name = "CrewCaption",
+                     .text = "CREW",
+                     .type = theme::Caption,
+                     .color = theme::TextMuted,
+                     .horizontal = text::HorizontalAlign::Left,
+                     .rect = Row(0, CaptionHeight)});
+    ui::Label& bonus = kit::Text(area, {.name = "CrewBonus",
+                                        .type = theme::Value,
+                                        .color = theme::Gain,
+                                        .horizontal = text::HorizontalAlign::Right,
+                                        .rect = Row(0, CaptionHeight)});
+    scene::Node& list = ui::AddChild(area, "CrewList", Row(CaptionHeight + 16, 300));
+    list.Add<ui::RowLayout>({.spacing = theme::Gap, .childAlignment = ui::align::UpperLeft});
+    heroes::BuildingModifierHeroPresenter& detail = heroes::HeroShowcase(
+        tab, assets.heroes, {.name = "CrewDetail", .rect = Row(detailTop, DetailHeight), .portrait = 300});
+    tab.Add<BuildingHeroDetailPopUpPresenter>({
+        .model = {.asset = assets.detailController},
+        .heroCollectionController = assets.heroes.collection,
+        .selectedHero = assets.heroes.crewSelectedHero,
+        .heroPresenters = {.manager = assets.heroes.pooledViews,
+                           .viewTemplate = CrewEntryTemplate(assets),
+                           .parent = scene::Ref(list)},
+        .heroDetailPresenter = scene::Ref<heroes::HeroPresenterBase>(detail),
+        .crewBonusText = scene::Ref(ViewOn(bonus, "Crew bonus +{0}%")),
+        .slide = {.panel = scene::Ref(*ui::RectOf(detail.GetNode())),
+                  .area = scene::Ref(*ui::RectOf(area)),
+                  .offset = SlideOffset},
+    });
+}
+
 }  // namespace
 
 ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailAssets& assets,
@@ -344,9 +398,10 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
     close.node.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.popUpLoader}, .button = scene::Ref(close.button)});
 
-    // The tabs' contents below the header; the crew tab's comes with the heroes.
+    // The tabs' contents below the header.
     scene::Node& upgradesTab = ui::AddChild(body, "UpgradesTab", RectTransform::Stretch());
     scene::Node& crewTab = ui::AddChild(body, "CrewTab", RectTransform::Stretch());
+    if (settings.crewTab) CrewTab(crewTab, assets, actionsTop, detailTop - theme::Gap - actionsTop, detailTop);
 
     // The locked ship: what building it costs.
     scene::Node& locked = ui::AddChild(upgradesTab, "LockedView", RectTransform::Stretch(0, 0, 0, actionsTop));

@@ -12,7 +12,7 @@
 #include "game/domain/shop/shop_config.h"
 #include "game/domain/shop/shop_offer_controller.h"
 #include "game/domain/shop/timed_purchase_option_requirements.h"
-#include "game/presentation/pages/page_frame_scenes.h"
+#include "game/presentation/pages/page_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::presentation::shop {

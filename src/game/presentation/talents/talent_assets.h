@@ -8,7 +8,7 @@
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "game/domain/talents/talent_collection_controller.h"
 #include "game/domain/talents/talent_controller.h"
-#include "game/presentation/pages/page_frame_scenes.h"
+#include "game/presentation/pages/page_assets.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::presentation::talents {

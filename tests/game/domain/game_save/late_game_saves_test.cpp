@@ -154,6 +154,28 @@ GameSaveData TalentsGame() {
     return root;
 }
 
+// A young game that has found its first gems: only the Mothership built, so that every recruit brings its
+// commander, with gems for six recruits and hero xp for four of his levels.
+GameSaveData HeroesGame() {
+    GameSaveData root = Started(4, 1.0 * 3600);
+    root.levelSaveData->level = 6;
+    root.levelSaveData->morvantisHealth = SaveableBigDouble{.mantissa = 4.0, .exponent = 3};
+    Build(root, Ships()[0], 1, 1, 1);
+    Hold(root, BigDouble(1.2, 3), 180);
+    root.inventorySaveData->intStackableItemAmounts["hero-xp"] = 100;
+    root.inventorySaveData->hasOwnedItem["hero-xp"] = true;
+    root.idleIncomeSaveData->lastStoredDps = BigDouble(40);
+    return root;
+}
+
+// The same young game before any gem was ever held: the heroes are still locked away.
+GameSaveData NoGemsGame() {
+    GameSaveData root = HeroesGame();
+    root.inventorySaveData->intStackableItemAmounts.erase("hard-currency");
+    root.inventorySaveData->hasOwnedItem.erase("hard-currency");
+    return root;
+}
+
 saving::Bytes ReadFixture(const std::string& name) {
     std::ifstream file(std::string(PX_SAVE_FIXTURES_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -163,7 +185,8 @@ TEST(LateGameSavesTest, StoredSavesAreTheRecordsTheyWereWrittenFrom) {
     const bool update = std::getenv("PX_UPDATE_SAVE_FIXTURES") != nullptr;
     for (const auto& [name, record] :
          {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
-          std::pair{"end-game.save", EndGame()}, std::pair{"talents.save", TalentsGame()}}) {
+          std::pair{"end-game.save", EndGame()}, std::pair{"talents.save", TalentsGame()},
+          std::pair{"heroes.save", HeroesGame()}, std::pair{"no-gems.save", NoGemsGame()}}) {
         SCOPED_TRACE(name);
         if (update) {
             const saving::Bytes bytes = saving::Encode(record);
