@@ -206,6 +206,7 @@ private:
         std::cout << fmt::format("{} days simulated in {:.1f} s (seed {})\n", options_.days, wall, options_.seed);
         const auto [claimed, configured] = bot_->ClaimedMissions();
         std::cout << fmt::format("claimable missions claimed: {} of {}\n", claimed, configured);
+        for (const auto& line : bot_->ShipSummary()) std::cout << "  " << line << "\n";
         int missed = 0;
         for (const MilestoneResult& row : JudgeMilestones(log_)) {
             const char* verdict = !row.judged ? "not judged" : row.met ? "ok" : "MISSED";

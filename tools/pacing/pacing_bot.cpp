@@ -26,10 +26,11 @@ constexpr double TierUpGainShare = 0.1;
 constexpr double PocketMoneyShare = 0.05;
 constexpr int MaxBuysPerRound = 200;
 
-// The damage source of each attacking ship whose source is not named after the ship.
-const std::map<std::string, std::string, std::less<>> SourceOfShip = {
-    {"Mothership", "OrbitingAttacker"},
-    {"DroneHubBuilding", "AttackerDrone"},
+// The damage sources of each attacking ship whose source is not named after the ship: the Mothership's extractors,
+// and the drone hub's drones with the anomalies they open.
+const std::map<std::string, std::vector<std::string>, std::less<>> SourcesOfShip = {
+    {"Mothership", {"OrbitingAttacker"}},
+    {"DroneHubBuilding", {"AttackerDrone", "Weakspot"}},
 };
 
 BigDouble ToBig(const processing_pipelines::StatValue& value) {
@@ -418,16 +419,40 @@ std::map<std::string, double> PacingBot::DamageShares() const {
     if (!(total > 0)) return shares;
     for (const auto& [id, ship] : *ships_) {
         if (!level_upgrades::HasDpsEstimate(ship->Config())) continue;
-        const auto source = SourceOfShip.find(id);
+        const auto sources = SourcesOfShip.find(id);
         try {
-            const double dps =
-                damage_->GetDamagePerSecond(source == SourceOfShip.end() ? id : source->second).Value().ToDouble();
+            double dps = 0;
+            if (sources == SourcesOfShip.end()) {
+                dps = damage_->GetDamagePerSecond(id).Value().ToDouble();
+            } else {
+                for (const std::string& source : sources->second) {
+                    dps += damage_->GetDamagePerSecond(source).Value().ToDouble();
+                }
+            }
             shares[id] = dps / total;
         } catch (const std::invalid_argument&) {
             // The damage statistics do not follow this ship.
         }
     }
     return shares;
+}
+
+std::vector<std::string> PacingBot::ShipSummary() const {
+    std::vector<std::string> lines;
+    for (const auto& [id, ship] : *ships_) {
+        if (!ship->IsUnlocked().Value()) {
+            lines.push_back(fmt::format("{}: not built", id));
+            continue;
+        }
+        std::string line = fmt::format("{}: tier {}, prestige {}, {} dmg/s, upgrades", id, ship->Tier().Value(),
+                                       ship->PrestigeLevel().Value(), ShipDps(*ship).ToString());
+        for (const auto& upgrade : ship->Upgrades()) {
+            line += fmt::format(" {} {}/{}", upgrade->Config().id, upgrade->CurrentLevel().Value(),
+                                upgrade->Config().MaxLevel());
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::pair<int, int> PacingBot::ClaimedMissions() const {

@@ -60,6 +60,8 @@ public:
     int OpenPages() const;
     // Each attacking ship's share of the total damage now, by ship id; empty while nothing deals damage.
     std::map<std::string, double> DamageShares() const;
+    // A line per ship: built or not, tier, prestige level and each upgrade's level of its top.
+    std::vector<std::string> ShipSummary() const;
     // Claimed and configured missions of the claimable chain.
     std::pair<int, int> ClaimedMissions() const;
     inventory::IInventoryItemCollection& Inventory() const { return *inventory_; }
