@@ -48,7 +48,7 @@ struct ErrorLog final : Logger {
 struct Options {
     uint64_t seed = 1;
     int days = 30;
-    int framesPerSecond = 10;
+    int framesPerSecond = 60;
     std::filesystem::path out = ".";
     std::optional<std::filesystem::path> saves;
 };
@@ -89,7 +89,8 @@ public:
             if (day == 2) KeepSave("day-3.save");
             Progress(day + 1, wallStart);
         }
-        log_.simulatedSeconds = now_;
+        // The run covered its last day whole, though its last visit ended in the afternoon.
+        log_.simulatedSeconds = options_.days * Day;
         if (options_.days >= 30) KeepSave("day-30.save");
         WriteChart();
         return Report(wallStart);

@@ -82,7 +82,7 @@ std::vector<MilestoneResult> JudgeMilestones(const MilestoneLog& log) {
         for (const auto& [ship, share] : log.highestDamageShare) {
             if (share >= LowestDamageShare) continue;
             shares.met = false;
-            low += fmt::format("{}{} {:.0f}%", low.empty() ? "" : ", ", ship, share * 100);
+            low += fmt::format("{}{} {:.1f}%", low.empty() ? "" : ", ", ship, share * 100);
         }
         shares.measured = shares.met ? "all reached it" : low.empty() ? "no ship dealt damage" : "below: " + low;
         // A late ship may still come into its own before the end of the month.

@@ -90,7 +90,7 @@ TEST(MilestonesTest, IdleVisitsLongWaitsAndWeakShipsAreNamed) {
     EXPECT_FALSE(Row(rows, "longest wait in the first hour with nothing to buy or claim").met);
     const MilestoneResult& shares = Row(rows, "each attacking ship's share of the damage");
     EXPECT_FALSE(shares.met);
-    EXPECT_EQ(shares.measured, "below: DroneHubBuilding 2%");
+    EXPECT_EQ(shares.measured, "below: DroneHubBuilding 2.0%");
 }
 
 }  // namespace
