@@ -84,10 +84,13 @@ public:
                 AwayUntil(start);
                 const bool first = day == 0 && hour == 0;
                 Visit(first ? FirstSession : VisitLength, first);
-                if (first) KeepSave("hour-1.save");
+                if (first) {
+                    KeepSave("hour-1.save");
+                    Progress("hour 1", wallStart);
+                }
             }
             if (day == 2) KeepSave("day-3.save");
-            Progress(day + 1, wallStart);
+            Progress(fmt::format("day {}/{}", day + 1, options_.days), wallStart);
         }
         // The run covered its last day whole, though its last visit ended in the afternoon.
         log_.simulatedSeconds = options_.days * Day;
@@ -190,11 +193,10 @@ private:
         std::cout << fmt::format("wrote {} ({} bytes)\n", (*options_.saves / name).string(), read.bytes.size());
     }
 
-    void Progress(int day, std::chrono::steady_clock::time_point wallStart) const {
+    void Progress(const std::string& when, std::chrono::steady_clock::time_point wallStart) const {
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        std::cerr << fmt::format("day {}/{}: level {}/{}, {} ships, {} dmg/s ({:.0f} s)\n", day, options_.days,
-                                 bot_->Level(), bot_->LastLevel(), bot_->UnlockedShips(), bot_->TotalDps().ToString(),
-                                 wall);
+        std::cerr << fmt::format("{}: level {}/{}, {} ships, {} dmg/s ({:.0f} s)\n", when, bot_->Level(),
+                                 bot_->LastLevel(), bot_->UnlockedShips(), bot_->TotalDps().ToString(), wall);
     }
 
     void WriteChart() const {
