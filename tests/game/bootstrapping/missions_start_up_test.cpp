@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
+#include "common/saving/record_codec.h"
 #include "engine/files/memory_file_system.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "game/bootstrapping/headless_game.h"
@@ -148,6 +149,22 @@ TEST_F(MissionsStartUpTest, TheClaimableChainWaitsForTheTutorial) {
     EXPECT_EQ(chain->ActiveMission().Value(), nullptr);
     EXPECT_EQ(chain->MissionControllersByIndex().size(), 2u);
     EXPECT_EQ(game->Root().SaveData()->claimableMissionSaveData->activeMissionIndex, 0);
+}
+
+// A player past the last claimable mission and the last exploration mission still gets into the game, and the
+// shop's exchange still prices its offers.
+TEST_F(MissionsStartUpTest, TheGameStartsWithBothMissionChainsFinished) {
+    StartUp();
+    RunFor(1);
+    game.reset();
+    auto saved = saving::Decode<game_save::GameSaveData>(memory.Read("/data/data.save").bytes);
+    saved.claimableMissionSaveData->activeMissionIndex = 2;
+    saved.spaceExplorationMissionsSaveData->activeMissionIndex = 3;
+    ASSERT_TRUE(memory.WriteAndSync("/data/data.save", saving::Encode(saved)).Ok());
+
+    StartUp();
+    EXPECT_EQ(Get<claimable_missions::IClaimableMissionCollectionController>()->ActiveMission().Value(), nullptr);
+    RunFor(1);
 }
 
 }  // namespace
