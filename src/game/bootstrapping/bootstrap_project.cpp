@@ -32,6 +32,7 @@ BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
                                                          .platform = settings_.consentPlatform,
                                                          .preferences = settings_.preferences,
                                                          .scenes = settings_.engine.Scenes()});
+    bootstrapShop_ = std::make_shared<BootstrapShop>(settings_.engine);
 }
 
 // The steps keep their fixed numbers; the features not built yet take their places when they come.
@@ -65,7 +66,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallClaimableMissions();                                                               // 19
     InstallIdleIncome();                                                                      // 19
     InstallBattleEffects();                                                                   // 20
-    InstallShop();                                                                            // 21
+    co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
     InstallSaving();                                                                          // 22
 }
 

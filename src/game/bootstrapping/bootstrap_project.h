@@ -22,6 +22,7 @@
 #include "engine/files/file_system.h"
 #include "engine/preferences/preferences.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
+#include "game/bootstrapping/bootstrap_shop.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "sdk/attribution/attribution_sdk.h"
 #include "sdk/cloud/cloud_dependencies.h"
@@ -70,8 +71,8 @@ public:
     explicit BootstrapProjectInternal(Settings settings);
 
     std::vector<std::shared_ptr<bootstrap::IBootstrapper>> GetNestedBootstrappers() const override {
-        return {bootstrapScenes_, bootstrapMediationSdk_, bootstrapAcceptTermsOfService_, bootstrapCloudServicesCheck_,
-                bootstrapAttributionSdk_};
+        return {bootstrapScenes_, bootstrapMediationSdk_,       bootstrapAcceptTermsOfService_,
+                bootstrapShop_,   bootstrapCloudServicesCheck_, bootstrapAttributionSdk_};
     }
 
     // The root record of the latest attempt; null before the first has loaded it.
@@ -120,8 +121,6 @@ private:
     void InstallIdleIncome();
     // Anomalies, attack types, extractors and drones.
     void InstallBattleEffects();
-    // The shop's offers, its controller, the save controller that counts purchases, and the offer highlighting.
-    void InstallShop();
     // The level and meta save controllers and the game save controller with its immediate-save trigger.
     void InstallSaving();
 
@@ -139,6 +138,7 @@ private:
     std::shared_ptr<BootstrapProjectScenes> bootstrapScenes_;
     std::shared_ptr<ads::BootstrapMediationSdk> bootstrapMediationSdk_;
     std::shared_ptr<consent::BootstrapAcceptTermsOfService> bootstrapAcceptTermsOfService_;
+    std::shared_ptr<BootstrapShop> bootstrapShop_;
     // Made anew by every run.
     std::shared_ptr<bootstrap::BootstrapCloudServicesCheck> bootstrapCloudServicesCheck_;
     std::shared_ptr<attribution::BootstrapAttributionSdk> bootstrapAttributionSdk_;

@@ -1,3 +1,5 @@
+#include "game/bootstrapping/bootstrap_shop.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,9 +10,9 @@
 #include "common/scene_management/scene.h"
 #include "common/time_provider/time_provider.h"
 #include "core/rx/observable.h"
-#include "game/bootstrapping/bootstrap_project.h"
 #include "game/domain/claimable_missions/claimable_mission_collection_controller.h"
 #include "game/domain/damage_statistics/damage_stat_provider.h"
+#include "game/domain/game_save/game_save_data.h"
 #include "game/domain/shop/offer_highlight_controller.h"
 #include "game/domain/shop/resource_exchange_offer_amount.h"
 #include "game/domain/shop/shop_config.h"
@@ -49,12 +51,12 @@ std::string Text(std::string_view text) {
 // The shop's offers from its configuration and save record: the starter pack and the sequential offers are shown
 // by their contents and carry no purchase option, and so are the hard-currency packs; the free daily claim and
 // the exchange offers can be taken.
-void BootstrapProjectInternal::InstallShop() {
+void BootstrapShop::Install() {
     const auto config = Get<ShopConfig>();
     const auto timeProvider = Get<time_provider::ITimeProvider>();
     const Inventory inventory = Get<inventory::IInventoryItemCollection>();
-    const std::shared_ptr<ShopSaveData> saved = saveData_->shopSaveData;
-    const rx::Observable<rx::Unit> resumes = Resumes(settings_.engine);
+    const std::shared_ptr<ShopSaveData> saved = Get<game_save::GameSaveData>()->shopSaveData;
+    const rx::Observable<rx::Unit> resumes = Resumes(engine_);
     std::vector<ShopOfferPtr> offers;
 
     // The contents of a special offer: its big-number stacks, then its int stacks.
