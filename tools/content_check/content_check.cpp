@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 41> Rules = {
+constexpr std::array<Rule, 45> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -53,6 +53,10 @@ constexpr std::array<Rule, 41> Rules = {
     HeroLevelsLeadWithAFactorAndCostHeroXp,
     HeroStarCapsRiseWithLevelsUpToTheLast,
     AHeroComesFromTierOne,
+    LiveOpsWindowsAndCyclesArePositive,
+    LiveOpsEventIdsAreUniqueAndScheduled,
+    LuckyDrawsHaveWeightedSlotsAndPrices,
+    DailyLoginRewardsCoverSevenDays,
 };
 
 }  // namespace

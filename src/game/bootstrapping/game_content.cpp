@@ -66,6 +66,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     }
     AddAdsAssets(records.ads, assets);
     AddMissionsAssets(records.missions, assets);
+    AddLiveOpsAssets(records.liveOps, assets);
     GameContent content = assets.Take();
     AddTalentAssets(records.talents, content.assets);
     AddEquipmentAssets(records.equipment, content.assets);
