@@ -71,4 +71,14 @@ private:
     rx::SubscriptionBag bag_;
 };
 
+// Makes the concrete condition for a configuration, continuing from the saved progress (zero when none is saved),
+// with the required amount its configuration sets. The quests' owner (the battle pass) asks for one per quest;
+// the game binds none yet.
+class IFulfillableConditionFactory {
+public:
+    virtual ~IFulfillableConditionFactory() = default;
+    virtual std::shared_ptr<FulfillableCondition> Create(std::shared_ptr<const IFulfillableConditionConfig> config,
+                                                         const BigDouble& savedProgress) = 0;
+};
+
 }  // namespace px::quests
