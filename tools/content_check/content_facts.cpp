@@ -161,6 +161,7 @@ std::vector<ItemListUse> AllItemLists(const GameContentRecords& records) {
     lists.push_back(
         {ContentFiles::StartingInventory, 2, "the starting inventory", &records.startingInventory.startingInventory});
     AppendMissionItemLists(records, lists);
+    AppendLiveOpsItemLists(records, lists);
     return lists;
 }
 

@@ -55,6 +55,12 @@ void EquipmentLevelsAreTotalsLedByAMultiplier(const Content& content, Violations
 void EquipmentSetsAreFilledAndRewarded(const Content& content, Violations& violations);
 void EquipmentAndHeroModifiersNameStartUpStats(const Content& content, Violations& violations);
 
+// Live operations and the daily login rewards.
+void LiveOpsWindowsAndCyclesArePositive(const Content& content, Violations& violations);
+void LiveOpsEventIdsAreUniqueAndScheduled(const Content& content, Violations& violations);
+void LuckyDrawsHaveWeightedSlotsAndPrices(const Content& content, Violations& violations);
+void DailyLoginRewardsCoverSevenDays(const Content& content, Violations& violations);
+
 // Heroes.
 void HeroesHaveAKnownRarityAndShip(const Content& content, Violations& violations);
 void EveryFilteredShipHasAHeroAndASet(const Content& content, Violations& violations);

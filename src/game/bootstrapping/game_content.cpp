@@ -67,6 +67,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     AddAdsAssets(records.ads, assets);
     AddMissionsAssets(records.missions, assets);
     assets.Add<shop::ShopConfig>({}, records.shop);
+    AddLiveOpsAssets(records.liveOps, assets);
     GameContent content = assets.Take();
     AddTalentAssets(records.talents, content.assets);
     AddEquipmentAssets(records.equipment, content.assets);

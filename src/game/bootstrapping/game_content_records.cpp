@@ -167,6 +167,7 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
         records.idleIncome = idle_income::IdleIncomeConfig::FromSheet(read(ContentFiles::IdleIncome));
         records.ads = ReadAdsContent(read);
         records.missions = ReadMissionsContent(read);
+        records.liveOps = ReadLiveOpsContent(read);
         records.talents = ReadTalentContent(read(TalentContentFiles::Talents), read(TalentContentFiles::Tree));
         records.equipment = ReadEquipmentContent(read);
         records.heroes = ReadHeroContent(read);

@@ -15,6 +15,7 @@
 #include "game/bootstrapping/game_content_ads.h"
 #include "game/bootstrapping/game_content_equipment.h"
 #include "game/bootstrapping/game_content_heroes.h"
+#include "game/bootstrapping/game_content_live_ops.h"
 #include "game/bootstrapping/game_content_missions.h"
 #include "game/bootstrapping/game_content_talents.h"
 #include "game/domain/anomalies/weakspot_config.h"
@@ -85,6 +86,7 @@ struct GameContentRecords {
     std::vector<std::shared_ptr<const level_upgrades::LevelUpgradeConfig>> levelUpgrades;
     AdsContent ads;
     MissionsContent missions;
+    LiveOpsContent liveOps;
     TalentContent talents;
     EquipmentContent equipment;
     HeroContent heroes;

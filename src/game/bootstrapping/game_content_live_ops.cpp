@@ -1,0 +1,14 @@
+#include "game/bootstrapping/game_content_live_ops.h"
+
+namespace px::game {
+
+LiveOpsContent ReadLiveOpsContent(const std::function<const sheets::Table&(std::string_view file)>& read) {
+    return {
+        .schedules = live_ops_events::ReadLiveOpsEventLocalConfigs(read(LiveOpsContentFiles::Schedules)),
+        .luckyDraws = lucky_draw::ReadLuckyDrawConfigCollection(read(LiveOpsContentFiles::LuckyDraws)),
+        .dailyLoginRewards =
+            daily_login_rewards::ReadDailyLoginRewardsConfig(read(LiveOpsContentFiles::DailyLoginRewards)),
+    };
+}
+
+}  // namespace px::game

@@ -1,0 +1,57 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content_check.h"
+#include "edited_content.h"
+
+namespace px::content_check {
+namespace {
+
+class LiveOpsRulesTest : public testing::EditedContentTest {};
+
+TEST_F(LiveOpsRulesTest, EachBrokenLiveOpsRuleIsReportedAtItsRow) {
+    struct Case {
+        std::string_view file, what, with;
+        int row;
+        std::string_view rule;
+    };
+    constexpr std::string_view Schedules = "sheets/live_ops_events.csv", Draws = "sheets/lucky_draws.csv",
+                               Login = "sheets/daily_login_rewards.csv";
+    const Case cases[] = {
+        {Schedules, "1767225600,1767830400,", "1767225600,1767225600,", 2, "ends before it starts"},
+        {Schedules, "1767830400,true,0", "1767830400,true,-604800", 2, "cycle that is not positive"},
+        {Draws, "lucky_draw,Lucky Draw", "weekly_draw,Lucky Draw", 2, "has no schedule"},
+        {Draws, "hard-currency:100,,1,Legendary", "gems:100,,1,Legendary", 2, "not restored at start-up"},
+        {Login, "hard-currency:25,\n", "", 0, "has 6 days of rewards"},
+        {Login, ",shards:20", ",gems:20", 3, "not restored at start-up"},
+    };
+    for (const Case& broken : cases) {
+        Reset();
+        ASSERT_TRUE(Edit(broken.file, broken.what, broken.with)) << broken.what;
+        const std::vector<Violation> violations = Check();
+        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
+            return violation.file == broken.file && violation.row == broken.row &&
+                   violation.rule.find(broken.rule) != std::string::npos;
+        });
+        std::string all;
+        for (const Violation& violation : violations) all += ToString(violation) + "\n";
+        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
+    }
+}
+
+TEST_F(LiveOpsRulesTest, ABoardWithNothingToDrawIsReported) {
+    for (const char* row : {",1,Legendary", ",4,Rare", ",3,Epic", ",2,Epic", ",3,Rare"}) {
+        std::string zero(row);
+        zero.replace(1, zero.find(',', 1) - 1, "0");
+        while (Edit("sheets/lucky_draws.csv", row, zero)) {
+        }
+    }
+    const std::vector<Violation> violations = Check();
+    EXPECT_TRUE(std::ranges::any_of(violations, [](const Violation& violation) {
+        return violation.rule.find("no slot of lucky_draw can be drawn") != std::string::npos;
+    }));
+}
+
+}  // namespace
+}  // namespace px::content_check
