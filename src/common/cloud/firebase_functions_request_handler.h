@@ -15,7 +15,7 @@
 #include "sdk/cloud/cloud_functions.h"
 #include "sdk/crash_reports/crash_reporter.h"
 
-namespace px::cloud_helpers {
+namespace px::cloud_services {
 
 // Runs one callable cloud function: the request writes itself into the map sent (with the client's version added),
 // the result map fills the one response object. A failed call is tried twice more at once; the last failure is
@@ -87,4 +87,4 @@ private:
     tasks::Scope scope_;
 };
 
-}  // namespace px::cloud_helpers
+}  // namespace px::cloud_services

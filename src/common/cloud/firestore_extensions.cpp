@@ -6,7 +6,7 @@
 #include "core/tasks/cancellation.h"
 #include "sdk/cloud/cloud_error.h"
 
-namespace px::cloud_helpers {
+namespace px::cloud_services {
 
 tasks::Task<cloud::DocumentSnapshot> FirestoreExtensions::GetSnapshotAsyncExtended(
     std::shared_ptr<cloud::IDocumentStore> store, std::string path) {
@@ -38,4 +38,4 @@ tasks::Task<cloud::DocumentSnapshot> FirestoreExtensions::GetSnapshotAsyncExtend
     }
 }
 
-}  // namespace px::cloud_helpers
+}  // namespace px::cloud_services

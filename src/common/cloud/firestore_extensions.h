@@ -8,7 +8,7 @@
 #include "core/tasks/task.h"
 #include "sdk/cloud/documents.h"
 
-namespace px::cloud_helpers {
+namespace px::cloud_services {
 
 // Reads one cloud document, trying a failed read twice more at once. After the third failure it raises
 // OnFirestoreOffline when the failure says that the client is offline, then passes the failure on. A document that
@@ -25,4 +25,4 @@ private:
     rx::Subject<rx::Unit> offline_;
 };
 
-}  // namespace px::cloud_helpers
+}  // namespace px::cloud_services

@@ -1,6 +1,6 @@
 #include "common/cloud/local_cloud_services.h"
 
-namespace px::cloud_helpers {
+namespace px::cloud_services {
 
 CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings) {
     CloudServices services;
@@ -21,4 +21,4 @@ CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings)
     return services;
 }
 
-}  // namespace px::cloud_helpers
+}  // namespace px::cloud_services

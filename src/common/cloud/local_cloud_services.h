@@ -16,7 +16,7 @@
 #include "sdk/cloud/review_flow.h"
 #include "sdk/crash_reports/crash_reporter.h"
 
-namespace px::cloud_helpers {
+namespace px::cloud_services {
 
 struct LocalCloudServicesSettings {
     // The stand-in's one file; data folders that name the same file are devices of one cloud.
@@ -48,4 +48,4 @@ struct CloudServices {
 
 CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings);
 
-}  // namespace px::cloud_helpers
+}  // namespace px::cloud_services

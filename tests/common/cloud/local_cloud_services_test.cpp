@@ -8,7 +8,7 @@
 #include "engine/files/memory_file_system.h"
 #include "sdk/cloud/local_cloud_fixture.h"
 
-namespace px::cloud_helpers {
+namespace px::cloud_services {
 namespace {
 
 class LocalCloudServicesTest : public cloud::testing::LocalCloudFixture {
@@ -82,4 +82,4 @@ TEST(LocalDeviceStandInsTest, PermissionRatingAndNotificationsAnswerAsTheyWereTo
 }
 
 }  // namespace
-}  // namespace px::cloud_helpers
+}  // namespace px::cloud_services

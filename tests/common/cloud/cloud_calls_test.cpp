@@ -8,7 +8,7 @@
 #include "common/cloud/firestore_extensions.h"
 #include "sdk/cloud/local_cloud_fixture.h"
 
-namespace px::cloud_helpers {
+namespace px::cloud_services {
 namespace {
 
 struct PollRequest final : utilities::IParseableToDictionary {
@@ -43,9 +43,9 @@ public:
     std::vector<std::string> reports;
 };
 
-class CloudHelpersTest : public cloud::testing::LocalCloudFixture {
+class CloudCallsTest : public cloud::testing::LocalCloudFixture {
 protected:
-    CloudHelpersTest() {
+    CloudCallsTest() {
         Run(device->SignInAnonymously());
         device->RegisterFunction("poll", [this](cloud::LocalCloud::FunctionContext&, const nlohmann::json& data) {
             if (failuresLeft > 0) {
@@ -62,7 +62,7 @@ protected:
     int failuresLeft = 0;
 };
 
-TEST_F(CloudHelpersTest, ACallSendsTheClientVersionAndKeepsKeysOfEarlierCalls) {
+TEST_F(CloudCallsTest, ACallSendsTheClientVersionAndKeepsKeysOfEarlierCalls) {
     Handler handler("poll", device, "1.4.0", crashReporter);
     handler.Request().region = "eu";
     EXPECT_EQ(Run(handler.Run()).keys, (std::vector<std::string>{"clientVersion", "region"}));
@@ -71,7 +71,7 @@ TEST_F(CloudHelpersTest, ACallSendsTheClientVersionAndKeepsKeysOfEarlierCalls) {
     EXPECT_TRUE(loop.log.errors.empty());
 }
 
-TEST_F(CloudHelpersTest, AFailedCallIsTriedThreeTimesThenReportedOnceAndPassedOnAsItIs) {
+TEST_F(CloudCallsTest, AFailedCallIsTriedThreeTimesThenReportedOnceAndPassedOnAsItIs) {
     Handler handler("poll", device, "1.4.0", crashReporter);
     failuresLeft = 1;
     EXPECT_EQ(Run(handler.Run()).keys, (std::vector<std::string>{"clientVersion"}));
@@ -88,7 +88,7 @@ TEST_F(CloudHelpersTest, AFailedCallIsTriedThreeTimesThenReportedOnceAndPassedOn
               (std::vector<std::string>{"Firebase function call poll failed after 2 attempts: busy"}));
 }
 
-TEST_F(CloudHelpersTest, AReadIsRetriedAndOnlyAThirdOfflineFailureRaisesTheOfflineEvent) {
+TEST_F(CloudCallsTest, AReadIsRetriedAndOnlyAThirdOfflineFailureRaisesTheOfflineEvent) {
     FirestoreExtensions reads;
     int offlineEvents = 0;
     auto counting = reads.OnFirestoreOffline().Subscribe([&offlineEvents] { ++offlineEvents; });
@@ -118,4 +118,4 @@ TEST_F(CloudHelpersTest, AReadIsRetriedAndOnlyAThirdOfflineFailureRaisesTheOffli
 }
 
 }  // namespace
-}  // namespace px::cloud_helpers
+}  // namespace px::cloud_services
