@@ -7,7 +7,9 @@
 #include <string>
 #include <type_traits>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "core/tasks/frame_loop.h"
 #include "sdk/cloud/cloud_error.h"
@@ -20,7 +22,8 @@ class LocalCloudFixture : public ::testing::Test {
 protected:
     LocalCloudFixture()
         : folder_(std::filesystem::temp_directory_path() /
-                  ("local-cloud-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+                  (fmt::format("local-cloud-{}-{}", ::getpid(),
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
