@@ -11,9 +11,9 @@
 namespace px::sign_in {
 
 GamesSignInService::GamesSignInService(std::shared_ptr<cloud::IAuthentication> auth,
-                                       std::shared_ptr<cloud::IDocumentStore> firestore,
+                                       std::shared_ptr<cloud::IDocumentStore> documents,
                                        std::shared_ptr<cloud::IGamesPlatform> games)
-    : SignInService(std::move(auth), std::move(firestore)),
+    : SignInService(std::move(auth), std::move(documents)),
       providers_{std::string(cloud::GamesProviderId)},
       games_(std::move(games)) {}
 
@@ -22,27 +22,27 @@ tasks::Task<> GamesSignInService::SignInAutomaticallyWithDefaultAuthProvider() {
 }
 
 tasks::Task<> GamesSignInService::SignInWithAuthProviderInternal(std::string providerId) {
-    DebugLog("AndroidSignInService.SignInWithAuthProviderInternal");
+    DebugLog("GamesSignInService.SignInWithAuthProviderInternal");
     if (providerId != cloud::GamesProviderId)
         throw std::invalid_argument("Auth provider " + providerId + " is not supported.");
     co_await SignInWithGamesPlatform();
 }
 
 tasks::Task<> GamesSignInService::SignInWithGamesPlatform() {
-    DebugLog("AndroidSignInService.SignInWithGooglePlayGames");
+    DebugLog("GamesSignInService.SignInWithGames");
     cloud::AuthCredential credential = co_await GetGamesCredentials();
     co_await SignInWithCredentials(std::move(credential), false);
 }
 
 tasks::Task<cloud::AuthCredential> GamesSignInService::GetGamesCredentials() {
-    DebugLog("AndroidSignInService.GetPlayGamesCredentials");
+    DebugLog("GamesSignInService.GetGamesCredentials");
     games_->Activate();
     // Shared with the platform's callbacks, which may outlive this wait; a second report is ignored.
     auto completion = std::make_shared<tasks::CompletionSource<std::string>>();
     games_->Authenticate([completion, games = std::weak_ptr(games_)](cloud::GamesSignInStatus status) {
         if (status != cloud::GamesSignInStatus::Success) {
             completion->TrySetException(std::make_exception_ptr(
-                SignInError(fmt::format("Google Play Games sign-in failed with status: {}", cloud::ToString(status)))));
+                SignInError(fmt::format("Games sign-in failed with status: {}", cloud::ToString(status)))));
             return;
         }
         if (auto platform = games.lock())

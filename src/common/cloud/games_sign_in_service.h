@@ -14,7 +14,7 @@ namespace px::sign_in {
 // linked to the anonymous account.
 class GamesSignInService final : public SignInService {
 public:
-    GamesSignInService(std::shared_ptr<cloud::IAuthentication> auth, std::shared_ptr<cloud::IDocumentStore> firestore,
+    GamesSignInService(std::shared_ptr<cloud::IAuthentication> auth, std::shared_ptr<cloud::IDocumentStore> documents,
                        std::shared_ptr<cloud::IGamesPlatform> games);
 
     const std::set<std::string, std::less<>>& SupportedAuthProviders() const override { return providers_; }

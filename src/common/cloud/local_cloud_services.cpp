@@ -11,7 +11,7 @@ CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings)
     services.notificationPermission = std::make_shared<cloud::LocalNotificationPermission>();
     services.localNotifications = std::make_shared<cloud::LocalNotificationPlatform>();
     services.reviewFlow = std::make_shared<cloud::LocalReviewFlow>();
-    services.documentReads = std::make_shared<FirestoreExtensions>();
+    services.documentReads = std::make_shared<CloudDocumentReads>();
     services.signIn = std::make_shared<sign_in::GamesSignInService>(services.cloud, services.cloud, services.games);
     services.userIdMigration =
         std::make_shared<sign_in::UserIdMigrationService>(services.cloud, services.signIn, settings.preferences);

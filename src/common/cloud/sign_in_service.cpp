@@ -49,8 +49,8 @@ std::string Describe(const std::exception_ptr& error) {
 }
 
 SignInService::SignInService(std::shared_ptr<cloud::IAuthentication> auth,
-                             std::shared_ptr<cloud::IDocumentStore> firestore)
-    : userId_(std::string()), auth_(std::move(auth)), firestore_(std::move(firestore)), isAnonymousUser_(true) {
+                             std::shared_ptr<cloud::IDocumentStore> documents)
+    : userId_(std::string()), auth_(std::move(auth)), documents_(std::move(documents)), isAnonymousUser_(true) {
     if (const auto user = auth_->CurrentUser()) SetUserIdAndIsAnonymous(*user);
     DebugLogWithUser("SignInService.Constructor | ");
 }
@@ -166,7 +166,7 @@ tasks::Task<> SignInService::SignInWithCredentials(cloud::AuthCredential credent
             const auto inner = FirstLinkError(linkError);
             if (!inner) {
                 throw SignInError(
-                    "SignInService.SignInWithCredentials: AggregateException with no FirebaseAccountLinkException",
+                    "SignInService.SignInWithCredentials: AggregateException with no AccountLinkException",
                     linkError);
             }
             co_await HandleLinkException(inner);
@@ -225,7 +225,7 @@ tasks::Task<> SignInService::RunDeleteUser() {
     // provider reaches any more when a later step fails.
     if (!co_await ReauthenticateNonAnonymousUser())
         throw InvalidOperationError("Re-authentication failed; the account was not deleted.");
-    co_await firestore_->Delete(cloud::DocumentPath(CloudSavesCollection, user->userId));
+    co_await documents_->Delete(cloud::DocumentPath(CloudSavesCollection, user->userId));
     co_await auth_->DeleteUser();
     InternalDeleteUser();
     co_await RunSignInAnonymously();

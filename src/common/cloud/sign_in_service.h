@@ -45,7 +45,7 @@ public:
     // The collection of the cloud copies of the save, one document per user id.
     static constexpr std::string_view CloudSavesCollection = "cloud-saves";
 
-    SignInService(std::shared_ptr<cloud::IAuthentication> auth, std::shared_ptr<cloud::IDocumentStore> firestore);
+    SignInService(std::shared_ptr<cloud::IAuthentication> auth, std::shared_ptr<cloud::IDocumentStore> documents);
     ~SignInService() override;
 
     const rx::ReadOnlyProperty<std::string>& UserId() const override { return userId_; }
@@ -87,7 +87,7 @@ private:
 
     rx::Property<std::string> userId_;
     std::shared_ptr<cloud::IAuthentication> auth_;
-    std::shared_ptr<cloud::IDocumentStore> firestore_;
+    std::shared_ptr<cloud::IDocumentStore> documents_;
     rx::Property<bool> isAnonymousUser_;
     // Last, so that operations still waiting end before what they use.
     tasks::Scope scope_;

@@ -6,10 +6,10 @@
 
 namespace px::sign_in {
 
-UserIdMigrationService::UserIdMigrationService(std::shared_ptr<cloud::IDocumentStore> firestore,
+UserIdMigrationService::UserIdMigrationService(std::shared_ptr<cloud::IDocumentStore> documents,
                                                std::shared_ptr<ISignInService> signInService,
                                                std::shared_ptr<Preferences> preferences)
-    : firestore_(std::move(firestore)),
+    : documents_(std::move(documents)),
       signInService_(std::move(signInService)),
       preferences_(std::move(preferences)),
       userId_(preferences_->GetString(UserMigrationSavedIdKey, "")) {}
@@ -41,7 +41,7 @@ tasks::Task<> UserIdMigrationService::WriteMigration(std::string previous, std::
     log::Info("User ID changed from {} to {}. Marking ids for migration...", previous, current);
     documentData_.clear();
     documentData_["previousUserId"] = previous;
-    co_await firestore_->Set(cloud::DocumentPath(MigrationsCollection, current), documentData_, false);
+    co_await documents_->Set(cloud::DocumentPath(MigrationsCollection, current), documentData_, false);
     // A later change may have been remembered meanwhile; it stays.
     if (userId_.Value() == current) Remember(current);
 }

@@ -25,7 +25,7 @@ public:
     static constexpr std::string_view UserMigrationSavedIdKey = "UserMigrationSavedId";
     static constexpr std::string_view MigrationsCollection = "user-id-migrations";
 
-    UserIdMigrationService(std::shared_ptr<cloud::IDocumentStore> firestore,
+    UserIdMigrationService(std::shared_ptr<cloud::IDocumentStore> documents,
                            std::shared_ptr<ISignInService> signInService, std::shared_ptr<Preferences> preferences);
 
     void Initialize() override;
@@ -36,7 +36,7 @@ private:
     void Remember(const std::string& id);
     tasks::Task<> WriteMigration(std::string previous, std::string current);
 
-    std::shared_ptr<cloud::IDocumentStore> firestore_;
+    std::shared_ptr<cloud::IDocumentStore> documents_;
     std::shared_ptr<ISignInService> signInService_;
     std::shared_ptr<Preferences> preferences_;
     rx::Property<std::string> userId_;

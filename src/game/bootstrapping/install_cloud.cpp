@@ -22,7 +22,7 @@ void BootstrapProjectInternal::InstallCloud() {
     Bind<cloud::INotificationPermission>(services.notificationPermission);
     Bind<cloud::ILocalNotificationPlatform>(services.localNotifications);
     Bind<cloud::IReviewFlow>(services.reviewFlow);
-    Bind<cloud_services::FirestoreExtensions>(services.documentReads);
+    Bind<cloud_services::CloudDocumentReads>(services.documentReads);
     Bind<sign_in::ISignInService>(services.signIn);
     Bind<sign_in::UserIdMigrationService>(services.userIdMigration);
     Bind<sign_in::UserIdUpdateService>(services.userIdUpdate);

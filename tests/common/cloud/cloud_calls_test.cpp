@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cloud/firebase_functions_request_handler.h"
-#include "common/cloud/firestore_extensions.h"
+#include "common/cloud/cloud_functions_request_handler.h"
+#include "common/cloud/cloud_document_reads.h"
 #include "sdk/cloud/local_cloud_fixture.h"
 
 namespace px::cloud_services {
@@ -55,7 +55,7 @@ protected:
             return nlohmann::json{{"got", data}};
         });
     }
-    using Handler = FirebaseFunctionsRequestHandler<PollRequest, PollResponse>;
+    using Handler = CloudFunctionsRequestHandler<PollRequest, PollResponse>;
 
     std::shared_ptr<cloud::LocalCloud> device = Device("device");
     std::shared_ptr<CountingCrashReporter> crashReporter = std::make_shared<CountingCrashReporter>();
@@ -76,22 +76,22 @@ TEST_F(CloudCallsTest, AFailedCallIsTriedThreeTimesThenReportedOnceAndPassedOnAs
     failuresLeft = 1;
     EXPECT_EQ(Run(handler.Run()).keys, (std::vector<std::string>{"clientVersion"}));
     EXPECT_EQ(loop.log.errors,
-              (std::vector<std::string>{"Firebase function call poll failed: busy. Retrying... (1/2)"}));
+              (std::vector<std::string>{"Cloud function call poll failed: busy. Retrying... (1/2)"}));
 
     loop.log.errors.clear();
     failuresLeft = 3;
     EXPECT_EQ(Failure(handler.Run()).what(), std::string("busy"));
-    EXPECT_EQ(loop.log.errors, (std::vector<std::string>{"Firebase function call poll failed: busy. Retrying... (1/2)",
-                                                         "Firebase function call poll failed: busy. Retrying... (2/2)",
-                                                         "Firebase function call poll failed after 2 attempts: busy"}));
+    EXPECT_EQ(loop.log.errors, (std::vector<std::string>{"Cloud function call poll failed: busy. Retrying... (1/2)",
+                                                         "Cloud function call poll failed: busy. Retrying... (2/2)",
+                                                         "Cloud function call poll failed after 2 attempts: busy"}));
     EXPECT_EQ(crashReporter->reports,
-              (std::vector<std::string>{"Firebase function call poll failed after 2 attempts: busy"}));
+              (std::vector<std::string>{"Cloud function call poll failed after 2 attempts: busy"}));
 }
 
 TEST_F(CloudCallsTest, AReadIsRetriedAndOnlyAThirdOfflineFailureRaisesTheOfflineEvent) {
-    FirestoreExtensions reads;
+    CloudDocumentReads reads;
     int offlineEvents = 0;
-    auto counting = reads.OnFirestoreOffline().Subscribe([&offlineEvents] { ++offlineEvents; });
+    auto counting = reads.OnCloudOffline().Subscribe([&offlineEvents] { ++offlineEvents; });
     const std::string path = cloud::DocumentPath("server-inventories", device->CurrentUser()->userId);
 
     EXPECT_FALSE(Run(reads.GetSnapshotAsyncExtended(device, path)).exists);

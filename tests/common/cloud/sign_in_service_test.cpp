@@ -44,7 +44,7 @@ TEST_F(SignInServiceTest, AutomaticSignInFallsBackToAnonymousOnlyWhenNobodyIsSig
     EXPECT_FALSE(anonymous.empty());
     EXPECT_TRUE(service->IsAnonymousUser().Value());
     ASSERT_EQ(loop.log.errors.size(), 1U);
-    EXPECT_NE(loop.log.errors[0].find("Failed to automatically sign in with default auth provider: Google Play Games "
+    EXPECT_NE(loop.log.errors[0].find("Failed to automatically sign in with default auth provider: Games "
                                       "sign-in failed with status: Canceled"),
               std::string::npos);
 
@@ -104,7 +104,7 @@ TEST_F(SignInServiceTest, AFailedProviderSignInReportsTheFailureAndKeepsTheAnony
 
     games->Configure().status = GamesSignInStatus::Canceled;
     EXPECT_EQ(ErrorOf(service->SignInWithAuthProvider("games")),
-              "Google Play Games sign-in failed with status: Canceled");
+              "Games sign-in failed with status: Canceled");
     games->Configure().status = GamesSignInStatus::Success;
     phone->SetFailing(true);
     EXPECT_EQ(ErrorOf(service->SignInWithAuthProvider("games")), "The local cloud was told to fail.");

@@ -1,4 +1,4 @@
-#include "common/cloud/firestore_extensions.h"
+#include "common/cloud/cloud_document_reads.h"
 
 #include <exception>
 
@@ -8,7 +8,7 @@
 
 namespace px::cloud_services {
 
-tasks::Task<cloud::DocumentSnapshot> FirestoreExtensions::GetSnapshotAsyncExtended(
+tasks::Task<cloud::DocumentSnapshot> CloudDocumentReads::GetSnapshotAsyncExtended(
     std::shared_ptr<cloud::IDocumentStore> store, std::string path) {
     for (int attempt = 0;; ++attempt) {
         std::exception_ptr failure;
@@ -29,7 +29,7 @@ tasks::Task<cloud::DocumentSnapshot> FirestoreExtensions::GetSnapshotAsyncExtend
             failure = std::current_exception();
         }
         if (attempt < RetryLimit) {
-            log::Error("Firestore document retrieval failed: {}. Retrying... ({}/{})", message, attempt + 1,
+            log::Error("Cloud document retrieval failed: {}. Retrying... ({}/{})", message, attempt + 1,
                        RetryLimit);
             continue;
         }

@@ -21,12 +21,12 @@ namespace px::cloud_services {
 // the result map fills the one response object. A failed call is tried twice more at once; the last failure is
 // reported to crash reports and passed on as it is. One handler runs one call at a time.
 template <typename TRequest, typename TResponse>
-class FirebaseFunctionsRequestHandler final : public utilities::IRequestHandler<TRequest, TResponse> {
+class CloudFunctionsRequestHandler final : public utilities::IRequestHandler<TRequest, TResponse> {
 public:
     static constexpr int RetryLimit = 2;
     static constexpr const char* ClientVersionKey = "clientVersion";
 
-    FirebaseFunctionsRequestHandler(std::string functionName, std::shared_ptr<cloud::ICloudFunctions> functions,
+    CloudFunctionsRequestHandler(std::string functionName, std::shared_ptr<cloud::ICloudFunctions> functions,
                                     std::string clientVersion,
                                     std::shared_ptr<crash_reports::ICrashReporter> crashReporter)
         : functionName_(std::move(functionName)),
@@ -35,7 +35,7 @@ public:
           crashReporter_(std::move(crashReporter)) {}
 
     TRequest& Request() override { return request_; }
-    tasks::Task<TResponse> Run() override { return scope_.Start(&FirebaseFunctionsRequestHandler::RunCall, this); }
+    tasks::Task<TResponse> Run() override { return scope_.Start(&CloudFunctionsRequestHandler::RunCall, this); }
 
 private:
     tasks::Task<TResponse> RunCall() {
@@ -54,11 +54,11 @@ private:
             }
             const std::string message = MessageOf(failure);
             if (attempt < RetryLimit) {
-                log::Error("Firebase function call {} failed: {}. Retrying... ({}/{})", functionName_, message,
+                log::Error("Cloud function call {} failed: {}. Retrying... ({}/{})", functionName_, message,
                            attempt + 1, RetryLimit);
                 continue;
             }
-            const std::string text = fmt::format("Firebase function call {} failed after {} attempts: {}",
+            const std::string text = fmt::format("Cloud function call {} failed after {} attempts: {}",
                                                  functionName_, RetryLimit, message);
             log::Error("{}", text);
             if (crashReporter_)

@@ -11,15 +11,15 @@
 namespace px::cloud_services {
 
 // Reads one cloud document, trying a failed read twice more at once. After the third failure it raises
-// OnFirestoreOffline when the failure says that the client is offline, then passes the failure on. A document that
+// OnCloudOffline when the failure says that the client is offline, then passes the failure on. A document that
 // does not exist is a successful read. One per program: whoever reacts to the offline state subscribes here.
-class FirestoreExtensions {
+class CloudDocumentReads {
 public:
     static constexpr int RetryLimit = 2;
 
     tasks::Task<cloud::DocumentSnapshot> GetSnapshotAsyncExtended(std::shared_ptr<cloud::IDocumentStore> store,
                                                                   std::string path);
-    rx::Observable<rx::Unit> OnFirestoreOffline() const { return offline_.AsObservable(); }
+    rx::Observable<rx::Unit> OnCloudOffline() const { return offline_.AsObservable(); }
 
 private:
     rx::Subject<rx::Unit> offline_;
