@@ -66,6 +66,10 @@ public:
         std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
         // Null means the local stand-in, which finds every dependency available.
         std::shared_ptr<cloud::ICloudDependencies> cloudDependencies;
+        // The stand-in cloud's file, for a start-up with the cloud; data folders that name one file are two devices
+        // of one cloud, told apart by their device ids.
+        std::string cloudDatabasePath;
+        std::string cloudDeviceId = "device";
     };
 
     explicit BootstrapProjectInternal(Settings settings);
@@ -123,6 +127,8 @@ private:
     void InstallBattleEffects();
     // The level and meta save controllers and the game save controller with its immediate-save trigger.
     void InstallSaving();
+    // The account and cloud services over the local stand-ins; only a start-up that asks for the cloud runs it.
+    void InstallCloud();
 
     // Binds the stat under its id as ProcessingPipelineStat<T>, IReadOnlyProcessingPipeline<T> and
     // IProcessingPipelineStat, and its property over `base` as ProcessingPipelineStatProperty<T> and

@@ -1,0 +1,24 @@
+#include "common/cloud/local_cloud_services.h"
+
+namespace px::cloud_services {
+
+CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings) {
+    CloudServices services;
+    services.cloud = std::make_shared<cloud::LocalCloud>(
+        cloud::LocalCloud::Settings{.databasePath = settings.databasePath, .deviceId = settings.deviceId});
+    services.games = std::make_shared<cloud::LocalGamesPlatform>(
+        cloud::LocalGamesPlatform::Settings{.accountKey = settings.gamesAccountKey});
+    services.notificationPermission = std::make_shared<cloud::LocalNotificationPermission>();
+    services.localNotifications = std::make_shared<cloud::LocalNotificationPlatform>();
+    services.reviewFlow = std::make_shared<cloud::LocalReviewFlow>();
+    services.documentReads = std::make_shared<CloudDocumentReads>();
+    services.signIn = std::make_shared<sign_in::GamesSignInService>(services.cloud, services.cloud, services.games);
+    services.userIdMigration =
+        std::make_shared<sign_in::UserIdMigrationService>(services.cloud, services.signIn, settings.preferences);
+    services.userId = std::make_shared<rx::Property<std::string>>(std::string());
+    services.userIdUpdate = std::make_shared<sign_in::UserIdUpdateService>(services.userId, services.signIn,
+                                                                           settings.crashReporter, settings.analytics);
+    return services;
+}
+
+}  // namespace px::cloud_services
