@@ -29,8 +29,7 @@ tasks::Task<cloud::DocumentSnapshot> CloudDocumentReads::GetSnapshotAsyncExtende
             failure = std::current_exception();
         }
         if (attempt < RetryLimit) {
-            log::Error("Cloud document retrieval failed: {}. Retrying... ({}/{})", message, attempt + 1,
-                       RetryLimit);
+            log::Error("Cloud document retrieval failed: {}. Retrying... ({}/{})", message, attempt + 1, RetryLimit);
             continue;
         }
         if (offline) offline_.OnNext();

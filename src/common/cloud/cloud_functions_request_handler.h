@@ -27,8 +27,8 @@ public:
     static constexpr const char* ClientVersionKey = "clientVersion";
 
     CloudFunctionsRequestHandler(std::string functionName, std::shared_ptr<cloud::ICloudFunctions> functions,
-                                    std::string clientVersion,
-                                    std::shared_ptr<crash_reports::ICrashReporter> crashReporter)
+                                 std::string clientVersion,
+                                 std::shared_ptr<crash_reports::ICrashReporter> crashReporter)
         : functionName_(std::move(functionName)),
           functions_(std::move(functions)),
           clientVersion_(std::move(clientVersion)),
@@ -58,8 +58,8 @@ private:
                            attempt + 1, RetryLimit);
                 continue;
             }
-            const std::string text = fmt::format("Cloud function call {} failed after {} attempts: {}",
-                                                 functionName_, RetryLimit, message);
+            const std::string text =
+                fmt::format("Cloud function call {} failed after {} attempts: {}", functionName_, RetryLimit, message);
             log::Error("{}", text);
             if (crashReporter_)
                 crashReporter_->LogException(std::make_exception_ptr(utilities::RequestException(text, failure)));

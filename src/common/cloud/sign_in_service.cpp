@@ -166,8 +166,7 @@ tasks::Task<> SignInService::SignInWithCredentials(cloud::AuthCredential credent
             const auto inner = FirstLinkError(linkError);
             if (!inner) {
                 throw SignInError(
-                    "SignInService.SignInWithCredentials: AggregateException with no AccountLinkException",
-                    linkError);
+                    "SignInService.SignInWithCredentials: AggregateException with no AccountLinkException", linkError);
             }
             co_await HandleLinkException(inner);
             co_return;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cloud/cloud_functions_request_handler.h"
 #include "common/cloud/cloud_document_reads.h"
+#include "common/cloud/cloud_functions_request_handler.h"
 #include "sdk/cloud/local_cloud_fixture.h"
 
 namespace px::cloud_services {
@@ -75,8 +75,7 @@ TEST_F(CloudCallsTest, AFailedCallIsTriedThreeTimesThenReportedOnceAndPassedOnAs
     Handler handler("poll", device, "1.4.0", crashReporter);
     failuresLeft = 1;
     EXPECT_EQ(Run(handler.Run()).keys, (std::vector<std::string>{"clientVersion"}));
-    EXPECT_EQ(loop.log.errors,
-              (std::vector<std::string>{"Cloud function call poll failed: busy. Retrying... (1/2)"}));
+    EXPECT_EQ(loop.log.errors, (std::vector<std::string>{"Cloud function call poll failed: busy. Retrying... (1/2)"}));
 
     loop.log.errors.clear();
     failuresLeft = 3;

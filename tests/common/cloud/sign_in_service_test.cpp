@@ -103,8 +103,7 @@ TEST_F(SignInServiceTest, AFailedProviderSignInReportsTheFailureAndKeepsTheAnony
     const std::string anonymous = service->UserId().Value();
 
     games->Configure().status = GamesSignInStatus::Canceled;
-    EXPECT_EQ(ErrorOf(service->SignInWithAuthProvider("games")),
-              "Games sign-in failed with status: Canceled");
+    EXPECT_EQ(ErrorOf(service->SignInWithAuthProvider("games")), "Games sign-in failed with status: Canceled");
     games->Configure().status = GamesSignInStatus::Success;
     phone->SetFailing(true);
     EXPECT_EQ(ErrorOf(service->SignInWithAuthProvider("games")), "The local cloud was told to fail.");

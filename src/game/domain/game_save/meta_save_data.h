@@ -14,7 +14,7 @@ namespace px::game_save {
 // save times and versions and the play time on every write.
 struct MetaSaveData {
     // Carried unchanged from the file.
-    std::optional<std::string> firebaseUserId;
+    std::optional<std::string> cloudUserId;
     // The id handed to the outside services; made once, when missing, and kept for the life of the save.
     std::optional<std::string> sdkUserId;
     // Carried unchanged from the file.
@@ -36,7 +36,7 @@ struct MetaSaveData {
 
     static constexpr auto Members() {
         using Self = MetaSaveData;
-        return std::tuple{saving::Member("FirebaseUserId", &Self::firebaseUserId),
+        return std::tuple{saving::Member("CloudUserId", &Self::cloudUserId),
                           saving::Member("SDKUserId", &Self::sdkUserId),
                           saving::Member("AppleUserId", &Self::appleUserId),
                           saving::Member("FirstSessionTimestamp", &Self::firstSessionTimestamp),
