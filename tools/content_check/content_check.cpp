@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 41> Rules = {
+constexpr std::array<Rule, 46> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -53,6 +53,11 @@ constexpr std::array<Rule, 41> Rules = {
     HeroLevelsLeadWithAFactorAndCostHeroXp,
     HeroStarCapsRiseWithLevelsUpToTheLast,
     AHeroComesFromTierOne,
+    DialoguesHaveNoEmptyLineAndNoRepeats,
+    FirstUpgradeHiresAnExtractorFromTier1,
+    TutorialShardsCoverTheMothershipAndTheFirstHire,
+    OnlyShardsArriveBeforeTheTutorialEnds,
+    TutorialPointersNameKnownAnchors,
 };
 
 }  // namespace

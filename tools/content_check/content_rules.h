@@ -62,4 +62,11 @@ void HeroLevelsLeadWithAFactorAndCostHeroXp(const Content& content, Violations& 
 void HeroStarCapsRiseWithLevelsUpToTheLast(const Content& content, Violations& violations);
 void AHeroComesFromTierOne(const Content& content, Violations& violations);
 
+// The tutorial.
+void DialoguesHaveNoEmptyLineAndNoRepeats(const Content& content, Violations& violations);
+void FirstUpgradeHiresAnExtractorFromTier1(const Content& content, Violations& violations);
+void TutorialShardsCoverTheMothershipAndTheFirstHire(const Content& content, Violations& violations);
+void OnlyShardsArriveBeforeTheTutorialEnds(const Content& content, Violations& violations);
+void TutorialPointersNameKnownAnchors(const Content& content, Violations& violations);
+
 }  // namespace px::content_check

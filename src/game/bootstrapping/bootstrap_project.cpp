@@ -48,7 +48,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallClaimableMissions();                                // 19
     InstallIdleIncome();                                       // 19
     InstallBattleEffects();                                    // 20
-                                                               // 21: onboarding, then the shop step
+    InstallOnboarding();                                       // 21, then the shop step
     InstallSaving();                                           // 22
 }
 

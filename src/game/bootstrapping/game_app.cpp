@@ -19,6 +19,7 @@
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
+#include "game/presentation/onboarding/onboarding_scenes.h"
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
@@ -102,9 +103,11 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .damage = assets.damage,
                                                    .shipDetail = assets.shipDetail,
                                                    .settings = assets.settings,
-                                                   .ads = assets.ads});
+                                                   .ads = assets.ads,
+                                                   .onboarding = assets.onboarding});
     presentation::RegisterSettingsPopUp(scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links)});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
+    presentation::onboarding::RegisterOnboardingScenes(scenes, *ui_, assets.onboarding);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
     presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, assets.idlePopUp);
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);

@@ -12,6 +12,7 @@
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
+#include "game/presentation/onboarding/onboarding_assets.h"
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/pages/page_frame_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
@@ -53,6 +54,7 @@ public:
     presentation::ads::AdsAssets ads;
     presentation::navigation::NavigationAssets navigation;
     presentation::pages::PageFrameAssets pages;
+    presentation::onboarding::OnboardingAssets onboarding;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

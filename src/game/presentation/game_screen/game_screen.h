@@ -7,6 +7,7 @@
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/onboarding/onboarding_assets.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
@@ -26,6 +27,7 @@ struct GameScreenAssets {
     const ship_detail::ShipDetailAssets& shipDetail;
     const SettingsAssets& settings;
     const ads::AdsAssets& ads;
+    const onboarding::OnboardingAssets& onboarding;
 };
 
 // Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star
