@@ -75,4 +75,33 @@ void ActivateObjectOnOnboardingFlowCompletion::Start() {
     subscriptions_ += rx::Subscription([this] { flowSubscription_.Dispose(); });
 }
 
+void OnboardingFlowActiveHandler::OnModelChanged(const std::shared_ptr<OnboardingFlowsById>& flows) {
+    ModelSubscriptions() +=
+        FlowOf(*flows, settings_.requiredOnboardingFlow).IsCompleted().Subscribe([this](bool completed) {
+            if (auto* handler = settings_.activeHandler.Get())
+                handler->SetActive(completed == settings_.activateOnCompletion);
+        });
+}
+
+void PlayAnimationUntilButtonIsClicked::OnEnabled() {
+    const bool clickedBefore = settings_.preferences && settings_.preferences->GetInt(settings_.preferenceKey, 0) == 1;
+    if (auto* button = settings_.button.Get()) {
+        click_ = button->OnClick().Subscribe([this](rx::Unit) {
+            if (settings_.preferences) settings_.preferences->SetInt(settings_.preferenceKey, 1);
+            StopAnimation();
+        });
+    }
+    if (!clickedBefore && settings_.animation) StartRoutine(settings_.animation->Play({})).Forget();
+}
+
+void PlayAnimationUntilButtonIsClicked::OnDisabled() {
+    click_.Dispose();
+    StopAnimation();
+}
+
+void PlayAnimationUntilButtonIsClicked::StopAnimation() {
+    StopRoutines();
+    if (settings_.animation) settings_.animation->Reset();
+}
+
 }  // namespace px::onboarding

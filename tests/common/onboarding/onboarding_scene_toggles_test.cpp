@@ -9,6 +9,10 @@
 #include "common/onboarding/onboarding_scene_loaded_signal_source.h"
 #include "common/onboarding/onboarding_signals.h"
 #include "core/tasks/completion_source.h"
+#include "core/tasks/scheduler.h"
+#include "engine/files/memory_file_system.h"
+#include "engine/preferences/preferences.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace px::onboarding {
@@ -98,6 +102,48 @@ TEST_F(SceneTogglesTest, TheSceneLoadedSignalComesAFrameAfterTheBusArrives) {
     EXPECT_EQ(heard, std::vector<std::string>{fixture.Kept().Name()});
     fixture.Step();
     EXPECT_EQ(heard.size(), 1u) << "once";
+}
+
+// Counts its plays; a play runs until it is reset.
+class CountedAnimation final : public ui_kit::SerializableAnimation {
+public:
+    explicit CountedAnimation(int* plays) : plays_(plays) {}
+    tasks::Routine Play(std::function<void()>) override { return Run(plays_); }
+    void Skip() override {}
+    void Reset() override {}
+
+private:
+    static tasks::Routine Run(int* plays) {
+        ++*plays;
+        co_await tasks::NextFrame();
+    }
+    int* plays_;
+};
+
+TEST_F(SceneTogglesTest, AButtonAnimationStopsForGoodAtTheFirstClick) {
+    auto files = std::make_shared<files::MemoryFileSystem>();
+    auto preferences = std::make_shared<Preferences>(files, "/preferences.json");
+    int plays = 0;
+    const auto build = [&](const std::string& name) -> scene::Node& {
+        scene::Node& node = fixture.Box(fixture.MakeCanvas(name), "Button", ui::RectTransform::Stretch());
+        node.Add<ui::Blocker>();
+        auto& button = node.Add<ui::Button>({});
+        node.Add<PlayAnimationUntilButtonIsClicked>({.button = scene::Ref(button),
+                                                     .animation = std::make_unique<CountedAnimation>(&plays),
+                                                     .preferences = preferences,
+                                                     .preferenceKey = "ShopButtonClicked"});
+        return node;
+    };
+    scene::Node& first = build("First");
+    fixture.Step();
+    EXPECT_EQ(plays, 1);
+    fixture.Tap({500, 1000});
+    EXPECT_EQ(preferences->GetInt("ShopButtonClicked"), 1);
+    first.SetActive(false);
+    first.SetActive(true);
+    build("Later");
+    fixture.Step();
+    EXPECT_EQ(plays, 1) << "neither again nor in a later view";
 }
 
 }  // namespace
