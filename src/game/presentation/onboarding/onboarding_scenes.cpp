@@ -36,7 +36,7 @@ constexpr int PointerSortingOrder = 120;
 constexpr int DialogueSortingOrder = 130;
 // The flows show one arrow at a time; one spare.
 constexpr int PointerViews = 2;
-constexpr float PointerViewSize = 170;
+constexpr float PointerViewSize = 140;
 constexpr float DialogueHeight = 420;
 // Clear of the navigation bar.
 constexpr float DialogueBottom = 300;
