@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 43> Rules = {
+constexpr std::array<Rule, 48> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -55,6 +55,11 @@ constexpr std::array<Rule, 43> Rules = {
     AHeroComesFromTierOne,
     HardCurrencyOffersAreOneIntStackEach,
     ExchangeOffersCoverEachCurrencyOnce,
+    DialoguesHaveNoEmptyLineAndNoRepeats,
+    FirstUpgradeHiresAnExtractorFromTier1,
+    TutorialShardsCoverTheMothershipAndTheFirstHire,
+    OnlyShardsArriveBeforeTheTutorialEnds,
+    TutorialPointersNameKnownAnchors,
 };
 
 }  // namespace

@@ -65,6 +65,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallClaimableMissions();                                                               // 19
     InstallIdleIncome();                                                                      // 19
     InstallBattleEffects();                                                                   // 20
+    InstallOnboarding();                                                                      // 21
     InstallShop();                                                                            // 21
     InstallSaving();                                                                          // 22
 }

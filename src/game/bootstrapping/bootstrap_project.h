@@ -122,6 +122,8 @@ private:
     void InstallBattleEffects();
     // The shop's offers, its controller, the save controller that counts purchases, and the offer highlighting.
     void InstallShop();
+    // The tutorial: its pointers and dialogue, its two flows from their saved records, and their save controller.
+    void InstallOnboarding();
     // The level and meta save controllers and the game save controller with its immediate-save trigger.
     void InstallSaving();
 
