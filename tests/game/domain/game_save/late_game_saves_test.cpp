@@ -190,11 +190,10 @@ saving::Bytes ReadFixture(const std::string& name) {
 
 TEST(LateGameSavesTest, StoredSavesAreTheRecordsTheyWereWrittenFrom) {
     const bool update = std::getenv("PX_UPDATE_SAVE_FIXTURES") != nullptr;
-    for (const auto& [name, record] :
-         {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
-          std::pair{"end-game.save", EndGame()}, std::pair{"talents.save", TalentsGame()},
-          std::pair{"heroes.save", HeroesGame()}, std::pair{"no-gems.save", NoGemsGame()},
-          std::pair{"first-gems.save", FirstGemsGame()}}) {
+    for (const auto& [name, record] : {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
+                                       std::pair{"end-game.save", EndGame()}, std::pair{"talents.save", TalentsGame()},
+                                       std::pair{"heroes.save", HeroesGame()}, std::pair{"no-gems.save", NoGemsGame()},
+                                       std::pair{"first-gems.save", FirstGemsGame()}}) {
         SCOPED_TRACE(name);
         if (update) {
             const saving::Bytes bytes = saving::Encode(record);
