@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 47> Rules = {
+constexpr std::array<Rule, 52> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -59,6 +59,11 @@ constexpr std::array<Rule, 47> Rules = {
     LiveOpsEventIdsAreUniqueAndScheduled,
     LuckyDrawsHaveWeightedSlotsAndPrices,
     DailyLoginRewardsCoverSevenDays,
+    DialoguesHaveNoEmptyLineAndNoRepeats,
+    FirstUpgradeHiresAnExtractorFromTier1,
+    TutorialShardsCoverTheMothershipAndTheFirstHire,
+    OnlyShardsArriveBeforeTheTutorialEnds,
+    TutorialPointersNameKnownAnchors,
 };
 
 }  // namespace

@@ -71,5 +71,11 @@ void AHeroComesFromTierOne(const Content& content, Violations& violations);
 // The shop.
 void HardCurrencyOffersAreOneIntStackEach(const Content& content, Violations& violations);
 void ExchangeOffersCoverEachCurrencyOnce(const Content& content, Violations& violations);
+// The tutorial.
+void DialoguesHaveNoEmptyLineAndNoRepeats(const Content& content, Violations& violations);
+void FirstUpgradeHiresAnExtractorFromTier1(const Content& content, Violations& violations);
+void TutorialShardsCoverTheMothershipAndTheFirstHire(const Content& content, Violations& violations);
+void OnlyShardsArriveBeforeTheTutorialEnds(const Content& content, Violations& violations);
+void TutorialPointersNameKnownAnchors(const Content& content, Violations& violations);
 
 }  // namespace px::content_check

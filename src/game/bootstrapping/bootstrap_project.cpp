@@ -66,6 +66,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallClaimableMissions();                                                               // 19
     InstallIdleIncome();                                                                      // 19
     InstallBattleEffects();                                                                   // 20
+    InstallOnboarding();                                                                      // 21
     co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
     InstallSaving();                                                                          // 22
 }

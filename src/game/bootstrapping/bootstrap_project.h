@@ -125,6 +125,8 @@ private:
     void InstallIdleIncome();
     // Anomalies, attack types, extractors and drones.
     void InstallBattleEffects();
+    // The tutorial: its pointers and dialogue, its two flows from their saved records, and their save controller.
+    void InstallOnboarding();
     // The level and meta save controllers and the game save controller with its immediate-save trigger.
     void InstallSaving();
     // The account and cloud services over the local stand-ins; only a start-up that asks for the cloud runs it.

@@ -23,6 +23,7 @@
 #include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/heroes/hero_scenes.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
+#include "game/presentation/onboarding/onboarding_scenes.h"
 #include "game/presentation/pages/page_assets.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
@@ -121,7 +122,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .shipDetail = assets.shipDetail,
                                                    .settings = assets.settings,
                                                    .ads = assets.ads,
-                                                   .claimableMissions = &assets.claimableMissions});
+                                                   .claimableMissions = &assets.claimableMissions,
+                                                   .onboarding = assets.onboarding});
     presentation::consent::RegisterConsentScenes(scenes, *ui_,
                                                  {.termsController = assets.termsOfService,
                                                   .links = Unowned(devices_.links),
@@ -131,6 +133,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::RegisterSettingsPopUp(
         scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links), .consent = consentPlatform_});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
+    presentation::onboarding::RegisterOnboardingScenes(scenes, *ui_, assets.onboarding);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
     presentation::idle_income::RegisterIdlePopUpScene(scenes, *ui_, assets.idlePopUp);
     presentation::ads::RegisterAdsScenes(scenes, *ui_, assets.ads);

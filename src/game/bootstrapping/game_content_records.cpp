@@ -165,6 +165,9 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
                 .Get<inventory::SerializableInventoryItemCollection>("StartingInventory");
         records.itemPresentations = ReadItemPresentations(read(ContentFiles::ItemPresentations));
         records.idleIncome = idle_income::IdleIncomeConfig::FromSheet(read(ContentFiles::IdleIncome));
+        records.onboarding = onboarding::OnboardingConfig::FromSheets(read(ContentFiles::Onboarding),
+                                                                      read(ContentFiles::OnboardingPointers),
+                                                                      read(ContentFiles::OnboardingDialogues));
         records.ads = ReadAdsContent(read);
         records.missions = ReadMissionsContent(read);
         records.liveOps = ReadLiveOpsContent(read);

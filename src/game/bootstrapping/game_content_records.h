@@ -25,6 +25,7 @@
 #include "game/domain/idle_income/idle_income_config.h"
 #include "game/domain/level_upgrades/level_upgrade_config.h"
 #include "game/domain/levels/level_config.h"
+#include "game/domain/onboarding/onboarding_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
 #include "game/domain/shop/shop_config.h"
@@ -65,6 +66,9 @@ struct ContentFiles {
     static constexpr std::string_view IdleIncome = "sheets/idle_income.csv";
     static constexpr std::string_view ShopOffers = "sheets/shop_offers.csv";
     static constexpr std::string_view ShopExchangeOffers = "sheets/shop_exchange_offers.csv";
+    static constexpr std::string_view Onboarding = "sheets/onboarding.csv";
+    static constexpr std::string_view OnboardingPointers = "sheets/onboarding_pointers.csv";
+    static constexpr std::string_view OnboardingDialogues = "sheets/onboarding_dialogues.csv";
 };
 
 // Every configuration record of the content, as read from its sheets, with the sheets themselves so that a check
@@ -78,6 +82,7 @@ struct GameContentRecords {
     prestige::PrestigeConfig prestige;
     inventory::StartingInventoryConfig startingInventory;
     idle_income::IdleIncomeConfig idleIncome;
+    onboarding::OnboardingConfig onboarding;
     // In sheet order.
     std::vector<inventory::InventoryItemPresentationConfig> itemPresentations;
     // One per ship id, in the order of ids::BuildingIds::All, each of its ship's own record type.

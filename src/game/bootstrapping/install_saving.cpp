@@ -4,6 +4,7 @@
 
 #include "common/ads/ads_watched_counter.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "common/onboarding/onboarding_flow_controller.h"
 #include "common/saving/binary_path_serializer.h"
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
@@ -92,7 +93,8 @@ void BootstrapProjectInternal::InstallSaving() {
         triggers.push_back(Signals(mission->IsCompleted()));
     }
     for (const auto& [id, item] : *Get<equipment::EquipmentById>()) triggers.push_back(Signals(item->Level()));
-    // Then the tutorial flows once they are installed.
+    for (const auto& [id, flow] : *Get<onboarding::OnboardingFlowsById>())
+        triggers.push_back(Signals(flow->IsCompleted()));
 
     Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
         Get<saving::BinaryPathSerializer>(), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,

@@ -22,6 +22,12 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     shipDetail.popUpLoader = ships.detailPopUp;
     ships.attacks = battle.attacks;
 
+    using presentation::onboarding::OnboardingAnchorIds;
+    onboarding.signalBus = shipDetail.signalBus;
+    onboarding.camera = battle.camera;
+    shipDetail.firstUpgradeButtonAnchor = onboarding.Anchor(OnboardingAnchorIds::FirstUpgradeButton);
+    shipDetail.firstUpgradeBuyButtonAnchor = onboarding.Anchor(OnboardingAnchorIds::FirstUpgradeBuyButton);
+
     navigation.inventory = topBar.inventory;
     navigation.saveData = topBar.saveData;
     navigation.overlayText = overlays.overlayText;
@@ -96,6 +102,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::talents::ReactiveAssetsOf(talents));
     add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
     add(presentation::heroes::BindingObservers(heroes));
+    add(presentation::onboarding::ReactiveAssetsOf(onboarding));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

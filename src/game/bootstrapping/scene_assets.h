@@ -16,6 +16,7 @@
 #include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
+#include "game/presentation/onboarding/onboarding_assets.h"
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/pages/page_assets.h"
 #include "game/presentation/settings/settings_assets.h"
@@ -68,6 +69,7 @@ public:
     presentation::talents::TalentAssets talents;
     presentation::claimable_missions::ClaimableMissionAssets claimableMissions;
     presentation::heroes::HeroAssets heroes;
+    presentation::onboarding::OnboardingAssets onboarding;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -6,6 +6,7 @@
 
 #include "common/ads/ads_watched_counter.h"
 #include "common/ads/timed_ad_placement_manager.h"
+#include "common/inventory/inventory_item_collection.h"
 #include "common/onboarding/onboarding_flow_controller.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/saving/record_codec.h"
@@ -15,26 +16,13 @@
 #include "game/bootstrapping/small_content.h"
 #include "game/domain/ad_placements/instant_income_timed_ad_placement.h"
 #include "game/domain/game_save/game_save_data.h"
+#include "game/domain/ships/building.h"
 #include "game/domain/timed_ad_boosts/timed_ad_boost_collection_controller.h"
 #include "game/presentation/ads/ads_scenes.h"
 #include "sdk/attribution/local_attribution_sdk.h"
 
 namespace px::game {
 namespace {
-
-class FinishedFlow final : public onboarding::IOnboardingFlowController {
-public:
-    const std::string& Id() const override { return id_; }
-    const rx::ReadOnlyProperty<int32_t>& CurrentStepIndex() const override { return step_; }
-    const rx::ReadOnlyProperty<bool>& IsCompleted() const override { return completed_; }
-    rx::Observable<rx::Unit> OnStarted() const override { return started_.AsObservable(); }
-
-private:
-    std::string id_ = "FirstShip";
-    rx::Property<int32_t> step_{3};
-    rx::Property<bool> completed_{true};
-    rx::Subject<rx::Unit> started_;
-};
 
 class AdsStartUpTest : public ::testing::Test, public px::testing::EngineFixture {
 protected:
@@ -113,22 +101,27 @@ TEST_F(AdsStartUpTest, AWatchedBoostChangesTheBattleStatsAndTheSameBoostIsBackOn
 
 TEST_F(AdsStartUpTest, TheInstantIncomeOfferWaitsForTheTutorialThenPaysItsShards) {
     StartUp();
-    const auto manager = Get<ads::ITimedAdPlacementManager>();
     RunFor(10);
-    EXPECT_EQ(manager->ActiveTimedAd().Value(), nullptr) << "no tutorial flows yet";
+    EXPECT_EQ(Get<ads::ITimedAdPlacementManager>()->ActiveTimedAd().Value(), nullptr) << "the tutorial is not over";
 
-    auto flows = std::make_shared<onboarding::OnboardingFlowsById>();
-    flows->TryAdd("FirstShip", std::make_shared<FinishedFlow>());
-    game->Runner().GetContainer()->Bind<onboarding::OnboardingFlowsById>(flows);
+    // The tutorial's goals reached, its flows complete at the next start.
+    Get<inventory::IInventoryItemCollection>()->Add<BigDouble>("shards", BigDouble(1000.0));
+    ASSERT_TRUE(Get<ships::IBuilding>("Mothership")->TryUnlock());
+    Get<inventory::IInventoryItemCollection>()->Add<int32_t>("orbiting-attackers", 1);
+    RunFor(2);
+    StartUp();
+    const auto manager = Get<ads::ITimedAdPlacementManager>();
     RunFor(5.5);
     const auto offer =
         std::dynamic_pointer_cast<ad_placements::IInstantIncomeTimedAdPlacement>(manager->ActiveTimedAd().Value());
     ASSERT_NE(offer, nullptr);
-    EXPECT_DOUBLE_EQ(offer->Reward().Value().AsStack<BigDouble>()->Amount().ToDouble(), 100.0);
+    // What it pays follows the damage of the extractor now in orbit.
+    const double reward = offer->Reward().Value().AsStack<BigDouble>()->Amount().ToDouble();
+    EXPECT_GT(reward, 0.0);
 
     const double before = Shards();
     ASSERT_TRUE(offer->Watch().Result());
-    EXPECT_DOUBLE_EQ(Shards(), before + 100.0);
+    EXPECT_NEAR(Shards(), before + reward, 1e-6 * reward);
     RunFor(0.1);
     EXPECT_EQ(manager->ActiveTimedAd().Value(), nullptr);
 }

@@ -24,6 +24,7 @@
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/level_upgrades/level_upgrade_config.h"
 #include "game/domain/levels/level_config.h"
+#include "game/domain/onboarding/onboarding_config.h"
 #include "game/domain/prestige/prestige_config.h"
 #include "game/domain/ships/building_config.h"
 #include "game/domain/shop/shop_config.h"
@@ -106,6 +107,11 @@ inline Assets SmallContent() {
     assets.push_back(Asset(equipment::EquipmentSetConfigCollection()));
     assets.push_back(Asset(heroes::BuildingModifierHeroCollectionConfig()));
     assets.push_back(Asset(heroes::BuildingModifierHeroGachaConfig()));
+
+    assets.push_back(Asset(onboarding::OnboardingConfig{.preTapDialogue = {.texts = {"Tap the crystal."}},
+                                                        .shardsRequiredToOpenPopUp = BigDouble(10),
+                                                        .postBuyWorkerDialogue = {.texts = {"Hire an extractor."}},
+                                                        .extractorFocusCameraDuration = 1}));
 
     assets.push_back(Asset(idle_income::IdleIncomeConfig{
         .maxIdleTimeSeconds = 3600, .minIdleTimeSeconds = 60, .dpsMultiplier = BigDouble(0.5)}));

@@ -14,6 +14,11 @@ namespace {
 
 // Above every page and pop-up canvas, so that nothing under a dragging finger takes the press.
 constexpr int DragBlockerSortingOrder = 1000;
+// Above the page's camera (10) and the ship pop-up's (30). The target's framing lifts it above the dialogue box;
+// the ships' shows the extractors' orbit.
+constexpr std::array<int, 3> TutorialFocusPriorities{45, 41, 40};
+constexpr std::array<float, 3> TutorialFocusSizes{6.5f, 8.5f, 7.0f};
+constexpr std::array<Vec2, 3> TutorialFocusPositions{Vec2{0, -1.6f}, Vec2{0, -0.5f}, Vec2{0.67f, -3.2f}};
 
 }  // namespace
 
@@ -31,9 +36,13 @@ GamePageCameraRig BuildGamePageCameraRig(scene::Scene& scene, const GamePageCame
     rig.pageCamera = scene::Ref(page.Add<world::VirtualCamera>({.priority = 10, .size = settings.startSize}));
 
     for (size_t i = 0; i < rig.tutorialFocus.size(); ++i) {
-        scene::Node& focus = scene.CreateRoot(std::string(GamePageCameraRig::TutorialFocusNames[i]));
-        rig.tutorialFocus[i] =
-            scene::Ref(focus.Add<world::VirtualCamera>({.priority = 40, .size = settings.startSize}));
+        const std::string name(GamePageCameraRig::TutorialFocusNames[i]);
+        scene::Node& gate = scene.CreateRoot(name + "Gate");
+        rig.tutorialFocusGates[i] = scene::Ref(gate);
+        scene::Node& focus = gate.AddChild(name);
+        rig.tutorialFocus[i] = scene::Ref(
+            focus.Add<world::VirtualCamera>({.priority = TutorialFocusPriorities[i], .size = TutorialFocusSizes[i]}));
+        focus.SetLocalPosition(TutorialFocusPositions[i]);
         focus.SetActive(false);
     }
 

@@ -18,8 +18,9 @@
 namespace px::presentation::camera {
 
 // The game page's camera rig: the engine camera with its brain, the page's virtual camera that the fingers move,
-// the blocker that a drag switches on over the whole screen, and the focus cameras a tutorial will switch on
-// (each off until then, above the page's camera when on).
+// the blocker that a drag switches on over the whole screen, and the focus cameras a tutorial switches on (each
+// off until then, above the page's camera when on; the target's above the others). Each focus camera hangs under
+// a gate of its own, which the tutorial closes for good once it is done with that camera.
 struct GamePageCameraRig {
     static constexpr std::array<std::string_view, 3> TutorialFocusNames{"TutorialFocusTarget", "TutorialFocusShips",
                                                                         "TutorialFocusMothership"};
@@ -30,6 +31,7 @@ struct GamePageCameraRig {
     scene::Ref<GamePageCamera> controls;
     scene::Ref<scene::Node> dragBlocker;
     std::array<scene::Ref<world::VirtualCamera>, 3> tutorialFocus;
+    std::array<scene::Ref<scene::Node>, 3> tutorialFocusGates;
 };
 
 // Where the page opens: the target, the strike ship above it and the bottom row, clear of the bars that cover

@@ -4,13 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "common/onboarding/onboarding_scene_loaded_signal_source.h"
+#include "common/onboarding/onboarding_scene_toggles.h"
+#include "common/reactive_assets/set_reactive_component_asset.h"
 #include "common/scene_management/load_pop_up_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/domain/ids/building_ids.h"
+#include "game/domain/onboarding/onboarding_ids.h"
 #include "game/kit/button.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/text.h"
@@ -22,6 +28,7 @@
 #include "game/presentation/claimable_missions/claimable_mission_widget.h"
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
 #include "game/presentation/game_screen/level_label.h"
+#include "game/presentation/onboarding/onboarding_pointer_animation_presenter.h"
 #include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
 #include "game/presentation/ships/ship_views.h"
 #include "game/presentation/starfield/star_field.h"
@@ -53,8 +60,21 @@ std::function<Vec2(Vec2)> WindowToCanvas(scene::Node& canvas) {
     };
 }
 
-void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipViewsSettings& shipSettings) {
-    top_bar::BuildTopBar(canvas, assets.topBar, {.projectSource = WindowToCanvas(canvas)});
+// Above the crystal, world units.
+constexpr Vec2 TapHintWorldPoint{0, 1.9f};
+
+// What the tutorial switches on the screen.
+struct TutorialTargets {
+    scene::Node* resourceAndBuildUi = nullptr;
+    scene::Node* tapHint = nullptr;
+};
+
+void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipViewsSettings& shipSettings,
+              TutorialTargets& tutorial) {
+    // The counters and the build panel, which the tutorial hides until the first shards are in.
+    scene::Node& resourceAndBuild = ui::AddChild(canvas, "ResourceAndBuildUI", RectTransform::Stretch());
+    tutorial.resourceAndBuildUi = &resourceAndBuild;
+    top_bar::BuildTopBar(resourceAndBuild, assets.topBar, {.projectSource = WindowToCanvas(canvas)});
 
     // The level being played and how far the crystal is broken, under the counters on the left.
     scene::Node& level =
@@ -91,8 +111,10 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
 
     // Until the Mothership stands, the way to build it.
     // Its ship is handed in by the Mothership's view.
-    ship_detail::MissionControlBuildPanelParts buildPanel =
-        ship_detail::BuildMissionControlBuildPanel(canvas, {.inventory = assets.shipDetail.inventory});
+    ship_detail::MissionControlBuildPanelParts buildPanel = ship_detail::BuildMissionControlBuildPanel(
+        resourceAndBuild,
+        {.inventory = assets.shipDetail.inventory,
+         .buildButtonAnchor = assets.onboarding.Anchor(onboarding::OnboardingAnchorIds::BuildMothershipButton)});
     shipSettings.mothershipBuildPanel = scene::Ref<ships::BuildingPresenter::BuildPanel>(buildPanel.presenter);
 
     // The active claimable mission, under the settings and right of the ship at the top, clear of the ships at
@@ -108,10 +130,56 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     }
 }
 
+// The hint to tap the target, over the crystal in the world.
+scene::Node& BuildTapHint(scene::Node& battleCanvas, const GameScreenAssets& assets) {
+    scene::Node& hint = ui::AddChild(battleCanvas, "TapHint", RectTransform::At({0, 0}, {0, 0}, {260, 300}));
+    hint.Add<battle::WorldAnchor>({.camera = assets.battle.camera, .worldPoint = TapHintWorldPoint});
+    kit::Text(hint, {.name = "TapHintText",
+                     .text = "Tap!",
+                     .type = theme::Heading,
+                     .rect = RectTransform::At({0.5f, 1}, {0, 0}, {260, 70}),
+                     .outline = theme::WorldTextOutline});
+    scene::Node& bob = ui::AddChild(hint, "TapHintArrow", RectTransform::At({0.5f, 0}, {0, 0}, {170, 170}));
+    bob.Add<ui::Image>({.sprite = "tutorial-arrow", .preserveAspect = true, .raycastTarget = false});
+    bob.Add<onboarding::OnboardingPointerAnimationPresenter>({.target = scene::Ref(*ui::RectOf(bob))});
+    return hint;
+}
+
+// The switches the tutorial flows fire, on a root of their own that no page hides, and the signal that tells the
+// first flow that the screen is up.
+void BuildTutorialToggles(scene::Scene& scene, const GameScreenAssets& assets, const camera::GamePageCameraRig& rig,
+                          const TutorialTargets& targets) {
+    using px::onboarding::EnableObjectOnOnboardingSignal;
+    using px::onboarding::OnboardingFlowIds;
+    using px::onboarding::OnboardingSignalIds;
+    scene::Node& toggles = scene.CreateRoot("TutorialToggles");
+    toggles.Add<px::onboarding::OnboardingSceneLoadedSignalSource>({.model = {.asset = assets.onboarding.signalBus}});
+    const auto toggle = [&](std::string_view key, bool byDefault, std::vector<scene::Ref<scene::Node>> objects,
+                            std::string_view offOnceFlowCompletes = {}) {
+        toggles.Add<EnableObjectOnOnboardingSignal>({.onboardingFlowControllers = assets.onboarding.flows,
+                                                     .signalBus = assets.onboarding.signalBus,
+                                                     .signalKey = std::string(key),
+                                                     .isActiveByDefault = byDefault,
+                                                     .disableWhenFlowIsCompletedKey = std::string(offOnceFlowCompletes),
+                                                     .objectsToEnable = std::move(objects)});
+    };
+    const auto node = [](const auto& ref) { return scene::Ref<scene::Node>(ref->GetNode()); };
+    toggle(OnboardingSignalIds::DisableResourceAndBuildUI, true, {scene::Ref(*targets.resourceAndBuildUi)});
+    toggle(OnboardingSignalIds::EnableMothershipPointer, false, {scene::Ref(*targets.tapHint)});
+    toggle(OnboardingSignalIds::EnableMorvantisFocusCamera, false, {node(rig.tutorialFocus[0])});
+    toggle(OnboardingSignalIds::EnableExtractorFocusCamera, false, {node(rig.tutorialFocus[1])});
+    toggle(OnboardingSignalIds::EnableMothershipFocusCamera, false, {node(rig.tutorialFocus[2])});
+    // No flow switches the Mothership's camera off: the first flow's end closes its gate, and the second's that of
+    // the extractors' camera, so that none stays on and holds the page's camera still.
+    toggle({}, true, {rig.tutorialFocusGates[0], rig.tutorialFocusGates[2]}, OnboardingFlowIds::BuildMothershipFlow);
+    toggle({}, true, {rig.tutorialFocusGates[1]}, OnboardingFlowIds::HireExtractorFlow);
+}
+
 void BuildGameScreen(scene::Scene& scene, ui::UiSystem& ui, const GameScreenAssets& assets) {
     // The cameras stay when another page hides the screen; everything else hangs under the scene's root, which
     // the scene manager switches.
-    camera::BuildGamePageCameraRig(scene, {.ui = ui, .cameraAsset = assets.battle.camera});
+    const camera::GamePageCameraRig rig =
+        camera::BuildGamePageCameraRig(scene, {.ui = ui, .cameraAsset = assets.battle.camera});
 
     scene::Node& root = scene.CreateRoot(std::string(GameSceneName));
     root.Add<scene_management::SceneRoot>();
@@ -121,13 +189,20 @@ void BuildGameScreen(scene::Scene& scene, ui::UiSystem& ui, const GameScreenAsse
     scene::Node& battleCanvas = root.AddChild("BattleCanvas");
     battleCanvas.Add<ui::Canvas>({.system = ui, .sortingOrder = BattleCanvasOrder});
     battle::BuildBattle(root.AddChild("Battle"), battleCanvas, assets.battle);
+    TutorialTargets tutorial;
+    tutorial.tapHint = &BuildTapHint(battleCanvas, assets);
 
     scene::Node& hud = root.AddChild("Hud");
     hud.Add<ui::Canvas>({.system = ui, .sortingOrder = HudCanvasOrder});
     ships::ShipViewsSettings shipSettings{.ui = ui};
-    BuildHud(hud, assets, shipSettings);
+    BuildHud(hud, assets, shipSettings, tutorial);
 
-    ships::BuildShipViews(root.AddChild("Ships"), assets.ships, shipSettings);
+    for (const ships::ShipViewParts& ship : ships::BuildShipViews(root.AddChild("Ships"), assets.ships, shipSettings)) {
+        if (ship.id != ids::BuildingIds::MissionControlBuilding || !ship.pointerAnchor) continue;
+        ship.pointerAnchor->Add<reactive_assets::SetReactiveComponentAsset<scene::Node>>(
+            {.reactiveAsset = assets.onboarding.Anchor(onboarding::OnboardingAnchorIds::Mothership)});
+    }
+    BuildTutorialToggles(scene, assets, rig, tutorial);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/onboarding/onboarding_assets.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
@@ -29,6 +30,7 @@ struct GameScreenAssets {
     const ads::AdsAssets& ads;
     // None shows no mission widget.
     const claimable_missions::ClaimableMissionAssets* claimableMissions = nullptr;
+    const onboarding::OnboardingAssets& onboarding;
 };
 
 // Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star

@@ -15,6 +15,8 @@ void LevelUpgradeButtonPresenter::OnModelChanged(const level_upgrades::LevelUpgr
     if (auto* view = settings_.config.Get()) view->Present(&upgrade->Config());
     signal_ = {upgrade->Config().id};
     if (auto* button = settings_.button.Get()) {
+        PublishFirstUpgradeAnchor(settings_.assets.firstUpgradeButtonAnchor, settings_.assets.firstUpgradeId,
+                                  upgrade->Config().id, &button->GetNode());
         ModelSubscriptions() +=
             scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this, [this] { OnClicked(); });
     }
@@ -39,6 +41,10 @@ void LevelUpgradeButtonPresenter::OnModelChanged(const level_upgrades::LevelUpgr
 }
 
 void LevelUpgradeButtonPresenter::OnModelChangedToNull() {
+    if (auto* button = settings_.button.Get()) {
+        PublishFirstUpgradeAnchor(settings_.assets.firstUpgradeButtonAnchor, settings_.assets.firstUpgradeId, {},
+                                  &button->GetNode());
+    }
     upgrade_ = nullptr;
     sanctuary_ = nullptr;
     unlocked_ = nullptr;

@@ -53,7 +53,11 @@ void LevelUpgradePresenter::OnModelChanged(const level_upgrades::LevelUpgradePtr
     const auto sanctuary = FindSanctuary(settings_.assets);
     const bool isSanctuaryUpgrade = IsSanctuaryUpgrade(sanctuary.get(), upgrade);
     if (auto* button = settings_.selectButton.Get()) button->GetNode().SetActive(isSanctuaryUpgrade);
-    if (auto* button = settings_.upgradeButton.Get()) button->GetNode().SetActive(!isSanctuaryUpgrade);
+    if (auto* button = settings_.upgradeButton.Get()) {
+        button->GetNode().SetActive(!isSanctuaryUpgrade);
+        PublishFirstUpgradeAnchor(settings_.assets.firstUpgradeBuyButtonAnchor, settings_.assets.firstUpgradeId,
+                                  config.id, &button->GetNode());
+    }
     Show(settings_.nameWithLevel, !isSanctuaryUpgrade);
     Show(settings_.name, isSanctuaryUpgrade);
     Show(settings_.currentValue, !isSanctuaryUpgrade);
@@ -99,6 +103,10 @@ void LevelUpgradePresenter::OnModelChanged(const level_upgrades::LevelUpgradePtr
 }
 
 void LevelUpgradePresenter::OnModelChangedToNull() {
+    if (auto* button = settings_.upgradeButton.Get()) {
+        PublishFirstUpgradeAnchor(settings_.assets.firstUpgradeBuyButtonAnchor, settings_.assets.firstUpgradeId, {},
+                                  &button->GetNode());
+    }
     upgrade_ = nullptr;
     unlocked_ = nullptr;
     unlockable_ = nullptr;

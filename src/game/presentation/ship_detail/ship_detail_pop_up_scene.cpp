@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "common/reactive_assets/set_reactive_component_asset.h"
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
@@ -562,6 +563,10 @@ MissionControlBuildPanelParts BuildMissionControlBuildPanel(scene::Node& parent,
                                                 .style = kit::ButtonStyle::Spend,
                                                 .label = "Build",
                                                 .rect = RightBox(0, 25, 310, 170)});
+    if (settings.buildButtonAnchor) {
+        build.node.Add<reactive_assets::SetReactiveComponentAsset<scene::Node>>(
+            {.reactiveAsset = std::move(settings.buildButtonAnchor)});
+    }
     auto& presenter = panel.node.Add<MissionControlBuildPanelPresenter>({
         .model = std::move(settings.model),
         .inventory = std::move(settings.inventory),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/reactive_assets/typed_reactive_assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene_manager.h"
@@ -53,6 +54,8 @@ struct MissionControlBuildPanelSettings {
     Slot<std::shared_ptr<inventory::IInventoryItemCollection>> inventory;
     // Its model is the mothership; hand it in with `presenter.Model().Set(ship)`.
     MissionControlBuildPanelPresenter::ModelSettings model;
+    // Filled with the build button while it exists, for the tutorial's pointer.
+    std::shared_ptr<reactive_assets::SceneNodeReactiveAsset> buildButtonAnchor;
 };
 
 struct MissionControlBuildPanelParts {

@@ -176,6 +176,13 @@ GameSaveData NoGemsGame() {
     return root;
 }
 
+// The young game just past the tutorial with its first gems: enough for one exchange offer and not for a second.
+GameSaveData FirstGemsGame() {
+    GameSaveData root = NoGemsGame();
+    Hold(root, BigDouble(1.2, 3), 40);
+    return root;
+}
+
 saving::Bytes ReadFixture(const std::string& name) {
     std::ifstream file(std::string(PX_SAVE_FIXTURES_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -183,10 +190,10 @@ saving::Bytes ReadFixture(const std::string& name) {
 
 TEST(LateGameSavesTest, StoredSavesAreTheRecordsTheyWereWrittenFrom) {
     const bool update = std::getenv("PX_UPDATE_SAVE_FIXTURES") != nullptr;
-    for (const auto& [name, record] :
-         {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
-          std::pair{"end-game.save", EndGame()}, std::pair{"talents.save", TalentsGame()},
-          std::pair{"heroes.save", HeroesGame()}, std::pair{"no-gems.save", NoGemsGame()}}) {
+    for (const auto& [name, record] : {std::pair{"mid-game.save", MidGame()}, std::pair{"late-game.save", LateGame()},
+                                       std::pair{"end-game.save", EndGame()}, std::pair{"talents.save", TalentsGame()},
+                                       std::pair{"heroes.save", HeroesGame()}, std::pair{"no-gems.save", NoGemsGame()},
+                                       std::pair{"first-gems.save", FirstGemsGame()}}) {
         SCOPED_TRACE(name);
         if (update) {
             const saving::Bytes bytes = saving::Encode(record);

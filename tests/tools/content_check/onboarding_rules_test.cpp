@@ -1,0 +1,54 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content_check.h"
+#include "content_rules.h"
+#include "edited_content.h"
+
+namespace px::content_check {
+namespace {
+
+class OnboardingRulesTest : public testing::EditedContentTest {};
+
+TEST_F(OnboardingRulesTest, EachBrokenTutorialRuleIsReportedAtItsRow) {
+    constexpr std::string_view Settings = "sheets/onboarding.csv", Dialogues = "sheets/onboarding_dialogues.csv",
+                               Pointers = "sheets/onboarding_pointers.csv";
+    const Rule rules[] = {DialoguesHaveNoEmptyLineAndNoRepeats, FirstUpgradeHiresAnExtractorFromTier1,
+                          TutorialShardsCoverTheMothershipAndTheFirstHire, OnlyShardsArriveBeforeTheTutorialEnds,
+                          TutorialPointersNameKnownAnchors};
+    const struct {
+        std::string_view file, what, with;
+        int row;
+        std::string_view rule;
+    } cases[] = {
+        {Dialogues, "\n,Our fleet", "\n,\n,Our fleet", 3, "PreTapDialogue has an empty line"},
+        {Dialogues, "\n,Hire our first extractor and the shards keep coming while you rest.",
+         "\n,The Mothership is ready for orders. Extractors orbit Morvantis and chip away at it for us.", 5,
+         "the same line twice"},
+        {Settings, ",MothershipExtractors,", ",MothershipExtractorDamage,", 2, "must be a Mothership upgrade"},
+        {Settings, "2.5,25,", "2.5,24,", 2, "less than the Mothership and the first hire"},
+        {"sheets/starting_inventory.csv", "shards:10,", "shards:10,hard-currency:20", 2,
+         "starting items hold hard-currency"},
+        {"sheets/levels.csv", "1,60,1,0.55,shards:18,,", "1,60,1,0.55,shards:18,singularity:1,", 2,
+         "level 1 pays singularity"},
+        {Pointers, "HireExtractorPointer,FirstUpgradeBuyButton,", "HireExtractorPointer,Nowhere,", 5,
+         "which no scene shows"},
+        {Pointers, "MothershipPointer,Mothership,90,0,40,false", "MothershipPointer,Mothership,90,0,40,true", 2,
+         "only the build button's pointer may"},
+    };
+    for (const auto& broken : cases) {
+        const std::vector<Violation> violations = CheckEdited(broken.file, broken.what, broken.with, rules);
+        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
+            return violation.row == broken.row && violation.rule.find(broken.rule) != std::string::npos;
+        });
+        std::string all;
+        for (const Violation& violation : violations) all += ToString(violation) + "\n";
+        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
+    }
+    Reset();
+    EXPECT_TRUE(Check(rules).empty()) << "the shipped tutorial keeps its rules";
+}
+
+}  // namespace
+}  // namespace px::content_check
