@@ -22,6 +22,7 @@ constexpr std::array<Rule, 43> Rules = {
     LevelsHaveHealthAndATapModifier,
     DamageStatisticsListEverySource,
     IdleTimeIsWellAboveTheSample,
+    EnergyRefillsUpToAPositiveMaximum,
     ShipsHavePrestigeTables,
     UpgradesHaveOneOwner,
     AscensionTiersWithinTheShip,

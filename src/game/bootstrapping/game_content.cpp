@@ -46,6 +46,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     assets.Add<prestige::PrestigeConfig>({}, records.prestige);
     assets.Add<inventory::StartingInventoryConfig>({}, records.startingInventory);
     assets.Add<idle_income::IdleIncomeConfig>({}, records.idleIncome);
+    assets.Add<energy::EnergyConfig>({}, records.energy);
     for (const inventory::InventoryItemPresentationConfig& item : records.itemPresentations) {
         assets.Add<inventory::InventoryItemPresentationConfig>(item.typeId, item);
     }

@@ -165,6 +165,7 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
                 .Get<inventory::SerializableInventoryItemCollection>("StartingInventory");
         records.itemPresentations = ReadItemPresentations(read(ContentFiles::ItemPresentations));
         records.idleIncome = idle_income::IdleIncomeConfig::FromSheet(read(ContentFiles::IdleIncome));
+        records.energy = energy::EnergyConfig::FromSheet(read(ContentFiles::Energy));
         records.ads = ReadAdsContent(read);
         records.missions = ReadMissionsContent(read);
         records.talents = ReadTalentContent(read(TalentContentFiles::Talents), read(TalentContentFiles::Tree));
