@@ -5,6 +5,8 @@
 
 namespace px::content_check {
 
+using game::ContentFiles;
+
 void EnergyRefillsUpToAPositiveMaximum(const Content& content, Violations& violations) {
     const energy::EnergyConfig& energy = content.records.energy;
     if (energy.maxEnergy <= 0) {

@@ -90,7 +90,7 @@ ui_kit::TextView& BuildTopBar(scene::Node& root, const std::shared_ptr<EnergySys
     ui::Label& amount = kit::Text(finite, {.name = "EnergyAmount",
                                            .type = kit::theme::Value,
                                            .horizontal = text::HorizontalAlign::Left,
-                                           .rect = ui::RectTransform::At({0, 0.5f}, {200, 0}, {110, 100})});
+                                           .rect = ui::RectTransform::At({0, 0.5f}, {180, 0}, {120, 100})});
     auto& amountView = amount.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(amount), .format = "{0}"});
     scene::Node& infinite = ui::AddChild(bar, "EnergyInfinite", ui::RectTransform::Stretch());
     Icon(infinite, "InfiniteEnergyIcon", "icon-energy-infinite", {90, 0}, 110);
@@ -99,11 +99,13 @@ ui_kit::TextView& BuildTopBar(scene::Node& root, const std::shared_ptr<EnergySys
                                       .text = "Full",
                                       .type = kit::theme::Value,
                                       .color = kit::theme::Gain,
-                                      .rect = ui::RectTransform::At({1, 0.5f}, {-170, 0}, {280, 100})});
+                                      .horizontal = text::HorizontalAlign::Right,
+                                      .rect = ui::RectTransform::At({1, 0.5f}, {-40, 0}, {280, 100})});
     ui::Label& timer = kit::Text(bar, {.name = "EnergyTimer",
                                        .type = kit::theme::Value,
                                        .color = kit::theme::TextMuted,
-                                       .rect = ui::RectTransform::At({1, 0.5f}, {-170, 0}, {280, 100})});
+                                       .horizontal = text::HorizontalAlign::Right,
+                                       .rect = ui::RectTransform::At({1, 0.5f}, {-40, 0}, {280, 100})});
     auto& timerView = timer.GetNode().Add<ui_kit::TimeSpanView>(
         {.text = {.label = scene::Ref(timer), .format = "{0}"}, .autoTickDown = true});
 
@@ -117,22 +119,22 @@ ui_kit::TextView& BuildTopBar(scene::Node& root, const std::shared_ptr<EnergySys
 
 void BuildOfferPopUp(scene::Node& root, const std::shared_ptr<EnergySystemReactiveAsset>& asset) {
     kit::PanelParts panel = kit::Panel(
-        root, {.name = "EnergyOfferPopUp", .rect = ui::RectTransform::At({0.5f, 0.5f}, {0, 120}, {880, 620})});
+        root, {.name = "EnergyOfferPopUp", .rect = ui::RectTransform::At({0.5f, 0.5f}, {0, 120}, {880, 560})});
     kit::Text(panel.body, {.name = "EnergyTitle",
                            .text = "Energy",
                            .type = kit::theme::Title,
                            .rect = ui::RectTransform::At({0.5f, 1}, {0, -60}, {760, 110})});
-    Icon(panel.body, "EnergyPopUpIcon", "icon-energy", {110, 20}, 150);
+    Icon(panel.body, "EnergyPopUpIcon", "icon-energy", {30, -40}, 150);
     ui::Label& amount = kit::Text(panel.body, {.name = "EnergyPopUpAmount",
                                                .type = kit::theme::Heading,
                                                .horizontal = text::HorizontalAlign::Left,
-                                               .rect = ui::RectTransform::At({0, 0.5f}, {470, 50}, {500, 90})});
+                                               .rect = ui::RectTransform::At({0, 0.5f}, {220, -10}, {560, 90})});
     auto& amountView = amount.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(amount), .format = "{0} energy"});
     ui::Label& refill = kit::Text(panel.body, {.name = "EnergyRefill",
                                                .type = kit::theme::Body,
                                                .color = kit::theme::TextMuted,
                                                .horizontal = text::HorizontalAlign::Left,
-                                               .rect = ui::RectTransform::At({0, 0.5f}, {470, -30}, {500, 70})});
+                                               .rect = ui::RectTransform::At({0, 0.5f}, {220, -90}, {560, 70})});
     auto& refillView = refill.GetNode().Add<ui_kit::TimeSpanView>(
         {.text = {.label = scene::Ref(refill), .format = "Next point in {0}"}, .autoTickDown = true});
     ui::Label& max = kit::Text(panel.body, {.name = "EnergyMax",

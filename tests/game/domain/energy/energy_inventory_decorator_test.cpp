@@ -72,7 +72,7 @@ TEST_F(EnergyInventoryDecoratorTest, EnergyIsAnIntStackAnsweredByTheSystemAndNev
     EXPECT_EQ(inventory->Count(), innerCount);
     EXPECT_EQ(inventory->Items().front(), Energy(0)) << "the energy stack comes first, also at zero";
     EXPECT_EQ(inventory->GetStackableItems<int32_t>().front(), Energy(0));
-    EXPECT_TRUE(inventory->CanAfford<int32_t>("hard-currency", 10)) << "other items pass through";
+    EXPECT_TRUE(inventory->CanAfford("hard-currency", int32_t{10})) << "other items pass through";
 
     EXPECT_THROW(inventory->Add(Energy(-1)), std::invalid_argument);
 }
@@ -84,7 +84,7 @@ TEST_F(EnergyInventoryDecoratorTest, PrefixedItemsGrantInfiniteEnergyInWhichSpen
     EXPECT_FALSE(inventory->Contains("infinite-energy-3600"));
     EXPECT_TRUE(added.empty()) << "a granted window is no addition";
 
-    EXPECT_TRUE(inventory->CanAfford<int32_t>("energy-points", 1000));
+    EXPECT_TRUE(inventory->CanAfford("energy-points", int32_t{1000}));
     EXPECT_TRUE(inventory->TryRemove(Energy(1000), "level"));
     EXPECT_EQ(Points(), 2);
     EXPECT_EQ(removed.size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(EnergyInventoryDecoratorTest, PrefixedItemsGrantInfiniteEnergyInWhichSpen
 TEST_F(EnergyInventoryDecoratorTest, ClearEmptiesBothAndTheNextFrameRefills) {
     inventory->Clear();
     EXPECT_EQ(Points(), 0);
-    EXPECT_FALSE(inner->CanAfford<int32_t>("hard-currency", 1));
+    EXPECT_FALSE(inner->CanAfford("hard-currency", int32_t{1}));
     Step();
     EXPECT_EQ(Points(), 5);
 }

@@ -165,6 +165,7 @@ TEST_F(EnergySystemTest, ResetEmptiesAndTheNextFrameRefills) {
 TEST_F(EnergySystemTest, TheRecordHoldsAcrossARestartAndRegeneratesWhileClosed) {
     auto files = std::make_shared<files::MemoryFileSystem>();
     auto serializer = std::make_shared<saving::BinaryPathSerializer>(files);
+    ASSERT_EQ(files->CreateFolders("/data").status, files::FileStatus::Ok);
     const std::string path = "/data/energy.save";
     const auto play = [&](auto&& during) {
         auto saveData = EnergySaveFile::Load(*serializer, path);
