@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 52> Rules = {
+constexpr std::array<Rule, 53> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -22,6 +22,7 @@ constexpr std::array<Rule, 52> Rules = {
     LevelsHaveHealthAndATapModifier,
     DamageStatisticsListEverySource,
     IdleTimeIsWellAboveTheSample,
+    EnergyRefillsUpToAPositiveMaximum,
     ShipsHavePrestigeTables,
     UpgradesHaveOneOwner,
     AscensionTiersWithinTheShip,

@@ -21,6 +21,9 @@ void LevelsHaveHealthAndATapModifier(const Content& content, Violations& violati
 void DamageStatisticsListEverySource(const Content& content, Violations& violations);
 void IdleTimeIsWellAboveTheSample(const Content& content, Violations& violations);
 
+// Energy.
+void EnergyRefillsUpToAPositiveMaximum(const Content& content, Violations& violations);
+
 // Ships and their upgrades.
 void ShipsHavePrestigeTables(const Content& content, Violations& violations);
 void UpgradesHaveOneOwner(const Content& content, Violations& violations);

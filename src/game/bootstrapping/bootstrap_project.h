@@ -23,6 +23,7 @@
 #include "engine/preferences/preferences.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/bootstrap_shop.h"
+#include "game/domain/energy/energy_save_data.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "sdk/attribution/attribution_sdk.h"
 #include "sdk/cloud/cloud_dependencies.h"
@@ -131,6 +132,11 @@ private:
     void InstallSaving();
     // The account and cloud services over the local stand-ins; only a start-up that asks for the cloud runs it.
     void InstallCloud();
+    // Energy over the record, with its save controller and its own file in the data folder (see
+    // LoadEnergySaveData). Not part of the normal start-up: live operations call it when they are switched on.
+    void InstallEnergy(std::shared_ptr<energy::EnergySaveData> saveData);
+    // The record of energy's own file; a new player's when there is none.
+    std::shared_ptr<energy::EnergySaveData> LoadEnergySaveData() const;
 
     // Binds the stat under its id as ProcessingPipelineStat<T>, IReadOnlyProcessingPipeline<T> and
     // IProcessingPipelineStat, and its property over `base` as ProcessingPipelineStatProperty<T> and

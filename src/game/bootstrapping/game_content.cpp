@@ -47,6 +47,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     assets.Add<inventory::StartingInventoryConfig>({}, records.startingInventory);
     assets.Add<idle_income::IdleIncomeConfig>({}, records.idleIncome);
     assets.Add<onboarding::OnboardingConfig>({}, records.onboarding);
+    assets.Add<energy::EnergyConfig>({}, records.energy);
     for (const inventory::InventoryItemPresentationConfig& item : records.itemPresentations) {
         assets.Add<inventory::InventoryItemPresentationConfig>(item.typeId, item);
     }

@@ -15,7 +15,7 @@ namespace px::game {
 // The configuration assets of the game, each holding one record of content/ as its stored default, for the
 // container to bind by value type and Id:
 // - LevelConfigCollection, DamageStatConfig, WeakspotConfig, PrestigeConfig, StartingInventoryConfig and
-//   IdleIncomeConfig, Id empty;
+//   IdleIncomeConfig and EnergyConfig, Id empty;
 // - ExtractorConfig "OrbitingAttacker" and AttackerDroneConfig "AttackerDrone";
 // - an InventoryItemPresentationConfig per item, keyed by its type id;
 // - every level upgrade under its own record type (ProcessingPipelineLevelUpgradeConfig or

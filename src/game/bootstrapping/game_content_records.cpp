@@ -168,6 +168,7 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
         records.onboarding = onboarding::OnboardingConfig::FromSheets(read(ContentFiles::Onboarding),
                                                                       read(ContentFiles::OnboardingPointers),
                                                                       read(ContentFiles::OnboardingDialogues));
+        records.energy = energy::EnergyConfig::FromSheet(read(ContentFiles::Energy));
         records.ads = ReadAdsContent(read);
         records.missions = ReadMissionsContent(read);
         records.liveOps = ReadLiveOpsContent(read);

@@ -21,6 +21,7 @@
 #include "game/domain/anomalies/weakspot_config.h"
 #include "game/domain/damage_statistics/damage_stat_config.h"
 #include "game/domain/drones/attacker_drone_config.h"
+#include "game/domain/energy/energy_config.h"
 #include "game/domain/extractors/extractor_config.h"
 #include "game/domain/idle_income/idle_income_config.h"
 #include "game/domain/level_upgrades/level_upgrade_config.h"
@@ -64,6 +65,7 @@ struct ContentFiles {
     static constexpr std::string_view StartingInventory = "sheets/starting_inventory.csv";
     static constexpr std::string_view ItemPresentations = "sheets/item_presentations.csv";
     static constexpr std::string_view IdleIncome = "sheets/idle_income.csv";
+    static constexpr std::string_view Energy = "sheets/energy.csv";
     static constexpr std::string_view ShopOffers = "sheets/shop_offers.csv";
     static constexpr std::string_view ShopExchangeOffers = "sheets/shop_exchange_offers.csv";
     static constexpr std::string_view Onboarding = "sheets/onboarding.csv";
@@ -83,6 +85,7 @@ struct GameContentRecords {
     inventory::StartingInventoryConfig startingInventory;
     idle_income::IdleIncomeConfig idleIncome;
     onboarding::OnboardingConfig onboarding;
+    energy::EnergyConfig energy;
     // In sheet order.
     std::vector<inventory::InventoryItemPresentationConfig> itemPresentations;
     // One per ship id, in the order of ids::BuildingIds::All, each of its ship's own record type.

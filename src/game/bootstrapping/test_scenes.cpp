@@ -3,6 +3,7 @@
 #include "game/presentation/ads/ads_test_scene.h"
 #include "game/presentation/battle/battle_test_scene.h"
 #include "game/presentation/claimable_missions/claimable_missions_test_scene.h"
+#include "game/presentation/energy/energy_test_scene.h"
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
 #include "game/presentation/rewards/reward_pop_ups_test_scene.h"
 #include "game/presentation/ship_detail/ship_detail_test_scene.h"
@@ -18,6 +19,7 @@ void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::ads::RegisterAdsTestScene(context);
     presentation::battle::RegisterBattleTestScene(context);
     presentation::claimable_missions::RegisterClaimableMissionsTestScene(context);
+    presentation::energy::RegisterEnergyTestScene(context);
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
     presentation::top_bar::RegisterHudTestScene(context);
     presentation::rewards::RegisterRewardPopUpsTestScene(context);
