@@ -24,4 +24,9 @@ ui::Label& Text(scene::Node& parent, TextSettings settings) {
                                 .outlineColor = theme::Ink});
 }
 
+ui_kit::TextView& ViewOn(ui::Label& label, std::string format, std::optional<int> count) {
+    return label.GetNode().Add<ui_kit::TextView>(
+        {.label = scene::Ref(label), .format = std::move(format), .formatArgumentCount = count});
+}
+
 }  // namespace px::kit

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/ui/text/text_view.h"
 #include "engine/render/color.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -27,5 +29,8 @@ std::string Tinted(std::string_view text, Color color);
 
 // A label in the theme's type. It wraps and never shrinks, and no size falls below the caption's.
 ui::Label& Text(scene::Node& parent, TextSettings settings);
+
+// A text view on the label's node that writes `format` into it; no count, as many arguments as it has placeholders.
+ui_kit::TextView& ViewOn(ui::Label& label, std::string format = {}, std::optional<int> count = std::nullopt);
 
 }  // namespace px::kit

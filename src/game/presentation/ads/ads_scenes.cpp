@@ -5,7 +5,6 @@
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/active_handler.h"
-#include "common/ui/text/text_view.h"
 #include "common/ui/time_spans/time_span_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -14,6 +13,7 @@
 #include "game/kit/art_sizes.h"
 #include "game/kit/button.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -25,6 +25,8 @@ namespace px::presentation::ads {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Row;
+using kit::ViewOn;
 using ui::RectTransform;
 
 // Over the screens and their bars, under the loading screen.
@@ -34,10 +36,6 @@ constexpr size_t DefaultBoostRows = 3;
 constexpr float RowHeight = 150;
 constexpr float DescriptionHeight = 130;
 
-RectTransform::Settings Row(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
-
 // Left or right of a row, inset by the margin.
 RectTransform::Settings Side(bool left, float width) {
     const float x = left ? theme::Margin : -theme::Margin;
@@ -46,10 +44,6 @@ RectTransform::Settings Side(bool left, float width) {
             .pivot = {left ? 0.0f : 1.0f, 0.5f},
             .position = {x, 0},
             .size = {width, 0}};
-}
-
-scene::Ref<ui_kit::TextView> View(ui::Label& label, std::string format = {}) {
-    return label.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(label), .format = std::move(format)});
 }
 
 scene::Ref<ui_kit::TimeSpanView> TimeView(ui::Label& label) {
@@ -83,7 +77,7 @@ BoostPresenter::Settings BuildBoostRow(scene::Node& body, std::string name, floa
                                        .color = theme::TextMuted,
                                        .horizontal = text::HorizontalAlign::Right,
                                        .rect = Side(false, 300)});
-    return {.displayNameText = View(label),
+    return {.displayNameText = ViewOn(label),
             .timeLeftText = TimeView(time),
             .activeObjects = {scene::Ref(glow)},
             .inactiveObjects = {scene::Ref(ready.GetNode())}};
@@ -132,9 +126,9 @@ void BuildTimedAdBoostPopUp(scene::Node& parent, const AdsAssets& assets, size_t
                                                 .rect = RectTransform::At({0.5f, 0}, {0, 235}, {800, 60})});
 
     popUp.node.Add<TimedAdBoostCollectionPopUpPresenter>({.model = {.asset = assets.boosts},
-                                                          .titleText = View(popUp.title),
-                                                          .descriptionText = View(description),
-                                                          .watchAdButtonText = View(*watch.label),
+                                                          .titleText = ViewOn(popUp.title),
+                                                          .descriptionText = ViewOn(description),
+                                                          .watchAdButtonText = ViewOn(*watch.label),
                                                           .watchAdButton = scene::Ref(watch.button),
                                                           .watchAdButtonLook = scene::Ref(watch.look),
                                                           .finalBoostActiveObjects = {scene::Ref(running.GetNode())},
@@ -165,9 +159,9 @@ void BuildInstantIncomePopUp(scene::Node& parent, const AdsAssets& assets) {
          .popUpLoader = assets.offerPopUpLoader,
          .flyingIconsController = assets.flyingIcons,
          .button = scene::Ref(watch.button),
-         .descriptionText = View(description),
+         .descriptionText = ViewOn(description),
          .rewardPresenter = {.presentationProvider = assets.presentationProvider,
-                             .texts = {{.format = "{sprite} +{amount}", .textView = View(reward)}}}});
+                             .texts = {{.format = "{sprite} +{amount}", .textView = ViewOn(reward)}}}});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.offerPopUpLoader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 }
@@ -217,7 +211,8 @@ scene::Node& BuildInstantIncomeOfferButton(scene::Node& parent, const AdsAssets&
         {.base = {.model = {.asset = assets.manager}, .activeHandler = scene::Ref(shown), .button = {}},
          .popUpLoader = assets.offerPopUpLoader,
          .instantIncomeAmountPresenter = {.presentationProvider = assets.presentationProvider,
-                                          .texts = {{.format = "{sprite} +{amount}", .textView = View(*button.label)}}},
+                                          .texts = {{.format = "{sprite} +{amount}",
+                                                     .textView = ViewOn(*button.label)}}},
          .activeSlider = scene::Ref(timeLeft.bar),
          .popUpButton = scene::Ref(button.button)});
     return node;

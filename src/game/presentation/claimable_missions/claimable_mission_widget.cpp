@@ -19,6 +19,7 @@ namespace px::presentation::claimable_missions {
 namespace {
 
 namespace theme = kit::theme;
+using kit::ViewOn;
 using ui::RectTransform;
 
 // The longest reward list of the chain has two items.
@@ -27,10 +28,6 @@ constexpr float PillWidth = 140;
 constexpr float RowHeight = 84;
 constexpr float RewardHeight = 42;
 constexpr std::string_view RewardFormat = "{sprite}\u00A0{amount}";
-
-ui_kit::TextView& ViewOn(ui::Label& label) {
-    return label.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(label)});
-}
 
 // The face of a button drawn on the bar; the bar takes the tap.
 scene::Node& Pill(scene::Node& parent, std::string name, kit::ButtonStyle style, std::string label) {

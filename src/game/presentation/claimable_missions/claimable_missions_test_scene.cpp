@@ -65,7 +65,7 @@ void RegisterClaimableMissionsTestScene(const TestSceneContext& context) {
                                             .type = theme::Value,
                                             .color = theme::Stars,
                                             .rect = RectTransform::At({0.5f, 1}, {0, -200}, {600, 80})});
-        auto& starsView = stars.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(stars), .format = "Stars {0}"});
+        auto& starsView = kit::ViewOn(stars, "Stars {0}");
         kit::ButtonParts meet = kit::Button(
             root,
             {.name = "MeetGoal", .label = "Meet goal", .rect = RectTransform::At({0.5f, 0.5f}, {0, 0}, {420, 150})});

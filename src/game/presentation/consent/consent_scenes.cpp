@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/kit/button.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/text.h"
 
 namespace px::presentation::consent {
@@ -18,16 +19,13 @@ namespace px::presentation::consent {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Row;
 using ui::RectTransform;
 
 // Start-up asks for consent behind nothing but the loading screen, so these lie above it.
 constexpr int ConsentSortingOrder = 1100;
 constexpr float ButtonWidth = 760;
 constexpr float ButtonHeight = 150;
-
-RectTransform::Settings Row(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
 
 RectTransform::Settings ButtonRow(float top) {
     return RectTransform::At({0.5f, 1}, {0, -top - ButtonHeight / 2}, {ButtonWidth, ButtonHeight});

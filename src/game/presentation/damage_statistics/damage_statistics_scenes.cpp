@@ -93,7 +93,7 @@ DamageStatEntryPresenter& BuildRow(scene::Node& list, size_t index, const Damage
                                                  .pivot = {1, 0.5f},
                                                  .position = {-theme::Gap, 0},
                                                  .size = {NumberWidth, 0}}});
-    ui_kit::TextView& text = number.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(number), .format = "{0}/s"});
+    ui_kit::TextView& text = kit::ViewOn(number, "{0}/s");
     return row.Add<DamageStatEntryPresenter>({.statProvider = assets.statProvider,
                                               .statIcon = scene::Ref(icon),
                                               .damageStatSlider = scene::Ref(bar.bar),
@@ -149,7 +149,7 @@ scene::Node& BuildTotalDamagePerSecondButton(scene::Node& parent, const DamageSt
                      .color = theme::TextMuted,
                      .horizontal = text::HorizontalAlign::Right,
                      .rect = RectTransform::Stretch(textLeft, 0, theme::Gap * 1.5f, height * 0.56f)});
-    ui_kit::TextView& text = value.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(value)});
+    ui_kit::TextView& text = kit::ViewOn(value);
     node.Add<TotalDamagePerSecondPresenter>({.model = {.asset = assets.statProvider}, .dpsText = scene::Ref(text)});
     node.Add<scene_management::LoadSceneButton>({.model = {.asset = assets.popUpLoader}, .button = scene::Ref(button)});
     return node;

@@ -19,6 +19,7 @@
 #include "game/kit/button.h"
 #include "game/kit/card.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/panel.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/text.h"
@@ -34,6 +35,11 @@ namespace px::presentation::equipment {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Box;
+using kit::RightBox;
+using kit::Row;
+using kit::Span;
+using kit::ViewOn;
 using ui::RectTransform;
 using AmountSettings = inventory::presentation::InventoryItemAmountPresenter::Settings;
 
@@ -52,37 +58,6 @@ constexpr float CostRowHeight = 56;
 constexpr float CraftWidth = 300;
 // How a reward reads: its sprite, then the amount.
 constexpr std::string_view RewardFormat = "{sprite}\u00A0{amount}";
-
-// A strip across the parent, its top this far below the parent's top.
-RectTransform::Settings Row(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
-
-// A box by its upper left corner within the parent.
-RectTransform::Settings Box(float left, float top, float width, float height) {
-    return {
-        .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {left, -top}, .size = {width, height}};
-}
-
-// A box by its upper right corner within the parent.
-RectTransform::Settings RightBox(float right, float top, float width, float height) {
-    return {
-        .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-right, -top}, .size = {width, height}};
-}
-
-// A strip that keeps `left` and `right` from the parent's sides.
-RectTransform::Settings Span(float left, float right, float top, float height) {
-    return {.anchorMin = {0, 1},
-            .anchorMax = {1, 1},
-            .pivot = {0, 1},
-            .position = {left, -top},
-            .size = {-(left + right), height}};
-}
-
-ui_kit::TextView& ViewOn(ui::Label& label, std::string format = {}, std::optional<int> count = std::nullopt) {
-    return label.GetNode().Add<ui_kit::TextView>(
-        {.label = scene::Ref(label), .format = std::move(format), .formatArgumentCount = count});
-}
 
 // The progress line, the first reward with its sprite, and the claim button over its not-yet face.
 RewardViewParts RewardView(scene::Node& body, const EquipmentAssets& assets, std::string_view title,

@@ -9,7 +9,6 @@
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
-#include "common/ui/text/text_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -22,6 +21,7 @@
 #include "game/kit/button.h"
 #include "game/kit/card.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/panel.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -34,6 +34,9 @@ namespace px::presentation::heroes {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Box;
+using kit::Span;
+using kit::ViewOn;
 using ui::RectTransform;
 
 // Pages over the game screen, under pop-ups; the hero pop-up over the pages.
@@ -46,27 +49,6 @@ constexpr float ShowcaseHeight = 520;
 constexpr float CaptionRow = 90;
 constexpr float RecruitHeight = 170;
 constexpr int SparkCount = 12;
-
-// A box by its upper left corner within the parent.
-RectTransform::Settings Box(float left, float top, float width, float height) {
-    return {
-        .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {left, -top}, .size = {width, height}};
-}
-
-// A strip that keeps `left` and `right` from the parent's sides, its top this far below the parent's.
-RectTransform::Settings Span(float left, float right, float top, float height) {
-    return {.anchorMin = {0, 1},
-            .anchorMax = {1, 1},
-            .pivot = {0, 1},
-            .position = {left, -top},
-            .size = {-(left + right), height}};
-}
-
-scene::Ref<ui_kit::TextView> ViewOn(ui::Label& label, std::string format = {},
-                                    std::optional<int> count = std::nullopt) {
-    return scene::Ref(label.GetNode().Add<ui_kit::TextView>(
-        {.label = scene::Ref(label), .format = std::move(format), .formatArgumentCount = count}));
-}
 
 ui::Image& Picture(scene::Node& parent, std::string name, RectTransform::Settings rect, std::string sprite = {},
                    Color color = Color::White()) {

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/kit/button.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -20,19 +21,12 @@ namespace px::presentation::idle_income {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Row;
+using kit::ViewOn;
 using ui::RectTransform;
 
 // Over the screens and their bars, under the loading screen.
 constexpr int PopUpSortingOrder = 100;
-
-// A row across the body, its top this far below the body's top.
-RectTransform::Settings Row(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
-
-scene::Ref<ui_kit::TextView> FormattedText(ui::Label& label, std::string format) {
-    return label.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(label), .format = std::move(format)});
-}
 
 }  // namespace
 
@@ -49,7 +43,7 @@ void BuildIdlePopUp(scene::Node& parent, const IdlePopUpAssets& assets) {
     scene::Node& well = ui::AddChild(popUp.body, "IdleRewardWell", Row(WellTop, WellHeight));
     well.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = 40});
     ui::Label& reward = kit::Text(well, {.name = "IdleReward0", .type = theme::Title, .color = theme::Selection});
-    const scene::Ref<ui_kit::TextView> rewardLine = FormattedText(reward, "{0} +{1}");
+    const scene::Ref<ui_kit::TextView> rewardLine = ViewOn(reward, "{0} +{1}");
 
     constexpr float TimerTop = WellTop + WellHeight + theme::SheetPadding;
     kit::Text(popUp.body, {.name = "IdleTimeCaption",
@@ -62,7 +56,7 @@ void BuildIdlePopUp(scene::Node& parent, const IdlePopUpAssets& assets) {
                                               .type = theme::Value,
                                               .horizontal = text::HorizontalAlign::Right,
                                               .rect = Row(TimerTop, 60)});
-    const scene::Ref<ui_kit::TextView> timerText = FormattedText(timer, "{0} / {1}");
+    const scene::Ref<ui_kit::TextView> timerText = ViewOn(timer, "{0} / {1}");
     kit::ProgressBarParts slider =
         kit::ProgressBar(popUp.body, {.name = "IdleTimeSlider", .rect = Row(TimerTop + 60 + theme::Gap, 36)});
 

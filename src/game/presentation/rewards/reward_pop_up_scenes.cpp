@@ -9,7 +9,6 @@
 
 #include "common/scene_management/scene_root.h"
 #include "common/ui/buttons/click_action.h"
-#include "common/ui/text/text_view.h"
 #include "core/rx/subscription.h"
 #include "core/tasks/scheduler.h"
 #include "engine/ui/button.h"
@@ -31,12 +30,8 @@ namespace {
 
 namespace theme = kit::theme;
 using inventory::presentation::InventoryItemAmountPresenter;
+using kit::ViewOn;
 using ui::RectTransform;
-
-// A text view on a kit label, for the amount presenter to write into.
-scene::Ref<ui_kit::TextView> TextViewOn(ui::Label& label) {
-    return label.GetNode().Add<ui_kit::TextView>({});
-}
 
 // One reward: its art above "{amount} {name}".
 class RewardCard final : public scene::Component {
@@ -132,7 +127,7 @@ private:
             kit::Text(card, {.name = "Amount", .type = theme::Value, .rect = RectTransform::Stretch(8, 16, 8, 170)});
         card.Add<RewardCard>({.item = item,
                               .presenter = {.presentationProvider = settings_.provider,
-                                            .texts = {{.format = "{amount}", .textView = TextViewOn(amount)}},
+                                            .texts = {{.format = "{amount}", .textView = ViewOn(amount)}},
                                             .images = {image}}});
     }
 
@@ -282,7 +277,7 @@ void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices&
     popUp.node.Add<SequentialRewardView>(
         {.controller = controller,
          .presenter = {.presentationProvider = services.presentationProvider,
-                       .texts = {{.format = "{amount} {name}", .textView = TextViewOn(amount)}},
+                       .texts = {{.format = "{amount} {name}", .textView = ViewOn(amount)}},
                        .images = {image}},
          .title = popUp.title,
          .description = description,

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/kit/button.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/text.h"
 #include "game/kit/toggle_row.h"
 #include "game/presentation/settings/user_id_text.h"
@@ -24,16 +25,12 @@ namespace px::presentation {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Row;
 using ui::RectTransform;
 
 // Over the screens and their bars, under the loading screen.
 constexpr int PopUpSortingOrder = 100;
 constexpr float RowHeight = 130;
-
-// A row across the body, its top this far below the body's top.
-RectTransform::Settings Row(float top, float height = RowHeight) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
 
 void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPopUpSettings& settings) {
     scene::Node& root = scene.CreateRoot("SettingsPopUp");
@@ -44,15 +41,17 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = settings.assets.loader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 
-    ui::Toggle& music = kit::ToggleRow(popUp.body, {.name = "Music", .label = "Music", .isOn = true, .rect = Row(0)});
+    ui::Toggle& music =
+        kit::ToggleRow(popUp.body, {.name = "Music", .label = "Music", .isOn = true, .rect = Row(0, RowHeight)});
     music.GetNode().Add<audio::AudioMusicToggle>(
         {.model = {.asset = settings.assets.audioController}, .toggle = scene::Ref(music)});
     ui::Toggle& sound = kit::ToggleRow(
-        popUp.body, {.name = "Sound", .label = "Sound", .isOn = true, .rect = Row(RowHeight + theme::Gap)});
+        popUp.body, {.name = "Sound", .label = "Sound", .isOn = true, .rect = Row(RowHeight + theme::Gap, RowHeight)});
     sound.GetNode().Add<audio::AudioSfxToggle>(
         {.model = {.asset = settings.assets.audioController}, .toggle = scene::Ref(sound)});
     ui::Toggle& hapticsSwitch = kit::ToggleRow(
-        popUp.body, {.name = "Haptics", .label = "Haptics", .isOn = true, .rect = Row(2 * (RowHeight + theme::Gap))});
+        popUp.body,
+        {.name = "Haptics", .label = "Haptics", .isOn = true, .rect = Row(2 * (RowHeight + theme::Gap), RowHeight)});
     hapticsSwitch.GetNode().Add<haptics::HapticsToggle>(
         {.model = {.asset = settings.assets.hapticsEnabledController}, .toggle = scene::Ref(hapticsSwitch)});
 

@@ -21,6 +21,7 @@
 #include "game/kit/badge.h"
 #include "game/kit/button.h"
 #include "game/kit/card.h"
+#include "game/kit/layout.h"
 #include "game/kit/panel.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/tabs.h"
@@ -35,6 +36,12 @@ namespace px::presentation::ship_detail {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Box;
+using kit::Centred;
+using kit::RightBox;
+using kit::Row;
+using kit::Span;
+using kit::ViewOn;
 using ui::RectTransform;
 using ItemAmountSettings = inventory::presentation::InventoryItemAmountPresenter::Settings;
 
@@ -54,43 +61,6 @@ constexpr float SlideOffset = 120;
 constexpr int FallbackSlots = 5;
 // How a price reads on a button or in a label: the item's sprite, then the amount.
 constexpr std::string_view CostFormat = "{sprite}\u00A0{amount}";
-
-// A strip across the parent, its top this far below the parent's top.
-RectTransform::Settings Row(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
-
-// A box by its upper left corner within the parent.
-// A box by its centre's height above the parent's bottom, centred across.
-RectTransform::Settings Centred(float height, Vec2 size) {
-    return {
-        .anchorMin = {0.5f, 0}, .anchorMax = {0.5f, 0}, .pivot = {0.5f, 0.5f}, .position = {0, height}, .size = size};
-}
-
-RectTransform::Settings Box(float left, float top, float width, float height) {
-    return {
-        .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {left, -top}, .size = {width, height}};
-}
-
-// A box by its upper right corner within the parent.
-RectTransform::Settings RightBox(float right, float top, float width, float height) {
-    return {
-        .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-right, -top}, .size = {width, height}};
-}
-
-// A strip that keeps `left` and `right` from the parent's sides as the parent's width follows the canvas.
-RectTransform::Settings Span(float left, float right, float top, float height) {
-    return {.anchorMin = {0, 1},
-            .anchorMax = {1, 1},
-            .pivot = {0, 1},
-            .position = {left, -top},
-            .size = {-(left + right), height}};
-}
-
-ui_kit::TextView& ViewOn(ui::Label& label, std::string format = {}, std::optional<int> count = std::nullopt) {
-    return label.GetNode().Add<ui_kit::TextView>(
-        {.label = scene::Ref(label), .format = std::move(format), .formatArgumentCount = count});
-}
 
 ItemAmountSettings CostOn(ui::Label& label) {
     return {.texts = {{.format = std::string(CostFormat), .textView = scene::Ref(ViewOn(label))}}};

@@ -10,7 +10,6 @@
 #include "common/inventory/inventory_item_collection.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
-#include "common/ui/text/text_view.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -21,6 +20,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "game/domain/ships/resource_production_building.h"
 #include "game/kit/button.h"
+#include "game/kit/layout.h"
 #include "game/kit/panel.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/text.h"
@@ -35,6 +35,7 @@ namespace px::presentation::ships {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Row;
 using ui::RectTransform;
 
 constexpr std::string_view Resource = "knowledge";
@@ -43,11 +44,6 @@ constexpr int StartingWorkers = 3;
 constexpr double StartingResource = 250;
 constexpr Vec2 ShipPosition{0, 4.6f};
 constexpr float ShipSize = 4.2f;
-
-// A strip across the parent, `top` below its upper edge.
-RectTransform::Settings Row(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
 
 std::shared_ptr<inventory::InventoryItemPresentationProvider> Looks() {
     inventory::InventoryItemPresentationConfig::Builder builder;
@@ -205,11 +201,11 @@ void BuildResourceProductionTest(scene::Scene& scene, ui::UiSystem& ui) {
                                        .type = theme::Heading,
                                        .horizontal = text::HorizontalAlign::Left,
                                        .rect = RectTransform::Stretch(150, 0, 0, 0)});
-    auto& nameView = name.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(name)});
+    auto& nameView = kit::ViewOn(name);
     ui::Label& owned = kit::Text(
         panel.body,
         {.name = "Owned", .type = theme::Heading, .horizontal = text::HorizontalAlign::Left, .rect = Row(130, 80)});
-    auto& ownedView = owned.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(owned), .format = "Held  {0} {1}"});
+    auto& ownedView = kit::ViewOn(owned, "Held  {0} {1}");
     kit::ProgressBarParts bar = kit::ProgressBar(panel.body, {.name = "ProductionBar", .rect = Row(240, 36)});
     ui::Label& workers = kit::Text(
         panel.body,

@@ -57,9 +57,6 @@ void BuildPurchaseConfirmationPopUp(
     scene::Node& parent, reactive_assets::AssetOf<ConfirmationControllerPtr> controller,
     reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemPresentationProvider>> presentationProvider) {
     kit::PopUpParts popUp = kit::PopUp(parent, {.name = "PurchaseConfirmationPopUp", .height = 900});
-    const auto view = [](ui::Label& label) -> scene::Ref<ui_kit::TextView> {
-        return label.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(label)});
-    };
     scene::Node& rewards = ui::AddChild(popUp.body, "Rewards", RectTransform::Stretch(0, 360, 0, 0));
     ui::Label& list = kit::Text(rewards, {.name = "RewardList", .type = theme::Value});
     ui::Label& other = kit::Text(popUp.body, {.name = "RewardText", .rect = RectTransform::Stretch(0, 360, 0, 0)});
@@ -72,11 +69,11 @@ void BuildPurchaseConfirmationPopUp(
          .confirmButtons = {scene::Ref(confirm.button)},
          .cancelButtons = {scene::Ref(popUp.close.Get<ui::Button>())},
          .costPresenter = {.presentationProvider = std::move(presentationProvider),
-                           .texts = {{.format = "{sprite} {amount}", .textView = view(*confirm.label)}}},
-         .rewardsText = view(list),
+                           .texts = {{.format = "{sprite} {amount}", .textView = kit::ViewOn(*confirm.label)}}},
+         .rewardsText = kit::ViewOn(list),
          .rewardContainer = scene::Ref(rewards),
-         .otherRewardText = view(other),
-         .titleText = view(popUp.title)});
+         .otherRewardText = kit::ViewOn(other),
+         .titleText = kit::ViewOn(popUp.title)});
 }
 
 }  // namespace px::presentation::shop

@@ -7,7 +7,6 @@
 #include "common/scene_management/page_back_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/active_handler.h"
-#include "common/ui/text/text_view.h"
 #include "common/ui/time_spans/time_span_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -21,6 +20,7 @@
 #include "game/kit/badge.h"
 #include "game/kit/button.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/panel.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -32,6 +32,8 @@ namespace {
 
 namespace theme = kit::theme;
 using Categories = px::shop::ShopIds::OfferCategories;
+using kit::Row;
+using kit::ViewOn;
 using ui::RectTransform;
 using AmountSettings = inventory::presentation::InventoryItemAmountPresenter::Settings;
 
@@ -66,21 +68,12 @@ Counts CountsOf(const ShopAssets& assets) {
             .sequential = std::max(count(Categories::SpecialOffersCategoryId) - 1, 0)};
 }
 
-// A band across the content at `top`, `height` high.
-RectTransform::Settings Band(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
-
 // Column `index` of `count` in a band, with a gap between columns.
 RectTransform::Settings Column(int index, int count) {
     const float share = 1.0f / static_cast<float>(std::max(count, 1));
     return {.anchorMin = {share * static_cast<float>(index), 0},
             .anchorMax = {share * static_cast<float>(index + 1), 1},
             .size = {-theme::Gap, 0}};
-}
-
-scene::Ref<ui_kit::TextView> View(ui::Label& label) {
-    return label.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(label)});
 }
 
 scene::Ref<ui_kit::TimeSpanView> TimeView(ui::Label& label, std::string format) {
@@ -99,7 +92,7 @@ float Heading(scene::Node& content, std::string name, std::string text, float to
                         .type = theme::Heading,
                         .color = theme::TextMuted,
                         .horizontal = text::HorizontalAlign::Left,
-                        .rect = Band(top, HeadingHeight)});
+                        .rect = Row(top, HeadingHeight)});
     return top + HeadingHeight + theme::Gap;
 }
 
@@ -112,7 +105,7 @@ scene::Node& Tile(scene::Node& parent, std::string name, RectTransform::Settings
 
 float BuildDaily(scene::Node& content, const ShopAssets& assets, float top) {
     kit::PanelParts panel =
-        kit::Panel(content, {.name = "ShopDailyGift", .rect = Band(top, DailyHeight), .slideIn = false});
+        kit::Panel(content, {.name = "ShopDailyGift", .rect = Row(top, DailyHeight), .slideIn = false});
     scene::Node& body = panel.body;
     ui::Image& gift = Icon(body, "Icon", "shop-daily-gift", RectTransform::At({0, 0.5f}, {0, 0}, {210, 210}));
     ui::Label& title = kit::Text(body, {.name = "Title",
@@ -147,7 +140,7 @@ float BuildDaily(scene::Node& content, const ShopAssets& assets, float top) {
         ShopOfferPurchaseOptionPresenter::Settings{.button = scene::Ref(claim.button)});
     auto& rewardView = claim.node.Add<ShopOfferCurrencyPurchaseRewardPresenter<int32_t>>(
         {.rewardPresenter = {.presentationProvider = assets.presentationProvider,
-                             .texts = {{.format = "+{amount} {name}", .textView = View(reward)}}},
+                             .texts = {{.format = "+{amount} {name}", .textView = ViewOn(reward)}}},
          .flyingIconsController = assets.flyingIcons});
     auto& daily = panel.node.Add<DailyPurchaseOptionRequirementPresenter>(
         {.isAvailableObject = scene::Ref(waiting.GetNode()),
@@ -170,7 +163,7 @@ float BuildDaily(scene::Node& content, const ShopAssets& assets, float top) {
 
 float BuildExchanges(scene::Node& content, const ShopAssets& assets, ui::Label& held, int count, float top) {
     top = Heading(content, "ShopExchangeHeading", "Exchange", top);
-    scene::Node& band = ui::AddChild(content, "ShopExchanges", Band(top, ExchangeHeight));
+    scene::Node& band = ui::AddChild(content, "ShopExchanges", Row(top, ExchangeHeight));
     for (int i = 0; i < count; ++i) {
         scene::Node& tile = Tile(band, "ShopExchange" + std::to_string(i), Column(i, count));
         ui::Image& icon = Icon(tile, "Icon", "currency-shards", RectTransform::At({0.5f, 1}, {0, -30}, {140, 140}));
@@ -192,18 +185,18 @@ float BuildExchanges(scene::Node& content, const ShopAssets& assets, ui::Label& 
             tile.Add<ShopOfferIntCurrencyPurchaseOptionPresenter>(ShopOfferIntCurrencyPurchaseOptionPresenter::Settings{
                 .base = {.button = scene::Ref(buy.button)},
                 .costPresenter = {.presentationProvider = assets.presentationProvider,
-                                  .texts = {{.format = "{sprite} {amount}", .textView = View(*buy.label)}}},
+                                  .texts = {{.format = "{sprite} {amount}", .textView = ViewOn(*buy.label)}}},
                 .ownedPriceCurrencyPresenter = {.presentationProvider = assets.presentationProvider,
-                                                .texts = {{.format = "{amount}", .textView = View(held)}}},
+                                                .texts = {{.format = "{amount}", .textView = ViewOn(held)}}},
                 .flyingIconsPresenters = {}});
         tile.Add<ResourceExchangeShopOfferPresenter>(
             {.model = {.asset = assets.shopController},
              .indexInCategory = i,
              .purchaseOptionPresenter = scene::Ref(option),
              .rewardPresenter = {.presentationProvider = assets.presentationProvider,
-                                 .texts = {{.format = "+{amount}", .textView = View(amount)}},
+                                 .texts = {{.format = "+{amount}", .textView = ViewOn(amount)}},
                                  .images = {scene::Ref(icon)}},
-             .titleText = View(title),
+             .titleText = ViewOn(title),
              .flyingIconsController = assets.flyingIcons});
     }
     return top + ExchangeHeight + theme::Gap;
@@ -211,7 +204,7 @@ float BuildExchanges(scene::Node& content, const ShopAssets& assets, ui::Label& 
 
 float BuildPacks(scene::Node& content, const ShopAssets& assets, int count, float top) {
     top = Heading(content, "ShopPacksHeading", "Gem Packs", top);
-    scene::Node& band = ui::AddChild(content, "ShopPacks", Band(top, PackHeight));
+    scene::Node& band = ui::AddChild(content, "ShopPacks", Row(top, PackHeight));
     for (int i = 0; i < count; ++i) {
         scene::Node& tile = Tile(band, "ShopPack" + std::to_string(i + 1), Column(i, count));
         Icon(tile, "Icon", std::string(PackIcons[static_cast<size_t>(std::min(i, 2))]),
@@ -243,9 +236,9 @@ float BuildPacks(scene::Node& content, const ShopAssets& assets, int count, floa
                                     .size = {-48, ButtonHeight}}});
         auto& reward = tile.Add<ShopOfferFirstPurchaseIntCurrencyRewardPresenter>(
             {.rewardText = {.presentationProvider = assets.presentationProvider,
-                            .texts = {{.format = "{sprite} {amount}", .textView = View(amount)}}},
+                            .texts = {{.format = "{sprite} {amount}", .textView = ViewOn(amount)}}},
              .rewardWithoutBonusText = {.presentationProvider = assets.presentationProvider,
-                                        .texts = {{.format = "instead of {amount}", .textView = View(without)}}},
+                                        .texts = {{.format = "instead of {amount}", .textView = ViewOn(without)}}},
              .isFirstPurchaseBonusAvailableObjects = {scene::Ref(bonus), scene::Ref(sticker)},
              .isFirstPurchaseBonusNotAvailableObjects = {},
              .flyingIconsController = assets.flyingIcons});
@@ -263,7 +256,7 @@ struct SpecialParts {
 
 SpecialParts SpecialTile(scene::Node& parent, const ShopAssets& assets, std::string name, std::string icon, float top) {
     kit::PanelParts panel =
-        kit::Panel(parent, {.name = std::move(name), .rect = Band(top, SpecialHeight), .slideIn = false});
+        kit::Panel(parent, {.name = std::move(name), .rect = Row(top, SpecialHeight), .slideIn = false});
     Icon(panel.body, "Icon", std::move(icon), RectTransform::At({0, 0.5f}, {0, 0}, {210, 210}));
     ui::Label& title = kit::Text(panel.body, {.name = "Title",
                                               .type = theme::Heading,
@@ -284,10 +277,11 @@ SpecialParts SpecialTile(scene::Node& parent, const ShopAssets& assets, std::str
                              .label = std::string(NotForSale),
                              .interactable = false,
                              .rect = RectTransform::At({1, 0}, {0, 0}, {340, 120})});
-    return {
-        panel.node,
-        {.titleText = View(title), .contentsText = View(contents), .presentationProvider = assets.presentationProvider},
-        timer};
+    return {panel.node,
+            {.titleText = ViewOn(title),
+             .contentsText = ViewOn(contents),
+             .presentationProvider = assets.presentationProvider},
+            timer};
 }
 
 float BuildSpecials(scene::Node& content, const ShopAssets& assets, int sequential, float top) {
@@ -334,7 +328,7 @@ void BuildShopPage(scene::Node& parent, const ShopAssets& assets) {
         ui::AddChild(page.body, "ShopScroll", RectTransform::Stretch(theme::Margin, 0, theme::Margin, 0));
     viewport.Add<ui::Blocker>();
     viewport.Add<ui::Mask>({});
-    scene::Node& content = ui::AddChild(viewport, "ShopContent", Band(0, 0));
+    scene::Node& content = ui::AddChild(viewport, "ShopContent", Row(0, 0));
     float top = BuildDaily(content, assets, 0);
     top = BuildExchanges(content, assets, held.value, counts.exchanges, top);
     top = BuildPacks(content, assets, counts.packs, top);

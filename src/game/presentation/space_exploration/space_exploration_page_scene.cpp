@@ -1,7 +1,6 @@
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "game/kit/art_sizes.h"
 #include "game/kit/button.h"
 #include "game/kit/frames.h"
+#include "game/kit/layout.h"
 #include "game/kit/panel.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/sheet_width.h"
@@ -30,6 +30,11 @@ namespace px::presentation::explore {
 namespace {
 
 namespace theme = kit::theme;
+using kit::Box;
+using kit::RightBox;
+using kit::Row;
+using kit::Span;
+using kit::ViewOn;
 using ui::RectTransform;
 
 // Over the game screen, under pop-ups.
@@ -65,37 +70,6 @@ constexpr std::array<Vec2, MissionMarkerCount> MarkerPlaces{{{0.16f, 0.10f},
                                                              {0.84f, 0.70f},
                                                              {0.60f, 0.84f},
                                                              {0.32f, 0.88f}}};
-
-// A strip across the parent, its top this far below the parent's top.
-RectTransform::Settings Row(float top, float height) {
-    return {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .position = {0, -top}, .size = {0, height}};
-}
-
-// A box by its upper left corner within the parent.
-RectTransform::Settings Box(float left, float top, float width, float height) {
-    return {
-        .anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1}, .position = {left, -top}, .size = {width, height}};
-}
-
-// A box by its upper right corner within the parent.
-RectTransform::Settings RightBox(float right, float top, float width, float height) {
-    return {
-        .anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-right, -top}, .size = {width, height}};
-}
-
-// A strip that keeps `left` and `right` from the parent's sides as the parent's width follows the canvas.
-RectTransform::Settings Span(float left, float right, float top, float height) {
-    return {.anchorMin = {0, 1},
-            .anchorMax = {1, 1},
-            .pivot = {0, 1},
-            .position = {left, -top},
-            .size = {-(left + right), height}};
-}
-
-ui_kit::TextView& ViewOn(ui::Label& label, std::string format = {}, std::optional<int> count = std::nullopt) {
-    return label.GetNode().Add<ui_kit::TextView>(
-        {.label = scene::Ref(label), .format = std::move(format), .formatArgumentCount = count});
-}
 
 ui::Label& Caption(scene::Node& parent, std::string name, std::string text, RectTransform::Settings rect) {
     return kit::Text(parent, {.name = std::move(name),

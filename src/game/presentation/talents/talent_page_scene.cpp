@@ -29,6 +29,7 @@ namespace px::presentation::talents {
 namespace {
 
 namespace theme = kit::theme;
+using kit::ViewOn;
 using ui::RectTransform;
 
 // Over the game screen, under pop-ups, as every page.
@@ -43,10 +44,6 @@ constexpr float PipSide = 24;
 constexpr float DetailHeight = 540;
 constexpr float DetailIcon = 170;
 constexpr std::string_view CostFormat = "{sprite}\u00A0{amount}";
-
-ui_kit::TextView& ViewOn(ui::Label& label, std::string format = {}) {
-    return label.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(label), .format = std::move(format)});
-}
 
 struct HexParts {
     scene::Node& node;

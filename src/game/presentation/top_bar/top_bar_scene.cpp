@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/kit/badge.h"
+#include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/presentation/inventory/owned_inventory_item_presenter.h"
 #include "game/presentation/top_bar/canvas_flying_icons.h"
@@ -62,7 +63,7 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBar
                                                             .projectSource = settings.projectSource});
         flights.emplace_back(flying);
 
-        ui_kit::TextView& amount = badge.value.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(badge.value)});
+        ui_kit::TextView& amount = kit::ViewOn(badge.value);
         badge.node.Add<inventory::presentation::OwnedInventoryItemPresenter>(
             {.model = {.defaultValue = currency.itemId},
              .inventory = assets.inventory,
