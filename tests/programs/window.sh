@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real game in a real window on a virtual display: ten clicks on the crystal, a SIGTERM, and the shards they
-# earned must be in the save that playtest then reads from the same data folder. Prints one line; exits non-zero
-# on failure. Skips (exit 0) only when Xvfb or xdotool is missing.
+# The real game in a real window on a virtual display: the tutorial's first lines read by clicks, three taps on the
+# crystal, a SIGTERM, and the shards they earned must be in the save that playtest then reads from the same data
+# folder. Prints one line; exits non-zero on failure. Skips (exit 0) only when Xvfb, xdotool, xwd or convert is
+# missing.
 # Usage: window.sh [GAME [PLAYTEST]]
 set -uo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -10,7 +11,7 @@ playtest=${2:-$here/build/sanitize/bin/playtest}
 width=540
 height=1104
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xwd convert; do
     if ! command -v "$tool" >/dev/null; then
         echo "window: SKIP, $tool is not installed"
         exit 0
@@ -65,15 +66,36 @@ find_window() {
     window=$(xdotool search --pid "$gamePid" --onlyvisible 2>/dev/null | head -n 1) && [[ -n $window ]]
 }
 wait_for 30 find_window || fail "no game window appeared"
-# The game screen comes up after the start-up scenes.
-sleep 12
 kill -0 "$gamePid" 2>/dev/null || fail "the game ended before the clicks"
-
-# The crystal stands at the centre of the screen, a little above it.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 || fail "xdotool could not click"
+}
+# The tutorial's dialogue panel fills the lower middle of the screen in its dark blue: two points of it, where the
+# game screen shows space, are read off the display.
+dialogue_open() {
+    local colours
+    colours=$(xwd -root -silent | convert xwd:- -format '%[pixel:p{200,770}] %[pixel:p{450,775}]' info: 2>/dev/null)
+    [[ $colours =~ ^srgba?\(([0-9]+),([0-9]+),([0-9]+).*\ srgba?\(([0-9]+),([0-9]+),([0-9]+) ]] || return 1
+    local -a c=("${BASH_REMATCH[@]:1}")
+    ((c[0] >= 24 && c[0] <= 48 && c[1] >= c[0] && c[2] >= 80 && c[2] <= 120 &&
+      c[3] >= 24 && c[3] <= 48 && c[4] >= c[3] && c[5] >= 80 && c[5] <= 120))
+}
+# The game screen comes up after the start-up scenes, and the tutorial's first lines after it. A click anywhere
+# finishes the line being written or reads the next, so clicks go on until the panel has gone.
+wait_for 90 dialogue_open || fail "the tutorial's first line did not appear"
+deadline=$((SECONDS + 60))
+while dialogue_open; do
+    ((SECONDS < deadline)) || fail "the tutorial's dialogue did not end after a minute of clicks"
+    click $((width / 2)) $((height / 5))
+    sleep 1.5
+done
+# Wait out the panel's closing before the crystal takes taps.
+sleep 1
+# The crystal stands in the upper half of the screen. Three taps bring the 10 shards a new game starts with to 25.
 x=$((width / 2))
-y=$((height * 60 / 100))
-for _ in $(seq 10); do
-    xdotool mousemove --window "$window" "$x" "$y" click 1 || fail "xdotool could not click"
+y=$((height * 37 / 100))
+for _ in 1 2 3; do
+    click "$x" "$y"
     sleep 0.3
 done
 sleep 1
@@ -86,12 +108,17 @@ gamePid=""
 ((status == 0)) || fail "the game exited with $status after SIGTERM"
 [[ -s $work/data/data.save ]] || fail "no save was written on quit"
 
-# A tap on a new game deals the least tap damage, 5, and earns as many shards: 10 at the start, 60 after ten taps.
+# A tap on a new game deals the least tap damage, 5, and earns as many shards: 10 at the start, 25 after three.
+# The tutorial starts again from its first line, and then the build panel shows the shards held against the cost.
 cat >"$work/check.play" <<'EOF'
 until s_Game 10
-wait 2
-expect 60
+wait 9
+tap DialogueSkip
+wait 4
+tap DialogueSkip
+wait 1
+expect "25 / 10"
 EOF
 "$playtest" --data-dir "$work/data" "$work/check.play" >"$work/check.out" 2>"$work/check.err" ||
-    fail "the save does not hold the shards of ten clicks: $(grep '"ok":false' "$work/check.out" | head -n 1)"
-echo "window: ok, ten clicks in a real window were saved on SIGTERM and read back"
+    fail "the save does not hold the shards of three taps: $(grep '"ok":false' "$work/check.out" | head -n 1)"
+echo "window: ok, three taps in a real window were saved on SIGTERM and read back"
