@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/rx/combine.h"
-#include "game/domain/ids/processing_pipeline_ids.h"
 
 namespace px::income_generators {
 
@@ -19,10 +18,15 @@ IncomeGenerator::IncomeGenerator(std::string id, std::shared_ptr<level_upgrades:
     : id_(std::move(id)),
       levelUpgrade_(std::move(levelUpgrade)),
       inventory_(std::move(inventory)),
-      incomePerTick_(ids::ProcessingPipelineIds::GetIncomeFromIncomeSourceId(id_), std::move(income),
-                     BigDouble::Zero()),
-      incomeTicksPerSecond_(ids::ProcessingPipelineIds::GetIncomeFrequencyFromIncomeSourceId(id_),
-                            std::move(incomeFrequency), BigDouble::Zero()) {}
+      income_(std::move(income)),
+      incomeFrequency_(std::move(incomeFrequency)),
+      incomePerTick_(income_->Process(BigDouble::Zero())),
+      incomeTicksPerSecond_(incomeFrequency_->Process(BigDouble::Zero())) {
+    pipelineUpdates_ +=
+        income_->OnUpdated().Subscribe([this] { incomePerTick_.Set(income_->Process(BigDouble::Zero())); });
+    pipelineUpdates_ += incomeFrequency_->OnUpdated().Subscribe(
+        [this] { incomeTicksPerSecond_.Set(incomeFrequency_->Process(BigDouble::Zero())); });
+}
 
 void IncomeGenerator::Tick(float deltaTimeInSeconds) {
     const BigDouble& ticksPerSecond = incomeTicksPerSecond_.Value();

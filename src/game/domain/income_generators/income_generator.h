@@ -5,13 +5,13 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item_collection.h"
-#include "common/processing_pipelines/processing_pipeline_stat.h"
-#include "common/processing_pipelines/processing_pipeline_stat_property.h"
+#include "common/processing_pipelines/processing_pipeline.h"
 #include "common/reactive_assets/reactive_asset.h"
 #include "common/ticks/tickable.h"
 #include "core/rx/observable.h"
 #include "core/rx/property.h"
 #include "core/rx/subject.h"
+#include "core/rx/subscription.h"
 #include "core/time/time_span.h"
 #include "game/domain/level_upgrades/level_upgrade.h"
 
@@ -40,7 +40,7 @@ using IncomeGeneratorReactiveAsset = reactive_assets::ReactiveAsset<std::shared_
 // of 0 it pays nothing and keeps no time.
 class IncomeGenerator final : public IIncomeGenerator, public ticks::ITickable {
 public:
-    using Pipeline = std::shared_ptr<processing_pipelines::ProcessingPipelineStat<BigDouble>>;
+    using Pipeline = std::shared_ptr<processing_pipelines::IReadOnlyProcessingPipeline<BigDouble>>;
 
     IncomeGenerator(std::string id, std::shared_ptr<level_upgrades::ILevelUpgrade> levelUpgrade, Pipeline income,
                     Pipeline incomeFrequency, std::shared_ptr<inventory::IInventoryItemCollection> inventory);
@@ -49,10 +49,8 @@ public:
     const std::shared_ptr<level_upgrades::ILevelUpgrade>& LevelUpgrade() const override { return levelUpgrade_; }
     TimeSpan TimeSinceLastIncomeTick() const override { return timeSinceLastIncomeTick_; }
     rx::Observable<BigDouble> OnIncomeTick() const override { return onIncomeTick_.AsObservable(); }
-    const rx::ReadOnlyProperty<BigDouble>& IncomePerTick() const override { return incomePerTick_.AsReadOnly(); }
-    const rx::ReadOnlyProperty<BigDouble>& IncomeTicksPerSecond() const override {
-        return incomeTicksPerSecond_.AsReadOnly();
-    }
+    const rx::ReadOnlyProperty<BigDouble>& IncomePerTick() const override { return incomePerTick_; }
+    const rx::ReadOnlyProperty<BigDouble>& IncomeTicksPerSecond() const override { return incomeTicksPerSecond_; }
 
     void Tick(float deltaTimeInSeconds) override;
 
@@ -60,8 +58,11 @@ private:
     std::string id_;
     std::shared_ptr<level_upgrades::ILevelUpgrade> levelUpgrade_;
     std::shared_ptr<inventory::IInventoryItemCollection> inventory_;
-    processing_pipelines::ProcessingPipelineStatProperty<BigDouble> incomePerTick_;
-    processing_pipelines::ProcessingPipelineStatProperty<BigDouble> incomeTicksPerSecond_;
+    Pipeline income_;
+    Pipeline incomeFrequency_;
+    rx::Property<BigDouble> incomePerTick_;
+    rx::Property<BigDouble> incomeTicksPerSecond_;
+    rx::SubscriptionBag pipelineUpdates_;
     // In ticks of 100 ns, so that it neither drifts nor loses precision however long it runs.
     TimeSpan timeSinceLastIncomeTick_;
     rx::Subject<BigDouble> onIncomeTick_;

@@ -74,7 +74,8 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     // The counters and the build panel, which the tutorial hides until the first shards are in.
     scene::Node& resourceAndBuild = ui::AddChild(canvas, "ResourceAndBuildUI", RectTransform::Stretch());
     tutorial.resourceAndBuildUi = &resourceAndBuild;
-    top_bar::BuildTopBar(resourceAndBuild, assets.topBar, {.projectSource = WindowToCanvas(canvas)});
+    top_bar::BuildTopBar(resourceAndBuild, assets.topBar,
+                         {.adBoosts = assets.ads.boosts, .projectSource = WindowToCanvas(canvas)});
 
     // The level being played and how far the crystal is broken, under the counters on the left.
     scene::Node& level =

@@ -62,7 +62,7 @@ constexpr size_t PlainListCapacity = 8;
 constexpr Vec2 RewardCardSize{200, 260};
 
 // Fills the reward lists each time the pop-up opens, keeps its title and closes it from its buttons.
-class RewardsPopUpView final : public scene::Component {
+class RewardsPopUpPresenter final : public scene::Component {
 public:
     struct Settings {
         std::shared_ptr<inventory::IRewardsPopUpController> controller;
@@ -76,7 +76,7 @@ public:
         scene::Ref<scene::Node> scrollableItems;
         std::vector<scene::Ref<ui::Button>> closeButtons;
     };
-    explicit RewardsPopUpView(Settings settings) : settings_(std::move(settings)) {}
+    explicit RewardsPopUpPresenter(Settings settings) : settings_(std::move(settings)) {}
 
 protected:
     void OnEnabled() override {
@@ -148,7 +148,7 @@ private:
 
 // Follows the sequence's current entry while shown, and steps on with the next button once the pop-up has been
 // open for TapDelaySeconds, so that a tap meant for the screen before does not skip the first reward.
-class SequentialRewardView final : public scene::Component {
+class SequentialRewardsPopUpPresenter final : public scene::Component {
 public:
     static constexpr double TapDelaySeconds = 0.25;
 
@@ -161,7 +161,7 @@ public:
         // Where an entry without an override finds its item's own description.
         std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> provider;
     };
-    explicit SequentialRewardView(Settings settings)
+    explicit SequentialRewardsPopUpPresenter(Settings settings)
         : controller_(std::move(settings.controller)),
           provider_(std::move(settings.provider)),
           title_(std::move(settings.title)),
@@ -246,7 +246,7 @@ void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services)
                                           .style = kit::ButtonStyle::Claim,
                                           .label = "Claim",
                                           .rect = RectTransform::At({0.5f, 0}, {0, 90}, {460, 150})});
-    popUp.node.Add<RewardsPopUpView>(
+    popUp.node.Add<RewardsPopUpPresenter>(
         {.controller = controller,
          .provider = services.presentationProvider,
          .title = popUp.title,
@@ -274,7 +274,7 @@ void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices&
                                          .style = kit::ButtonStyle::Claim,
                                          .label = "Continue",
                                          .rect = RectTransform::At({0.5f, 0}, {0, 90}, {460, 150})});
-    popUp.node.Add<SequentialRewardView>(
+    popUp.node.Add<SequentialRewardsPopUpPresenter>(
         {.controller = controller,
          .presenter = {.presentationProvider = services.presentationProvider,
                        .texts = {{.format = "{amount} {name}", .textView = ViewOn(amount)}},

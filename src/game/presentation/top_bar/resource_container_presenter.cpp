@@ -1,6 +1,7 @@
 #include "game/presentation/top_bar/resource_container_presenter.h"
 
 #include <stdexcept>
+#include <string>
 #include <variant>
 
 namespace px::presentation::top_bar {
@@ -9,23 +10,29 @@ ResourceContainerPresenter::ResourceContainerPresenter(Settings settings)
     : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {}
 
 void ResourceContainerPresenter::OnModelChanged(const std::shared_ptr<inventory::IInventoryItemCollection>& inventory) {
-    for (const ResourcePresenter& entry : settings_.presenters) {
+    states_ = std::vector<EntryState>(settings_.presenters.size());
+    for (size_t index = 0; index < settings_.presenters.size(); ++index) {
+        const ResourcePresenter& entry = settings_.presenters[index];
         const std::optional<inventory::InventoryItem> item = inventory->GetItem(entry.id);
         if (item && std::holds_alternative<inventory::StackableInventoryItem<int32_t>>(item->Value())) {
-            Follow<int32_t>(*inventory, entry);
+            Follow<int32_t>(*inventory, index);
         } else if (item && std::holds_alternative<inventory::StackableInventoryItem<BigDouble>>(item->Value())) {
-            Follow<BigDouble>(*inventory, entry);
+            Follow<BigDouble>(*inventory, index);
         } else {
             throw std::out_of_range("item: " + entry.id + " is neither an int nor a big-number stack");
         }
     }
 }
 
+void ResourceContainerPresenter::OnModelChangedToNull() {
+    states_.clear();
+}
+
 template <inventory::StackAmount T>
-void ResourceContainerPresenter::Follow(inventory::IInventoryItemCollection& inventory,
-                                        const ResourcePresenter& entry) {
-    ModelSubscriptions() += inventory.GetStackableItemAmount<T>(entry.id).Subscribe(
-        [this, &entry](const T& amount) { Redraw(entry, T() < amount || OwnedBefore(entry.id)); });
+void ResourceContainerPresenter::Follow(inventory::IInventoryItemCollection& inventory, size_t index) {
+    const std::string& id = settings_.presenters[index].id;
+    ModelSubscriptions() += inventory.GetStackableItemAmount<T>(id).Subscribe(
+        [this, index, &id](const T& amount) { Redraw(index, T() < amount || OwnedBefore(id)); });
 }
 
 bool ResourceContainerPresenter::OwnedBefore(const std::string& id) const {
@@ -37,11 +44,32 @@ bool ResourceContainerPresenter::OwnedBefore(const std::string& id) const {
     return found != owned.end() && found->second;
 }
 
-void ResourceContainerPresenter::Redraw(const ResourcePresenter& entry, bool shown) {
+void ResourceContainerPresenter::Redraw(size_t index, bool shown) {
+    const ResourcePresenter& entry = settings_.presenters[index];
     for (const auto& node : entry.gameObjectsToEnable) {
         if (node) node->SetActive(shown);
     }
-    if (entry.adBoostBonusText) entry.adBoostBonusText->SetActive(false);
+    if (entry.adBoostController) {
+        if (!states_[index].followsBoost) FollowBoost(entry, states_[index]);
+    } else if (entry.adBoostBonusText) {
+        entry.adBoostBonusText->SetActive(false);
+    }
+}
+
+// Once per model: later redraws leave the marker to the boost.
+void ResourceContainerPresenter::FollowBoost(const ResourcePresenter& entry, EntryState& state) {
+    if (!entry.adBoostController.HasValue()) return;
+    const std::shared_ptr<timed_ad_boosts::ITimedAdBoostCollectionController> boosts = entry.adBoostController.Value();
+    if (!boosts) return;
+    const std::shared_ptr<timed_ad_boosts::ITimedAdBoostController>* boost =
+        boosts->AdBoosts().Find(entry.adBoostPositionIndex);
+    if (boost == nullptr) {
+        throw std::out_of_range("adBoostPositionIndex: no boost at " + std::to_string(entry.adBoostPositionIndex));
+    }
+    state.followsBoost = true;
+    state.subscriptions += (*boost)->IsActive().Subscribe([marker = entry.adBoostBonusText](bool active) {
+        if (marker) marker->SetActive(active);
+    });
 }
 
 }  // namespace px::presentation::top_bar

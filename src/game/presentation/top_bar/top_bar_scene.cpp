@@ -5,7 +5,9 @@
 #include "common/flying_icons/flying_icons_presenter.h"
 #include "common/ui/text/text_view.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/domain/ids/item_ids.h"
+#include "game/kit/alert_dot.h"
 #include "game/kit/badge.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -25,13 +27,16 @@ using ui::RectTransform;
 // The badge's icon stands this much taller than the pill and overhangs its left end by a fifth of its size.
 constexpr float IconGrowth = 1.15f;
 constexpr float FlyingIconSize = 72;
+// The running boost's mark on a counter's icon.
+constexpr float BoostMarkerSize = 48;
 // Above the pop-ups (100) and their background, under tooltips and overlay texts.
 constexpr int FlyingIconsSortingOrder = 120;
 
 }  // namespace
 
 std::vector<TopBarCurrency> DefaultTopBarCurrencies() {
-    return {{std::string(ids::ItemIds::Match::Shards), "currency-shards"},
+    // The first boost of the row doubles the shards that damage earns.
+    return {{std::string(ids::ItemIds::Match::Shards), "currency-shards", 0},
             {std::string(ids::ItemIds::Currencies::HardCurrency), "currency-hard"},
             {std::string(ids::ItemIds::Match::Singularity), "currency-singularity"},
             {std::string(ids::ItemIds::Currencies::SoftCurrency), "currency-soft"}};
@@ -75,7 +80,21 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBar
             {.flyingIcons = scene::Ref(flying),
              .arriveSound = assets.arriveSound,
              .bumpTarget = iconNode ? scene::Ref(*iconNode) : scene::Ref<scene::Node>()});
-        entries.push_back({.id = currency.itemId, .gameObjectsToEnable = {scene::Ref(badge.node)}});
+        ResourceContainerPresenter::ResourcePresenter entry{.id = currency.itemId,
+                                                            .gameObjectsToEnable = {scene::Ref(badge.node)}};
+        if (currency.adBoostPositionIndex >= 0 && settings.adBoosts) {
+            // On the lower right of the currency's icon, clear of the amount.
+            scene::Node& marker =
+                ui::AddChild(badge.node, "BoostMarker",
+                             RectTransform::At({0, 0}, {icon * 0.55f, 8}, {BoostMarkerSize, BoostMarkerSize}));
+            marker.Add<ui::Image>({.sprite = "icon-speed", .preserveAspect = true, .raycastTarget = false});
+            marker.Add<kit::Pulse>({});
+            marker.SetActive(false);
+            entry.adBoostPositionIndex = currency.adBoostPositionIndex;
+            entry.adBoostController = settings.adBoosts;
+            entry.adBoostBonusText = scene::Ref(marker);
+        }
+        entries.push_back(std::move(entry));
         // Hidden until the inventory says otherwise.
         badge.node.SetActive(false);
     }

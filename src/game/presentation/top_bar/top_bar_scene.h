@@ -1,20 +1,25 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/rect.h"
 #include "engine/scene/node.h"
 #include "engine/ui/rect_transform.h"
+#include "game/domain/timed_ad_boosts/timed_ad_boost_collection_controller.h"
 #include "game/presentation/top_bar/top_bar_assets.h"
 
 namespace px::presentation::top_bar {
 
-// A currency on the bar: its item id and the sprite of its counter.
+// A currency on the bar: its item id, the sprite of its counter and, for a currency that a timed ad boost
+// multiplies, that boost's position index (-1 for none).
 struct TopBarCurrency {
     std::string itemId;
     std::string icon;
+    int32_t adBoostPositionIndex = -1;
 };
 
 // The game's currencies, in the bar's order.
@@ -22,6 +27,8 @@ std::vector<TopBarCurrency> DefaultTopBarCurrencies();
 
 struct TopBarSettings {
     std::vector<TopBarCurrency> currencies = DefaultTopBarCurrencies();
+    // The timed ad boosts; without them no counter shows a boost marker.
+    reactive_assets::AssetOf<std::shared_ptr<timed_ad_boosts::ITimedAdBoostCollectionController>> adBoosts;
     // Takes a reward's source (window pixels) into the canvas's units, where its icons fly; none when the
     // sources are canvas points already.
     std::function<Vec2(Vec2 source)> projectSource;
@@ -34,7 +41,8 @@ struct TopBarSettings {
 // The top bar on a screen canvas: a counter per currency ("<item id>Counter") sharing the width, each the owned
 // amount less what is still flying to it, shown from the first time the player holds any. Reward icons of the
 // flying-icons controller (keyed by item id) fly over the bar to their counter, which bumps and chimes as they
-// arrive. The canvas's root must sit at the origin.
+// arrive. A currency with a boost wears the boost's mark ("BoostMarker") at its counter's corner while that boost
+// runs. The canvas's root must sit at the origin.
 scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBarSettings settings = {});
 
 }  // namespace px::presentation::top_bar

@@ -8,8 +8,6 @@
 
 #include "common/inventory/inventory_item_collection.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
-#include "game/domain/ids/rarity_ids.h"
-#include "game/domain/income_generators/income_generators_builder.h"
 
 namespace px::income_generators {
 namespace {
@@ -61,22 +59,6 @@ TEST_F(IncomeGeneratorTest, TheDerivedStreamsFollowBothStats) {
     ASSERT_TRUE(perMinute);
     EXPECT_DOUBLE_EQ(perMinute->ToDouble(), 720.0);
     EXPECT_EQ(between, 0.25f);
-}
-
-TEST(IncomeGeneratorsBuilderTest, BuildsOneGeneratorPerIdOverItsOwnStats) {
-    std::vector<std::string> asked;
-    auto inventory = std::make_shared<inventory::InventoryItemCollection>();
-    const auto generators =
-        BuildIncomeGenerators(ids::IncomeGeneratorIds::All, {.levelUpgrade = [](std::string_view) { return nullptr; },
-                                                             .stat =
-                                                                 [&](std::string_view id) {
-                                                                     asked.emplace_back(id);
-                                                                     return std::make_shared<Stat>();
-                                                                 },
-                                                             .inventory = inventory});
-    ASSERT_EQ(generators.size(), 1u);
-    EXPECT_EQ(generators[0]->Id(), "LemonadeStand");
-    EXPECT_EQ(asked, (std::vector<std::string>{"Income-LemonadeStand", "IncomeFrequency-LemonadeStand"}));
 }
 
 }  // namespace

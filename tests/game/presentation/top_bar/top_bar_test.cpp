@@ -12,6 +12,8 @@
 #include "engine/ui/inspection.h"
 #include "engine/ui/label.h"
 #include "engine/world/world.h"
+#include "game/domain/timed_ad_boosts/timed_ad_boost_collection_controller.h"
+#include "game/domain/timed_ad_boosts/timed_ad_boost_controller.h"
 #include "game/kit/kit_fixture.h"
 #include "game/presentation/top_bar/resource_container_presenter.h"
 #include "game/presentation/top_bar/top_bar_scene.h"
@@ -124,20 +126,97 @@ TEST_F(TopBarTest, ACurrencyThatIsNeitherAnIntNorABigNumberStackStopsTheSetUp) {
     EXPECT_FALSE(Shown("shardsCounter"));
 }
 
-TEST_F(TopBarTest, TheBoostMarkerIsHiddenOnEveryRedraw) {
+// A row of two boosts with no modifiers, for the markers.
+class TwoBoosts final : public timed_ad_boosts::ITimedAdBoostCollectionController {
+public:
+    TwoBoosts() {
+        for (int32_t index : {0, 1}) {
+            boosts_.InsertOrAssign(index, std::make_shared<timed_ad_boosts::TimedAdBoostController>(
+                                              timed_ad_boosts::TimedAdBoostConfig{.positionIndex = index}, stats_));
+        }
+    }
+    void SetActive(int32_t index, bool active) { boosts_.At(index)->SetActive(active); }
+
+    const timed_ad_boosts::TimedAdBoostCollectionConfig& Config() const override { return config_; }
+    const rx::ReadOnlyProperty<bool>& AreAllBoostsActive() const override { return all_; }
+    const rx::ReadOnlyProperty<std::shared_ptr<timed_ad_boosts::ITimedAdBoostController>>& NextBoostToActivate()
+        const override {
+        return next_;
+    }
+    const timed_ad_boosts::TimedAdBoostsByPosition& AdBoosts() const override { return boosts_; }
+    const std::shared_ptr<timed_ad_boosts::ITimedAdBoostController>& FinalAdBoost() const override { return final_; }
+    tasks::Task<bool> WatchAd() override { throw std::logic_error("unused"); }
+    void ClaimFinalBoost() override {}
+    const rx::ReadOnlyProperty<DateTimeOffset>& GetActiveUntil(int32_t) const override { return until_; }
+
+private:
+    std::shared_ptr<const timed_ad_boosts::StatsById> stats_ = std::make_shared<timed_ad_boosts::StatsById>();
+    timed_ad_boosts::TimedAdBoostCollectionConfig config_;
+    timed_ad_boosts::TimedAdBoostsByPosition boosts_;
+    std::shared_ptr<timed_ad_boosts::ITimedAdBoostController> final_;
+    rx::Property<bool> all_{false};
+    rx::Property<std::shared_ptr<timed_ad_boosts::ITimedAdBoostController>> next_;
+    rx::Property<DateTimeOffset> until_;
+};
+
+TEST_F(TopBarTest, ABoostMarkerFollowsItsBoostAndOneWithoutABoostStaysHidden) {
+    using BoostsAsset =
+        reactive_assets::ReactiveAsset<std::shared_ptr<timed_ad_boosts::ITimedAdBoostCollectionController>>;
+    auto boosts = std::make_shared<TwoBoosts>();
+    auto boostsAsset = std::make_shared<BoostsAsset>();
+    boostsAsset->SetValue(boosts);
     inventory = std::make_shared<inventory::InventoryItemCollection>(
-        std::vector<InventoryItem>{StackableInventoryItem<int32_t>("hard-currency", 1)});
+        std::vector<InventoryItem>{StackableInventoryItem<int32_t>("hard-currency", 1),
+                                   StackableInventoryItem<BigDouble>("shards", BigDouble(1.0))});
     assets.inventory->SetValue(inventory);
-    scene::Node& marker = ui::AddChild(canvas, "Bonus", ui::RectTransform::Stretch());
-    scene::Node& other = ui::AddChild(canvas, "Other", ui::RectTransform::Stretch());
-    other.Add<ResourceContainerPresenter>(
+    scene::Node& unboosted = ui::AddChild(canvas, "Unboosted", ui::RectTransform::Stretch());
+    scene::Node& boosted = ui::AddChild(canvas, "Boosted", ui::RectTransform::Stretch());
+    scene::Node& bar = ui::AddChild(canvas, "Bar", ui::RectTransform::Stretch());
+    bar.Add<ResourceContainerPresenter>(
         {.model = {.asset = assets.inventory},
          .saveData = assets.saveData,
-         .presenters = {{.id = "hard-currency", .adBoostBonusText = scene::Ref(marker)}}});
-    EXPECT_FALSE(marker.ActiveSelf());
-    marker.SetActive(true);
+         .presenters = {{.id = "hard-currency", .adBoostBonusText = scene::Ref(unboosted)},
+                        {.id = "shards",
+                         .adBoostPositionIndex = 1,
+                         .adBoostController = boostsAsset,
+                         .adBoostBonusText = scene::Ref(boosted)}}});
+    EXPECT_FALSE(unboosted.ActiveSelf());
+    EXPECT_FALSE(boosted.ActiveSelf()) << "boost 1 is not running";
+
+    boosts->SetActive(0, true);
+    EXPECT_FALSE(boosted.ActiveSelf()) << "another boost";
+    boosts->SetActive(1, true);
+    EXPECT_TRUE(boosted.ActiveSelf());
+    unboosted.SetActive(true);
+    for (int tick = 0; tick < 50; ++tick) inventory->Add<BigDouble>("shards", BigDouble(1.0));
     inventory->Add<int32_t>("hard-currency", 1);
-    EXPECT_FALSE(marker.ActiveSelf());
+    EXPECT_TRUE(boosted.ActiveSelf()) << "redraws leave the marker to its boost";
+    EXPECT_FALSE(unboosted.ActiveSelf()) << "hidden again at its redraw";
+    boosts->SetActive(1, false);
+    EXPECT_FALSE(boosted.ActiveSelf());
+
+    bar.SetActive(false);
+    boosts->SetActive(1, true);
+    EXPECT_FALSE(boosted.ActiveSelf()) << "without its model the bar no longer follows the boost";
+}
+
+// The game's bar marks the shards while the first boost of the row runs.
+TEST_F(TopBarTest, TheShardsCounterWearsTheFirstBoostsMark) {
+    auto boosts = std::make_shared<TwoBoosts>();
+    auto boostsAsset = std::make_shared<
+        reactive_assets::ReactiveAsset<std::shared_ptr<timed_ad_boosts::ITimedAdBoostCollectionController>>>();
+    boostsAsset->SetValue(boosts);
+    inventory = std::make_shared<inventory::InventoryItemCollection>(
+        std::vector<InventoryItem>{StackableInventoryItem<BigDouble>("shards", BigDouble(5.0))});
+    assets.inventory->SetValue(inventory);
+    BuildTopBar(canvas, assets, {.adBoosts = boostsAsset});
+    Step();
+    scene::Node* marker = canvas.FindDescendant("shardsCounter")->FindDescendant("BoostMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FALSE(marker->ActiveInHierarchy());
+    boosts->SetActive(0, true);
+    EXPECT_TRUE(marker->ActiveInHierarchy());
+    EXPECT_EQ(canvas.FindDescendant("hard-currencyCounter")->FindDescendant("BoostMarker"), nullptr);
 }
 
 TEST_F(TopBarTest, IconsFlyToTheirCounterWhichCountsThemInAsTheyArriveAndChimes) {
