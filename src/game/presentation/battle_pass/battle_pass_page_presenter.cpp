@@ -42,6 +42,8 @@ void BattlePassPagePresenter::OnModelChanged(const BattlePassPtr& pass) {
     pass_ = pass;
     std::vector<int32_t> levels;
     for (int32_t level = 1; level <= pass->Config().LevelCount(); ++level) levels.push_back(level);
+    // Emptied first: rows of the same level numbers must still redraw for another pass.
+    levels_.Clear();
     levels_.Fill(levels);
 
     if (auto* view = settings_.timeUntilInactive.Get()) {
