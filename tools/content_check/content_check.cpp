@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 53> Rules = {
+constexpr std::array<Rule, 55> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -58,6 +58,8 @@ constexpr std::array<Rule, 53> Rules = {
     ExchangeOffersCoverEachCurrencyOnce,
     LiveOpsWindowsAndCyclesArePositive,
     LiveOpsEventIdsAreUniqueAndScheduled,
+    BattlePassLevelsRiseAndRepeat,
+    BattlePassQuestsPayAndCount,
     LuckyDrawsHaveWeightedSlotsAndPrices,
     DailyLoginRewardsCoverSevenDays,
     DialoguesHaveNoEmptyLineAndNoRepeats,

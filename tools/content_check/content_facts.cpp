@@ -162,6 +162,7 @@ std::vector<ItemListUse> AllItemLists(const GameContentRecords& records) {
         {ContentFiles::StartingInventory, 2, "the starting inventory", &records.startingInventory.startingInventory});
     AppendMissionItemLists(records, lists);
     AppendLiveOpsItemLists(records, lists);
+    AppendBattlePassItemLists(records, lists);
     return lists;
 }
 

@@ -45,6 +45,7 @@ std::vector<ItemListUse> AllItemLists(const game::GameContentRecords& records);
 // The claimable mission rewards and the rocket's modifiers, appended (mission_rules.cpp).
 void AppendMissionItemLists(const game::GameContentRecords& records, std::vector<ItemListUse>& lists);
 void AppendLiveOpsItemLists(const game::GameContentRecords& records, std::vector<ItemListUse>& lists);
+void AppendBattlePassItemLists(const game::GameContentRecords& records, std::vector<ItemListUse>& lists);
 void AppendMissionModifierUses(const game::GameContentRecords& records, std::vector<ModifierUse>& uses);
 
 // The multipliers an upgrade's values are scaled by: 1 for an upgrade excluded from prestige or without a table,

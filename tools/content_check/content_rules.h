@@ -61,6 +61,8 @@ void EquipmentAndHeroModifiersNameStartUpStats(const Content& content, Violation
 // Live operations and the daily login rewards.
 void LiveOpsWindowsAndCyclesArePositive(const Content& content, Violations& violations);
 void LiveOpsEventIdsAreUniqueAndScheduled(const Content& content, Violations& violations);
+void BattlePassLevelsRiseAndRepeat(const Content& content, Violations& violations);
+void BattlePassQuestsPayAndCount(const Content& content, Violations& violations);
 void LuckyDrawsHaveWeightedSlotsAndPrices(const Content& content, Violations& violations);
 void DailyLoginRewardsCoverSevenDays(const Content& content, Violations& violations);
 

@@ -52,6 +52,18 @@ void LiveOpsEventIdsAreUniqueAndScheduled(const Content& content, Violations& vi
                 fmt::format("the lucky draw {} has no schedule in {}", board.id, LiveOpsContentFiles::Schedules));
         }
     }
+    for (const auto& pass : records.liveOps.battlePasses) {
+        const int row = records.RowOf(LiveOpsContentFiles::BattlePasses, "Id", pass.id);
+        if (!features.insert(pass.id).second) {
+            violations.Add(LiveOpsContentFiles::BattlePasses, row,
+                           fmt::format("the event id {} is used by more than one feature", pass.id));
+        }
+        if (!scheduled.contains(pass.id)) {
+            violations.Add(
+                LiveOpsContentFiles::BattlePasses, row,
+                fmt::format("the battle pass {} has no schedule in {}", pass.id, LiveOpsContentFiles::Schedules));
+        }
+    }
 }
 
 void LuckyDrawsHaveWeightedSlotsAndPrices(const Content& content, Violations& violations) {

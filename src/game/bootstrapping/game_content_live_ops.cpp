@@ -8,6 +8,8 @@ LiveOpsContent ReadLiveOpsContent(const std::function<const sheets::Table&(std::
         .luckyDraws = lucky_draw::ReadLuckyDrawConfigCollection(read(LiveOpsContentFiles::LuckyDraws)),
         .dailyLoginRewards =
             daily_login_rewards::ReadDailyLoginRewardsConfig(read(LiveOpsContentFiles::DailyLoginRewards)),
+        .battlePasses = battle_pass::ReadBattlePassConfigs(read(LiveOpsContentFiles::BattlePasses)),
+        .battlePassQuests = battle_pass::ReadBattlePassQuestConfigs(read(LiveOpsContentFiles::BattlePassQuests)),
     };
 }
 

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "common/sheets/table.h"
+#include "game/domain/battle_pass/battle_pass_config.h"
+#include "game/domain/battle_pass/battle_pass_quest.h"
 #include "game/domain/daily_login_rewards/daily_login_rewards_config.h"
 #include "game/domain/live_ops_events/live_ops_event_local_config.h"
 #include "game/domain/lucky_draw/lucky_draw_config.h"
@@ -15,23 +17,29 @@ struct LiveOpsContentFiles {
     static constexpr std::string_view Schedules = "sheets/live_ops_events.csv";
     static constexpr std::string_view LuckyDraws = "sheets/lucky_draws.csv";
     static constexpr std::string_view DailyLoginRewards = "sheets/daily_login_rewards.csv";
+    static constexpr std::string_view BattlePasses = "sheets/battle_passes.csv";
+    static constexpr std::string_view BattlePassQuests = "sheets/battle_pass_quests.csv";
 };
 
 struct LiveOpsContent {
     live_ops_events::LiveOpsEventLocalConfigs schedules;
     lucky_draw::LuckyDrawConfigCollection luckyDraws;
     daily_login_rewards::DailyLoginRewardsConfig dailyLoginRewards;
+    battle_pass::BattlePassConfigs battlePasses;
+    battle_pass::BattlePassQuestConfigs battlePassQuests;
 };
 
 // Throws sheets::SheetError naming file, row and column for a sheet that does not read.
 LiveOpsContent ReadLiveOpsContent(const std::function<const sheets::Table&(std::string_view file)>& read);
 
-// The three records, each under an empty Id. The normal start-up binds them and uses none.
+// The records, each under an empty Id. The normal start-up binds them and uses none.
 template <class AssetList>
 void AddLiveOpsAssets(const LiveOpsContent& content, AssetList& assets) {
     assets.template Add<live_ops_events::LiveOpsEventLocalConfigs>({}, content.schedules);
     assets.template Add<lucky_draw::LuckyDrawConfigCollection>({}, content.luckyDraws);
     assets.template Add<daily_login_rewards::DailyLoginRewardsConfig>({}, content.dailyLoginRewards);
+    assets.template Add<battle_pass::BattlePassConfigs>({}, content.battlePasses);
+    assets.template Add<battle_pass::BattlePassQuestConfigs>({}, content.battlePassQuests);
 }
 
 }  // namespace px::game

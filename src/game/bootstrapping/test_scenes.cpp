@@ -2,6 +2,7 @@
 
 #include "game/presentation/ads/ads_test_scene.h"
 #include "game/presentation/battle/battle_test_scene.h"
+#include "game/presentation/battle_pass/battle_pass_test_scene.h"
 #include "game/presentation/claimable_missions/claimable_missions_test_scene.h"
 #include "game/presentation/energy/energy_test_scene.h"
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
@@ -18,6 +19,7 @@ namespace px::game {
 void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::ads::RegisterAdsTestScene(context);
     presentation::battle::RegisterBattleTestScene(context);
+    presentation::battle_pass::RegisterBattlePassTestScene(context);
     presentation::claimable_missions::RegisterClaimableMissionsTestScene(context);
     presentation::energy::RegisterEnergyTestScene(context);
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
