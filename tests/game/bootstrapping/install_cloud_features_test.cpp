@@ -107,7 +107,8 @@ protected:
     app::SimulatedClock clock;
     std::shared_ptr<files::MemoryFileSystem> files = std::make_shared<files::MemoryFileSystem>();
     std::shared_ptr<Preferences> preferences = std::make_shared<Preferences>(files, "/data/preferences.json");
-    std::shared_ptr<inventory::InventoryItemCollection> inventory = std::make_shared<inventory::InventoryItemCollection>();
+    std::shared_ptr<inventory::InventoryItemCollection> inventory =
+        std::make_shared<inventory::InventoryItemCollection>();
     cloud_services::CloudServices services;
     std::shared_ptr<BootstrappingContainer> container;
 };
