@@ -47,7 +47,7 @@ class NotificationSettingsController final : public INotificationSettingsControl
                                              public initializables::IInitializable {
 public:
     // The collection of the players' messaging data, one document per user id.
-    static constexpr std::string_view MessagingCollection = "fcm-data";
+    static constexpr std::string_view MessagingCollection = "messaging-data";
 
     struct Settings {
         // From the save record; the permission itself is read from the device.
