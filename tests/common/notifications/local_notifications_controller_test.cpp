@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/notifications/local_notification_service.h"
+#include "common/session_management/settable_session_provider.h"
+#include "common/time_provider/settable_time_provider.h"
 #include "core/tasks/frame_loop.h"
 
 namespace px::notifications {
@@ -13,29 +15,11 @@ namespace {
 
 const DateTime Start = DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 
-class FakeTime final : public time_provider::ITimeProvider {
-public:
-    DateTimeOffset GetNow() const override { return now; }
-    DateTimeOffset GetNowUtc() const override { return now; }
-    TimeSpan GetTimeUntilMidnight() const override { return {}; }
-    TimeSpan GetTimeUntilMidnightUtc() const override { return {}; }
-    tasks::Task<> WaitUntilNextDay(tasks::CancellationToken) const override { co_return; }
-    bool IsToday(DateTimeOffset) const override { return false; }
-    bool IsOtherDayInFuture(DateTimeOffset) const override { return false; }
-    bool IsOtherDayInPast(DateTimeOffset) const override { return false; }
-
-    DateTimeOffset now = DateTimeOffset::FromUtc(Start);
-};
-
-class FakeSessions final : public session_management::ISessionProvider {
-public:
-    const rx::ReadOnlyProperty<int32_t>& SessionCount() const override { return count; }
-    const rx::ReadOnlyProperty<DateTimeOffset>& SessionStartTimestamp() const override { return start; }
-    bool IsFirstSessionOfTheDay() const override { return false; }
-
-    rx::Property<int32_t> count{1};
-    rx::Property<DateTimeOffset> start;
-};
+std::shared_ptr<time_provider::testing::SettableTimeProvider> MakeTime() {
+    auto time = std::make_shared<time_provider::testing::SettableTimeProvider>();
+    time->now = DateTimeOffset::FromUtc(Start);
+    return time;
+}
 
 // The settings' switches without the cloud.
 class Switches final : public INotificationSettingsController {
@@ -71,8 +55,9 @@ protected:
 
     tasks::testing::FrameLoop loop;
     std::shared_ptr<cloud::LocalNotificationPlatform> device = std::make_shared<cloud::LocalNotificationPlatform>();
-    std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
-    std::shared_ptr<FakeSessions> sessions = std::make_shared<FakeSessions>();
+    std::shared_ptr<time_provider::testing::SettableTimeProvider> time = MakeTime();
+    std::shared_ptr<session_management::testing::SettableSessionProvider> sessions =
+        std::make_shared<session_management::testing::SettableSessionProvider>();
     std::shared_ptr<Switches> switches = std::make_shared<Switches>();
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/rate_app/native_rate_app_dialog.h"
+#include "common/time_provider/settable_time_provider.h"
 #include "core/tasks/frame_loop.h"
 #include "engine/files/memory_file_system.h"
 
@@ -15,20 +16,12 @@ namespace {
 
 const DateTime Start = DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 
-class FakeTime final : public time_provider::ITimeProvider {
-public:
-    DateTimeOffset GetNow() const override { return now; }
-    DateTimeOffset GetNowUtc() const override { return DateTimeOffset::FromUtc(now.UtcDateTime()); }
-    TimeSpan GetTimeUntilMidnight() const override { return {}; }
-    TimeSpan GetTimeUntilMidnightUtc() const override { return {}; }
-    tasks::Task<> WaitUntilNextDay(tasks::CancellationToken) const override { co_return; }
-    bool IsToday(DateTimeOffset) const override { return false; }
-    bool IsOtherDayInFuture(DateTimeOffset) const override { return false; }
-    bool IsOtherDayInPast(DateTimeOffset) const override { return false; }
-
-    // In a zone two hours ahead.
-    DateTimeOffset now{Start + TimeSpan::FromHours(2), TimeSpan::FromHours(2)};
-};
+// In a zone two hours ahead.
+std::shared_ptr<time_provider::testing::SettableTimeProvider> MakeTime() {
+    auto time = std::make_shared<time_provider::testing::SettableTimeProvider>();
+    time->now = DateTimeOffset(Start + TimeSpan::FromHours(2), TimeSpan::FromHours(2));
+    return time;
+}
 
 class Loader final : public scene_management::ISceneLoader {
 public:
@@ -66,7 +59,7 @@ protected:
     tasks::testing::FrameLoop loop;
     std::shared_ptr<Loader> loader = std::make_shared<Loader>();
     std::shared_ptr<Links> links = std::make_shared<Links>();
-    std::shared_ptr<FakeTime> time = std::make_shared<FakeTime>();
+    std::shared_ptr<time_provider::testing::SettableTimeProvider> time = MakeTime();
     std::shared_ptr<files::MemoryFileSystem> files = std::make_shared<files::MemoryFileSystem>();
     std::shared_ptr<Preferences> preferences = std::make_shared<Preferences>(files, "preferences.json");
     rx::Subscription closed;

@@ -16,6 +16,7 @@
 #include "common/server_inventory/server_inventory_controller.h"
 #include "common/server_messages/server_message_service.h"
 #include "common/session_management/session_provider.h"
+#include "common/session_management/settable_session_provider.h"
 #include "common/time_provider/time_provider.h"
 #include "engine/app/clock.h"
 #include "engine/files/memory_file_system.h"
@@ -27,16 +28,6 @@ namespace {
 
 using dependency_injection::BindingKey;
 using dependency_injection::BootstrappingContainer;
-
-class Sessions final : public session_management::ISessionProvider {
-public:
-    const rx::ReadOnlyProperty<int32_t>& SessionCount() const override { return count; }
-    const rx::ReadOnlyProperty<DateTimeOffset>& SessionStartTimestamp() const override { return start; }
-    bool IsFirstSessionOfTheDay() const override { return false; }
-
-    rx::Property<int32_t> count{1};
-    rx::Property<DateTimeOffset> start;
-};
 
 class Loader final : public scene_management::ISceneLoader {
 public:
@@ -83,7 +74,8 @@ protected:
         container->Bind<CloudContent>(std::make_shared<CloudContent>(Content()));
         container->Bind<inventory::IInventoryItemCollection>(inventory);
         container->Bind<time_provider::ITimeProvider>(std::make_shared<time_provider::TimeProvider>(clock));
-        container->Bind<session_management::ISessionProvider>(std::make_shared<Sessions>());
+        container->Bind<session_management::ISessionProvider>(
+            std::make_shared<session_management::testing::SettableSessionProvider>());
         container->Bind<saving::BinaryPathSerializer>(std::make_shared<saving::BinaryPathSerializer>(files));
         container->Bind<scene_management::ISceneLoader>(std::make_shared<Loader>(), BindingKey(RateAppPopUpScene));
 
