@@ -23,8 +23,10 @@
 #include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/heroes/hero_scenes.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
+#include "game/presentation/notifications/notification_settings_pop_up_scene.h"
 #include "game/presentation/onboarding/onboarding_scenes.h"
 #include "game/presentation/pages/page_assets.h"
+#include "game/presentation/rate_app/rate_app_pop_up_scene.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
 #include "game/presentation/shop/shop_page_scene.h"
@@ -143,6 +145,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::shop::RegisterShopPageScene(scenes, *ui_, assets.shop);
     presentation::talents::RegisterTalentPage(scenes, *ui_, assets.talents);
     presentation::heroes::RegisterHeroScenes(scenes, *ui_, assets.heroes);
+    presentation::notifications::RegisterNotificationSettingsPopUp(scenes, *ui_, assets.notifications);
+    presentation::rate_app::RegisterRateAppPopUp(scenes, *ui_, assets.rateApp);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

@@ -70,6 +70,7 @@ GameContent MakeGameContent(const GameContentRecords& records) {
     AddMissionsAssets(records.missions, assets);
     assets.Add<shop::ShopConfig>({}, records.shop);
     AddLiveOpsAssets(records.liveOps, assets);
+    AddCloudAssets(records.cloud, assets);
     GameContent content = assets.Take();
     AddTalentAssets(records.talents, content.assets);
     AddEquipmentAssets(records.equipment, content.assets);

@@ -172,6 +172,7 @@ GameContentRecords ReadGameContentRecords(const std::filesystem::path& contentFo
         records.ads = ReadAdsContent(read);
         records.missions = ReadMissionsContent(read);
         records.liveOps = ReadLiveOpsContent(read);
+        records.cloud = ReadCloudContent(read);
         records.talents = ReadTalentContent(read(TalentContentFiles::Talents), read(TalentContentFiles::Tree));
         records.equipment = ReadEquipmentContent(read);
         records.heroes = ReadHeroContent(read);

@@ -13,6 +13,7 @@
 #include "common/sheets/sheet_error.h"
 #include "common/sheets/table.h"
 #include "game/bootstrapping/game_content_ads.h"
+#include "game/bootstrapping/game_content_cloud.h"
 #include "game/bootstrapping/game_content_equipment.h"
 #include "game/bootstrapping/game_content_heroes.h"
 #include "game/bootstrapping/game_content_live_ops.h"
@@ -95,6 +96,7 @@ struct GameContentRecords {
     AdsContent ads;
     MissionsContent missions;
     LiveOpsContent liveOps;
+    CloudContent cloud;
     TalentContent talents;
     EquipmentContent equipment;
     HeroContent heroes;

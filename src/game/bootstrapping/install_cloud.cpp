@@ -2,6 +2,7 @@
 
 #include "common/cloud/local_cloud_services.h"
 #include "game/bootstrapping/bootstrap_project.h"
+#include "game/bootstrapping/install_cloud_features.h"
 #include "sdk/analytics/analytics_sdk.h"
 
 namespace px::game {
@@ -26,6 +27,12 @@ void BootstrapProjectInternal::InstallCloud() {
     Bind<sign_in::ISignInService>(services.signIn);
     Bind<sign_in::UserIdMigrationService>(services.userIdMigration);
     Bind<sign_in::UserIdUpdateService>(services.userIdUpdate);
+
+    InstallServerMessages(Container());
+    InstallServerInventory(Container());
+    InstallNotifications(Container(), settings_.dataFolder);
+    // Start-up has no link opener: a review flow that fails opens no store page.
+    InstallRateApp(Container(), settings_.preferences, nullptr);
 }
 
 }  // namespace px::game

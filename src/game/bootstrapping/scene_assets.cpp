@@ -103,6 +103,9 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
     add(presentation::heroes::BindingObservers(heroes));
     add(presentation::onboarding::ReactiveAssetsOf(onboarding));
+    all.push_back(notifications.loader);
+    all.push_back(notifications.settings);
+    all.push_back(rateApp.controller);
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

@@ -16,9 +16,11 @@
 #include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
+#include "game/presentation/notifications/notification_assets.h"
 #include "game/presentation/onboarding/onboarding_assets.h"
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/pages/page_assets.h"
+#include "game/presentation/rate_app/rate_app_pop_up_scene.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
@@ -70,6 +72,8 @@ public:
     presentation::claimable_missions::ClaimableMissionAssets claimableMissions;
     presentation::heroes::HeroAssets heroes;
     presentation::onboarding::OnboardingAssets onboarding;
+    presentation::notifications::NotificationAssets notifications;
+    presentation::rate_app::RateAppAssets rateApp;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -6,6 +6,8 @@
 #include "game/presentation/claimable_missions/claimable_missions_test_scene.h"
 #include "game/presentation/energy/energy_test_scene.h"
 #include "game/presentation/idle_income/idle_pop_up_test_scene.h"
+#include "game/presentation/notifications/notifications_test_scene.h"
+#include "game/presentation/rate_app/rate_app_test_scene.h"
 #include "game/presentation/rewards/reward_pop_ups_test_scene.h"
 #include "game/presentation/ship_detail/ship_detail_test_scene.h"
 #include "game/presentation/ships/resource_production_test_scene.h"
@@ -23,6 +25,8 @@ void RegisterTestScenes(const presentation::TestSceneContext& context) {
     presentation::claimable_missions::RegisterClaimableMissionsTestScene(context);
     presentation::energy::RegisterEnergyTestScene(context);
     presentation::idle_income::RegisterIdlePopUpTestScene(context);
+    presentation::notifications::RegisterNotificationSettingsTestScene(context);
+    presentation::rate_app::RegisterRateAppTestScene(context);
     presentation::top_bar::RegisterHudTestScene(context);
     presentation::rewards::RegisterRewardPopUpsTestScene(context);
     presentation::ship_detail::RegisterShipDetailTestScenes(context);
