@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 53> Rules = {
+constexpr std::array<Rule, 55> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,
@@ -59,6 +59,8 @@ constexpr std::array<Rule, 53> Rules = {
     LiveOpsWindowsAndCyclesArePositive,
     LiveOpsEventIdsAreUniqueAndScheduled,
     LuckyDrawsHaveWeightedSlotsAndPrices,
+    LuckyWheelsHaveWeightedSegmentsAndAPrice,
+    RandomShopsOfferDistinctItems,
     DailyLoginRewardsCoverSevenDays,
     DialoguesHaveNoEmptyLineAndNoRepeats,
     FirstUpgradeHiresAnExtractorFromTier1,

@@ -62,6 +62,8 @@ void EquipmentAndHeroModifiersNameStartUpStats(const Content& content, Violation
 void LiveOpsWindowsAndCyclesArePositive(const Content& content, Violations& violations);
 void LiveOpsEventIdsAreUniqueAndScheduled(const Content& content, Violations& violations);
 void LuckyDrawsHaveWeightedSlotsAndPrices(const Content& content, Violations& violations);
+void LuckyWheelsHaveWeightedSegmentsAndAPrice(const Content& content, Violations& violations);
+void RandomShopsOfferDistinctItems(const Content& content, Violations& violations);
 void DailyLoginRewardsCoverSevenDays(const Content& content, Violations& violations);
 
 // Heroes.
