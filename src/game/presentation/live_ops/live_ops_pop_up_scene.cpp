@@ -125,6 +125,7 @@ void BuildLiveOpsPopUp(scene::Node& parent, const LiveOpsAssets& assets) {
         kit::PopUp(parent, {.name = "LiveOpsPopUp",
                             .title = "Events",
                             .height = 300 + eventsHeight + IndicatorHeight + theme::Gap + EnergyPanelHeight});
+    popUp.close.SetName("LiveOpsClose");
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.popUp}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
     float top = 0;

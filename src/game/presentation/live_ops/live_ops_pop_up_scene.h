@@ -10,7 +10,7 @@ namespace px::presentation::live_ops {
 
 // The events pop-up under `parent` (in a scene with a SceneRoot): a row for each event that has a screen of its
 // own, built from the events known when the pop-up opens ("Open" + the event id opens one), then energy with its
-// points and refill timer. "Close" closes it.
+// points and refill timer. "LiveOpsClose" closes it.
 void BuildLiveOpsPopUp(scene::Node& parent, const LiveOpsAssets& assets);
 
 // Registers "s_LiveOpsPopUp" on a canvas of its own. The UI system must outlive the scene manager's scenes.

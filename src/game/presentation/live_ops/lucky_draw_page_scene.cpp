@@ -36,7 +36,7 @@ using ui::RectTransform;
 constexpr int PageSortingOrder = 40;
 constexpr size_t DefaultSlots = 8;
 constexpr int Columns = 4;
-constexpr float EntryHeight = 250;
+constexpr float EntryHeight = 300;
 constexpr float PrizeTop = 110;
 constexpr float PrizeHeight = 420;
 constexpr float BoardTop = PrizeTop + PrizeHeight + theme::SheetPadding;
@@ -67,11 +67,11 @@ LuckyDrawEntryPresenter& BuildEntry(scene::Node& board, const LiveOpsAssets& ass
     scene::Node& face = ui::AddChild(entry, "Face", RectTransform::Stretch(8, 8, 8, 8));
     face.Add<ui::Image>(
         {.sprite = "ui-well", .color = Color{1, 1, 1, 0.55f}, .sliceArtSize = 40, .raycastTarget = false});
-    scene::Node& iconNode = ui::AddChild(entry, "Icon", RectTransform::At({0.5f, 1}, {0, -28}, {130, 130}));
+    scene::Node& iconNode = ui::AddChild(entry, "Icon", RectTransform::At({0.5f, 1}, {0, -32}, {160, 160}));
     ui::Image& icon = iconNode.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
     ui::Label& amount = kit::Text(entry, {.name = "Amount",
                                           .type = theme::Value,
-                                          .rect = RectTransform::At({0.5f, 0}, {0, 24}, {200, 64}),
+                                          .rect = RectTransform::At({0.5f, 0}, {0, 30}, {200, 64}),
                                           .outline = 3});
     scene::Node& claimed = ui::AddChild(entry, "Claimed", RectTransform::Stretch());
     claimed.Add<ui::Image>({.sprite = "ui-well", .color = Color{1, 1, 1, 0.82f}, .sliceArtSize = 40});
@@ -108,11 +108,11 @@ scene::Node& BuildProbabilities(scene::Node& parent, const LiveOpsAssets& assets
         ui::Label& amount = kit::Text(row, {.name = "Amount",
                                             .type = theme::Value,
                                             .horizontal = text::HorizontalAlign::Left,
-                                            .rect = kit::Box(124, 0, 200, ProbabilityRowHeight - 12)});
+                                            .rect = kit::Box(170, 0, 200, ProbabilityRowHeight - 12)});
         ui::Label& name = kit::Text(row, {.name = "Name",
                                           .color = theme::TextMuted,
                                           .horizontal = text::HorizontalAlign::Left,
-                                          .rect = kit::Box(330, 0, 300, ProbabilityRowHeight - 12)});
+                                          .rect = kit::Box(380, 0, 280, ProbabilityRowHeight - 12)});
         ui::Label& chance = kit::Text(row, {.name = "Chance",
                                             .type = theme::Value,
                                             .color = theme::Selection,
