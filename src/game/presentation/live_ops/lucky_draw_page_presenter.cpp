@@ -43,7 +43,6 @@ void LuckyDrawPagePresenter::OnModelChanged(const std::shared_ptr<lucky_draw::IL
     const auto events = settings_.events ? settings_.events->Value() : nullptr;
     const auto* found = events ? events->EventActiveControllers().Find(board->Config().id) : nullptr;
     if (found) {
-        std::weak_ptr<live_ops_events::ILiveOpsEventActiveController> schedule = *found;
         ModelSubscriptions() += (*found)->IsActive().Subscribe([this](bool active) {
             if (!active && !closing_) {
                 closing_ = true;
