@@ -61,6 +61,8 @@ constexpr std::array<Rule, 55> Rules = {
     BattlePassLevelsRiseAndRepeat,
     BattlePassQuestsPayAndCount,
     LuckyDrawsHaveWeightedSlotsAndPrices,
+    LuckyWheelsHaveWeightedSegmentsAndAPrice,
+    RandomShopsOfferDistinctItems,
     DailyLoginRewardsCoverSevenDays,
     DialoguesHaveNoEmptyLineAndNoRepeats,
     FirstUpgradeHiresAnExtractorFromTier1,

@@ -64,6 +64,8 @@ void LiveOpsEventIdsAreUniqueAndScheduled(const Content& content, Violations& vi
 void BattlePassLevelsRiseAndRepeat(const Content& content, Violations& violations);
 void BattlePassQuestsPayAndCount(const Content& content, Violations& violations);
 void LuckyDrawsHaveWeightedSlotsAndPrices(const Content& content, Violations& violations);
+void LuckyWheelsHaveWeightedSegmentsAndAPrice(const Content& content, Violations& violations);
+void RandomShopsOfferDistinctItems(const Content& content, Violations& violations);
 void DailyLoginRewardsCoverSevenDays(const Content& content, Violations& violations);
 
 // Heroes.

@@ -20,7 +20,8 @@ const TimeSpan MinimumTimeBetweenSessions = TimeSpan::FromMinutes(10);
 }  // namespace
 
 BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
-    : settings_(std::move(settings)), bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine)) {
+    : settings_(std::move(settings)),
+      bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine, settings_.withLiveOps)) {
     if (!settings_.crashReporter) settings_.crashReporter = std::make_shared<crash_reports::LocalCrashReporter>();
     if (!settings_.mediationSdk) settings_.mediationSdk = std::make_shared<ads::LocalMediationSdk>();
     if (!settings_.consentPlatform) settings_.consentPlatform = std::make_shared<consent::LocalConsentPlatform>();
@@ -68,6 +69,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallBattleEffects();                                                                   // 20
     InstallOnboarding();                                                                      // 21
     co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
+    if (settings_.withLiveOps) InstallLiveOperations();                                       // 21
     InstallSaving();                                                                          // 22
 }
 

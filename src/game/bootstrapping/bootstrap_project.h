@@ -71,6 +71,8 @@ public:
         // of one cloud, told apart by their device ids.
         std::string cloudDatabasePath;
         std::string cloudDeviceId = "device";
+        // Installs the live operations, the daily login rewards and energy, with their scenes (--with live-ops).
+        bool withLiveOps = false;
     };
 
     explicit BootstrapProjectInternal(Settings settings);
@@ -130,6 +132,10 @@ private:
     void InstallOnboarding();
     // The level and meta save controllers and the game save controller with its immediate-save trigger.
     void InstallSaving();
+    // Live operations and what they need that the game binds nowhere else: the poll's transport, the quests'
+    // conditions, then every event with its schedule, the daily login rewards and energy. Only a start-up with
+    // live operations runs it.
+    void InstallLiveOperations();
     // The account and cloud services over the local stand-ins; only a start-up that asks for the cloud runs it.
     void InstallCloud();
     // Energy over the record, with its save controller and its own file in the data folder (see

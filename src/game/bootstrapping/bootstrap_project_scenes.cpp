@@ -74,7 +74,9 @@ constexpr std::array<PlainRow, 7> PlainSceneTable{{
 std::vector<std::string_view> BootstrapProjectScenes::SceneNames() {
     std::vector<std::string_view> names;
     for (const PageRow& page : PageTable) names.push_back(page.name);
+    names.push_back(LuckyDrawPageName);
     for (const PopUpRow& popUp : PopUpTable) names.push_back(popUp.name);
+    names.push_back(LiveOpsPopUpName);
     names.push_back(PopUpBackgroundName);
     for (const PlainRow& plain : PlainSceneTable) names.push_back(plain.name);
     return names;
@@ -86,10 +88,15 @@ void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
                               page.neverFullyUnload);
         if (page.name == InitialPageName) initialPage_ = scene;
     }
+    if (withLiveOps_) BindPage(std::string(LuckyDrawPageName), {.canBeClosedWithBackGesture = true}, false);
     for (const PopUpRow& popUp : PopUpTable) {
         BindPopUp(std::string(popUp.name), popUp.mode,
                   {.layer = popUp.layer, .canBeClosedWithBackGesture = false, .loadPriority = 0},
                   popUp.neverFullyUnload, nullptr, nullptr, popUp.hasOwnBackground);
+    }
+    if (withLiveOps_) {
+        BindPopUp(std::string(LiveOpsPopUpName), LoadPopUpMode::Immediate,
+                  {.layer = 0, .canBeClosedWithBackGesture = false, .loadPriority = 0}, false, nullptr, nullptr, false);
     }
     BindPopUpBackground(std::string(PopUpBackgroundName));
 

@@ -18,9 +18,14 @@ public:
     static constexpr std::string_view InitialPageName = "s_EmptyPage";
     static constexpr std::string_view PopUpBackgroundName = "s_PopUpBackground";
 
-    using SceneManagementBootstrapper::SceneManagementBootstrapper;
+    static constexpr std::string_view LuckyDrawPageName = "s_LuckyDrawPage";
+    static constexpr std::string_view LiveOpsPopUpName = "s_LiveOpsPopUp";
 
-    // Every scene of the table, in the order BindScenes binds them.
+    // With live operations the table also holds the lucky draw page and the pop-up that lists the events.
+    BootstrapProjectScenes(app::Engine& engine, bool withLiveOps)
+        : SceneManagementBootstrapper(engine), withLiveOps_(withLiveOps) {}
+
+    // Every scene of the table, in the order BindScenes binds them with live operations.
     static std::vector<std::string_view> SceneNames();
 
 protected:
@@ -28,6 +33,7 @@ protected:
     std::shared_ptr<scene_management::IScene> GetInitialPage() const override { return initialPage_; }
 
 private:
+    bool withLiveOps_;
     std::shared_ptr<scene_management::IScene> initialPage_;
 };
 

@@ -22,6 +22,8 @@
 #include "game/presentation/equipment/equipment_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
 #include "game/presentation/heroes/hero_scenes.h"
+#include "game/presentation/live_ops/live_ops_pop_up_scene.h"
+#include "game/presentation/live_ops/lucky_draw_page_scene.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/notifications/notification_settings_pop_up_scene.h"
 #include "game/presentation/onboarding/onboarding_scenes.h"
@@ -98,7 +100,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                            .audio = Unowned(devices_.audio),
                                            .haptics = Unowned(devices_.haptics),
                                            .equipmentCraftingItemRarityConfigs = content_.craftingRarities,
-                                           .consentPlatform = consentPlatform_}));
+                                           .consentPlatform = consentPlatform_,
+                                           .withLiveOps = options.withLiveOps}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
                                                               .timeMultiplier = bootstrap::StatTimeMultiplier(
@@ -125,7 +128,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .settings = assets.settings,
                                                    .ads = assets.ads,
                                                    .claimableMissions = &assets.claimableMissions,
-                                                   .onboarding = assets.onboarding});
+                                                   .onboarding = assets.onboarding,
+                                                   .liveOps = &assets.liveOps});
     presentation::consent::RegisterConsentScenes(scenes, *ui_,
                                                  {.termsController = assets.termsOfService,
                                                   .links = Unowned(devices_.links),
@@ -147,6 +151,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::heroes::RegisterHeroScenes(scenes, *ui_, assets.heroes);
     presentation::notifications::RegisterNotificationSettingsPopUp(scenes, *ui_, assets.notifications);
     presentation::rate_app::RegisterRateAppPopUp(scenes, *ui_, assets.rateApp);
+    presentation::live_ops::RegisterLuckyDrawPage(scenes, *ui_, assets.liveOps);
+    presentation::live_ops::RegisterLiveOpsPopUp(scenes, *ui_, assets.liveOps);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

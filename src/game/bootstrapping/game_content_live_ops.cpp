@@ -6,6 +6,8 @@ LiveOpsContent ReadLiveOpsContent(const std::function<const sheets::Table&(std::
     return {
         .schedules = live_ops_events::ReadLiveOpsEventLocalConfigs(read(LiveOpsContentFiles::Schedules)),
         .luckyDraws = lucky_draw::ReadLuckyDrawConfigCollection(read(LiveOpsContentFiles::LuckyDraws)),
+        .luckyWheels = lucky_wheel::ReadLuckyWheelConfigs(read(LiveOpsContentFiles::LuckyWheels)),
+        .randomShops = random_shop::ReadRandomShopConfigs(read(LiveOpsContentFiles::RandomShops)),
         .dailyLoginRewards =
             daily_login_rewards::ReadDailyLoginRewardsConfig(read(LiveOpsContentFiles::DailyLoginRewards)),
         .battlePasses = battle_pass::ReadBattlePassConfigs(read(LiveOpsContentFiles::BattlePasses)),

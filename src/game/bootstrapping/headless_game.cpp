@@ -35,7 +35,8 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
                                            .audio = std::make_shared<audio::NullAudioDevice>(),
                                            .haptics = std::make_shared<NoHaptics>(),
                                            .equipmentCraftingItemRarityConfigs = settings_.craftingRarities,
-                                           .attributionSdk = settings_.attributionSdk});
+                                           .attributionSdk = settings_.attributionSdk,
+                                           .withLiveOps = settings_.withLiveOps});
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         std::make_shared<BootstrapProject>(root_),
         bootstrap::BootstrapRunnerSettings{

@@ -32,6 +32,8 @@ public:
         TimeSpan retryTimeout = TimeSpan::FromSeconds(30);
         // Null means the local stand-in; a test may hand one in to read what it was told.
         std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
+        // Installs the live operations, as --with live-ops does.
+        bool withLiveOps = false;
     };
 
     explicit HeadlessGame(Settings settings);

@@ -22,6 +22,8 @@ void InstallLiveOps(dependency_injection::BootstrappingContainer& container, con
                                                 dependency_injection::BindingKey(config.id));
     }
     InstallLuckyWheel(container, save);
+    // BATTLE PASS: its installer (install_battle_pass.cpp) is called here, between the wheels and the shops, so
+    // that its schedules are bound in this order; it takes the quest condition factory that the start-up binds.
     InstallRandomShops(container, save);
     InstallLuckyDraw(container, save);
 

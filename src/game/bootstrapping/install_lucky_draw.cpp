@@ -14,8 +14,11 @@ void InstallLuckyDraw(dependency_injection::BootstrappingContainer& container, c
     using namespace lucky_draw;
     constexpr const char* PageScene = "s_LuckyDrawPage";
     const auto startable = std::make_shared<rx::Property<bool>>(true);
-    const auto slot =
-        container.Bind<LuckyDrawControllerReactiveAsset>(std::make_shared<LuckyDrawControllerReactiveAsset>());
+    // The draw page's slot when the scenes registered one, so that opening a board shows it there.
+    const auto registered =
+        container.GetAllReactiveAssets<LuckyDrawControllerReactiveAsset, ILuckyDrawController>().ToVector();
+    const auto slot = container.Bind<LuckyDrawControllerReactiveAsset>(
+        registered.empty() ? std::make_shared<LuckyDrawControllerReactiveAsset>() : registered.front());
     const auto loader = container.HasValue<scene_management::ISceneLoader>(dependency_injection::BindingKey(PageScene))
                             ? container.Get<scene_management::ISceneLoader>(dependency_injection::BindingKey(PageScene))
                             : nullptr;

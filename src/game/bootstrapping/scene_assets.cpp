@@ -68,6 +68,10 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     shipDetail.heroes = heroes;
     navigation.heroAssets = heroes;
 
+    liveOps.popUpSceneController = settings.popUpSceneController;
+    liveOps.presentationProvider = presentations;
+    liveOps.flyingIcons = flyingIcons;
+
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
     presentation::ships::WithGameSounds(ships, sounds);
@@ -101,6 +105,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::shop::ReactiveAssetsOf(shop));
     add(presentation::talents::ReactiveAssetsOf(talents));
     add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
+    add(presentation::live_ops::ReactiveAssetsOf(liveOps));
     add(presentation::heroes::BindingObservers(heroes));
     add(presentation::onboarding::ReactiveAssetsOf(onboarding));
     all.push_back(notifications.loader);

@@ -15,6 +15,7 @@
 #include "game/presentation/equipment/equipment_assets.h"
 #include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
+#include "game/presentation/live_ops/live_ops_assets.h"
 #include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/notifications/notification_assets.h"
 #include "game/presentation/onboarding/onboarding_assets.h"
@@ -74,6 +75,7 @@ public:
     presentation::onboarding::OnboardingAssets onboarding;
     presentation::notifications::NotificationAssets notifications;
     presentation::rate_app::RateAppAssets rateApp;
+    presentation::live_ops::LiveOpsAssets liveOps;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

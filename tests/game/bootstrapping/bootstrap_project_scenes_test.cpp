@@ -61,7 +61,7 @@ protected:
 
     std::shared_ptr<dependency_injection::BootstrappingContainer> container =
         dependency_injection::BootstrappingContainer::Create();
-    std::shared_ptr<BootstrapProjectScenes> step = std::make_shared<BootstrapProjectScenes>(engine);
+    std::shared_ptr<BootstrapProjectScenes> step = std::make_shared<BootstrapProjectScenes>(engine, false);
 };
 
 TEST_F(SceneTable, StartShowsTheInitialPageWithTheWorldTheBarAndTheOverlays) {

@@ -17,13 +17,22 @@ TEST_F(LiveOpsRulesTest, EachBrokenLiveOpsRuleIsReportedAtItsRow) {
         std::string_view rule;
     };
     constexpr std::string_view Schedules = "sheets/live_ops_events.csv", Draws = "sheets/lucky_draws.csv",
-                               Login = "sheets/daily_login_rewards.csv";
+                               Login = "sheets/daily_login_rewards.csv", Wheels = "sheets/lucky_wheels.csv",
+                               Shops = "sheets/random_shops.csv";
     const Case cases[] = {
         {Schedules, "1767225600,1767830400,", "1767225600,1767225600,", 2, "ends before it starts"},
         {Schedules, "1767830400,true,0", "1767830400,true,-604800", 2, "cycle that is not positive"},
         {Draws, "lucky_draw,Lucky Draw", "weekly_draw,Lucky Draw", 2, "has no schedule"},
         {Draws, "hard-currency:100,,1,Legendary", "gems:100,,1,Legendary", 2, "not restored at start-up"},
         {Login, "hard-currency:25,\n", "", 0, "has 6 days of rewards"},
+        {Wheels, "lucky_wheel,Lucky Wheel", "daily_wheel,Lucky Wheel", 2, "has no schedule"},
+        {Wheels, ",LuckyWheel,", ",NoSuchAd,", 2, "is not in the placements"},
+        {Wheels, "hard-currency:5,0", "hard-currency:0,0", 2, "costs nothing"},
+        {Wheels, "30,,soft-currency:2000", "30,,gems:2000", 2, "not restored at start-up"},
+        {Shops, "random_shop,4", "lucky_draw,4", 2, "used by more than one feature"},
+        {Shops, ",,,,ad_coins,", ",,,,shard_cache,", 4, "offers shard_cache twice"},
+        {Shops, "shards:40,hard-currency:15", "gems:40,hard-currency:15", 3, "not restored at start-up"},
+        {Shops, "false,false,1,false,1", "false,false,1,false,-1", 6, "has a negative weight"},
         {Login, ",shards:20", ",gems:20", 3, "not restored at start-up"},
     };
     for (const Case& broken : cases) {

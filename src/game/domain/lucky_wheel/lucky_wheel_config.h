@@ -7,6 +7,7 @@
 #include "common/inventory/inventory_item.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/reactive_assets/reactive_asset.h"
+#include "common/sheets/table.h"
 
 namespace px::lucky_wheel {
 
@@ -37,5 +38,11 @@ struct LuckyWheelConfig {
 };
 
 using LuckyWheelConfigCollectionReactiveAsset = reactive_assets::ReactiveAsset<std::vector<LuckyWheelConfig>>;
+
+// The wheels of a sheet keyed by "Id": "Title", "Icon", "RewardedAd", "CostPerSpin" (one int stack, "id:amount"),
+// "AdSpinAmount", "FreeSpinAmount", and one segment per sub-row of "Rewards" ("Rewards.Weight", the item list
+// "Rewards.Reward" and "Rewards.IsHighlighted"). "AdCooldownInSeconds" is read by nothing. Throws
+// sheets::SheetError naming the row and column of a cell that does not read.
+std::vector<LuckyWheelConfig> ReadLuckyWheelConfigs(const sheets::Table& table);
 
 }  // namespace px::lucky_wheel

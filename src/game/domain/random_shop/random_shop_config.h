@@ -6,6 +6,7 @@
 
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/reactive_assets/reactive_asset.h"
+#include "common/sheets/table.h"
 
 namespace px::random_shop {
 
@@ -41,5 +42,11 @@ struct RandomShopConfig {
 };
 
 using RandomShopConfigReactiveAsset = reactive_assets::ReactiveAsset<RandomShopConfig>;
+
+// The shops of a sheet keyed by "Id": "ItemAmount", "MaxAdRerolls", the item list "RerollCost", and one item per
+// sub-row of "Item" ("Item.Id", the item lists "Item.Rewards" and "Item.Cost", "Item.IsFree",
+// "Item.RequiresAdWatch", "Item.PurchasableAmount", "Item.IsGuaranteed", "Item.Weight"). Throws
+// sheets::SheetError naming the row and column of a cell that does not read.
+std::vector<RandomShopConfig> ReadRandomShopConfigs(const sheets::Table& table);
 
 }  // namespace px::random_shop

@@ -19,8 +19,7 @@
 #include "game/kit/panel.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
-#include "game/presentation/energy/energy_offer_pop_up.h"
-#include "game/presentation/energy/energy_top_bar_presenter.h"
+#include "game/presentation/energy/energy_views.h"
 
 namespace px::presentation::energy {
 
@@ -34,7 +33,6 @@ class EnergyTestServices final : public scene::Component {
 public:
     struct Settings {
         std::shared_ptr<EnergySystemReactiveAsset> energySystem;
-        scene::Ref<ui_kit::TextView> topBarAmount;
         scene::Ref<ui::Button> spend;
         scene::Ref<ui::Button> addInfiniteEnergy;
     };
@@ -49,7 +47,6 @@ protected:
                                                                           .startLevelEnergyCost = 1},
                                                  time, 0, DateTimeOffset(), DateTimeOffset());
         energy_->Initialize();
-        if (settings_.topBarAmount) subscriptions_ += settings_.topBarAmount->Set(energy_->Energy(), 0);
         if (settings_.spend) {
             subscriptions_ += settings_.spend->OnClick().Subscribe([this](const rx::Unit&) {
                 if (energy_->HasInfiniteEnergy().Value() || energy_->Energy().Value() > 0) energy_->Remove(1);
@@ -73,81 +70,6 @@ private:
     rx::SubscriptionBag subscriptions_;
 };
 
-scene::Node& Icon(scene::Node& parent, std::string name, std::string sprite, Vec2 position, float size) {
-    scene::Node& icon = ui::AddChild(parent, std::move(name), ui::RectTransform::At({0, 0.5f}, position, {size, size}));
-    icon.Add<ui::Image>({.sprite = std::move(sprite), .preserveAspect = true});
-    return icon;
-}
-
-// The indicator: the bolt with the points (and "Full" at the maximum) or the loop of infinite energy, then the
-// timer.
-ui_kit::TextView& BuildTopBar(scene::Node& root, const std::shared_ptr<EnergySystemReactiveAsset>& asset) {
-    scene::Node& bar = ui::AddChild(root, "EnergyTopBar", ui::RectTransform::At({0.5f, 1}, {0, -140}, {620, 130}));
-    bar.Add<ui::Image>({.sprite = "ui-pill", .color = kit::theme::Well, .sliceArtSize = 64});
-
-    scene::Node& finite = ui::AddChild(bar, "EnergyFinite", ui::RectTransform::Stretch());
-    Icon(finite, "EnergyIcon", "icon-energy", {70, 0}, 96);
-    ui::Label& amount = kit::Text(finite, {.name = "EnergyAmount",
-                                           .type = kit::theme::Value,
-                                           .horizontal = text::HorizontalAlign::Left,
-                                           .rect = ui::RectTransform::At({0, 0.5f}, {180, 0}, {120, 100})});
-    auto& amountView = amount.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(amount), .format = "{0}"});
-    scene::Node& infinite = ui::AddChild(bar, "EnergyInfinite", ui::RectTransform::Stretch());
-    Icon(infinite, "InfiniteEnergyIcon", "icon-energy-infinite", {90, 0}, 110);
-
-    ui::Label& full = kit::Text(bar, {.name = "EnergyFull",
-                                      .text = "Full",
-                                      .type = kit::theme::Value,
-                                      .color = kit::theme::Gain,
-                                      .horizontal = text::HorizontalAlign::Right,
-                                      .rect = ui::RectTransform::At({1, 0.5f}, {-40, 0}, {280, 100})});
-    ui::Label& timer = kit::Text(bar, {.name = "EnergyTimer",
-                                       .type = kit::theme::Value,
-                                       .color = kit::theme::TextMuted,
-                                       .horizontal = text::HorizontalAlign::Right,
-                                       .rect = ui::RectTransform::At({1, 0.5f}, {-40, 0}, {280, 100})});
-    auto& timerView = timer.GetNode().Add<ui_kit::TimeSpanView>(
-        {.text = {.label = scene::Ref(timer), .format = "{0}"}, .autoTickDown = true});
-
-    bar.Add<EnergyTopBarPresenter>({.model = {.asset = asset},
-                                    .fullIndicator = scene::Ref(full.GetNode()),
-                                    .infiniteIndicator = scene::Ref(infinite),
-                                    .finiteIndicator = scene::Ref(finite),
-                                    .timer = scene::Ref(timerView)});
-    return amountView;
-}
-
-void BuildOfferPopUp(scene::Node& root, const std::shared_ptr<EnergySystemReactiveAsset>& asset) {
-    kit::PanelParts panel = kit::Panel(
-        root, {.name = "EnergyOfferPopUp", .rect = ui::RectTransform::At({0.5f, 0.5f}, {0, 120}, {880, 560})});
-    kit::Text(panel.body, {.name = "EnergyTitle",
-                           .text = "Energy",
-                           .type = kit::theme::Title,
-                           .rect = ui::RectTransform::At({0.5f, 1}, {0, -60}, {760, 110})});
-    Icon(panel.body, "EnergyPopUpIcon", "icon-energy", {30, -40}, 150);
-    ui::Label& amount = kit::Text(panel.body, {.name = "EnergyPopUpAmount",
-                                               .type = kit::theme::Heading,
-                                               .horizontal = text::HorizontalAlign::Left,
-                                               .rect = ui::RectTransform::At({0, 0.5f}, {220, -10}, {560, 90})});
-    auto& amountView = amount.GetNode().Add<ui_kit::TextView>({.label = scene::Ref(amount), .format = "{0} energy"});
-    ui::Label& refill = kit::Text(panel.body, {.name = "EnergyRefill",
-                                               .type = kit::theme::Body,
-                                               .color = kit::theme::TextMuted,
-                                               .horizontal = text::HorizontalAlign::Left,
-                                               .rect = ui::RectTransform::At({0, 0.5f}, {220, -90}, {560, 70})});
-    auto& refillView = refill.GetNode().Add<ui_kit::TimeSpanView>(
-        {.text = {.label = scene::Ref(refill), .format = "Next point in {0}"}, .autoTickDown = true});
-    ui::Label& max = kit::Text(panel.body, {.name = "EnergyMax",
-                                            .text = "Energy is full",
-                                            .type = kit::theme::Heading,
-                                            .color = kit::theme::Gain,
-                                            .rect = ui::RectTransform::At({0.5f, 0}, {0, 70}, {760, 90})});
-    panel.node.Add<EnergyOfferPopUp>({.model = {.asset = asset},
-                                      .energyAmountTextView = scene::Ref(amountView),
-                                      .refillTimeSpanView = scene::Ref(refillView),
-                                      .maxLivesView = scene::Ref(max.GetNode())});
-}
-
 }  // namespace
 
 void RegisterEnergyTestScene(const TestSceneContext& context) {
@@ -158,8 +80,8 @@ void RegisterEnergyTestScene(const TestSceneContext& context) {
         ui::AddChild(root, "Space", ui::RectTransform::Stretch()).Add<ui::Image>({.sprite = "bg-space"});
 
         const auto asset = std::make_shared<EnergySystemReactiveAsset>();
-        ui_kit::TextView& topBarAmount = BuildTopBar(root, asset);
-        BuildOfferPopUp(root, asset);
+        BuildEnergyIndicator(root, asset, ui::RectTransform::At({0.5f, 1}, {0, -140}, {620, 130}));
+        BuildEnergyOfferPanel(root, asset, ui::RectTransform::At({0.5f, 0.5f}, {0, 120}, {880, 560}));
         kit::ButtonParts spend = kit::Button(root, {.name = "SpendEnergy",
                                                     .style = kit::ButtonStyle::Spend,
                                                     .label = "Spend 1",
@@ -170,7 +92,6 @@ void RegisterEnergyTestScene(const TestSceneContext& context) {
                                .label = "+1 min infinite",
                                .rect = ui::RectTransform::At({0.5f, 0}, {230, 360}, {420, 150})});
         root.Add<EnergyTestServices>({.energySystem = asset,
-                                      .topBarAmount = scene::Ref(topBarAmount),
                                       .spend = scene::Ref(spend.button),
                                       .addInfiniteEnergy = scene::Ref(infinite.button)});
     });

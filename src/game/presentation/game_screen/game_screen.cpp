@@ -28,6 +28,7 @@
 #include "game/presentation/claimable_missions/claimable_mission_widget.h"
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
 #include "game/presentation/game_screen/level_label.h"
+#include "game/presentation/live_ops/live_ops_pop_up_scene.h"
 #include "game/presentation/onboarding/onboarding_pointer_animation_presenter.h"
 #include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
 #include "game/presentation/ships/ship_views.h"
@@ -109,6 +110,11 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     ads::BuildInstantIncomeOfferButton(
         canvas, assets.ads,
         RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {250, 130}));
+    if (assets.liveOps) {
+        live_ops::BuildLiveOpsButton(
+            canvas, *assets.liveOps,
+            RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 3 * (110 + theme::Gap) - 80}, {250, 130}));
+    }
 
     // Until the Mothership stands, the way to build it.
     // Its ship is handed in by the Mothership's view.

@@ -8,6 +8,7 @@
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
+#include "game/presentation/live_ops/live_ops_assets.h"
 #include "game/presentation/onboarding/onboarding_assets.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
@@ -31,13 +32,15 @@ struct GameScreenAssets {
     // None shows no mission widget.
     const claimable_missions::ClaimableMissionAssets* claimableMissions = nullptr;
     const onboarding::OnboardingAssets& onboarding;
+    // None shows no events button; with it, the button shows while live operations are installed.
+    const live_ops::LiveOpsAssets* liveOps = nullptr;
 };
 
 // Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star
 // field, the crystal with everything that strikes it, and the ten ships. Over it, the battle's tap area, anomaly
 // markers and numbers; over those, the heads-up display: the currencies, the level with its progress, the damage
-// per second (which opens the statistics), the settings, the timed ad boosts and offer and, until the Mothership
-// is built, its build panel.
+// per second (which opens the statistics), the settings, the timed ad boosts and offer, the events (with live
+// operations) and, until the Mothership is built, its build panel.
 void RegisterGameScreen(scene::SceneManager& scenes, ui::UiSystem& ui, const GameScreenAssets& assets);
 
 }  // namespace px::presentation::game_screen

@@ -93,6 +93,17 @@ TEST_F(LuckyDrawTest, ASpinThatCannotBePaidOrDrawnChangesNothing) {
     EXPECT_TRUE(removed_.empty());
 }
 
+TEST_F(LuckyDrawTest, OnlyThePricesFirstItemIsPaid) {
+    inventory_->Add<int32_t>("ticket", 5);
+    inventory_->Add<int32_t>("gems", 5);
+    LuckyDrawConfig config = Board({1, 1});
+    config.costPerSpin = {Ints({{"ticket", 2}, {"gems", 3}})};
+    auto board = Make(config);
+    ASSERT_TRUE(Spin(*board));
+    EXPECT_EQ(Held(*inventory_, "ticket"), 3);
+    EXPECT_GE(Held(*inventory_, "gems"), 5) << "the gems are the slot's reward, never the price";
+}
+
 TEST_F(LuckyDrawTest, ChoosesByWeightAmongUnclaimedSlots) {
     auto board = Make(Board({1, 0, 3}));
     EXPECT_EQ(board->ChooseSlot(0), 0);

@@ -7,6 +7,7 @@
 #include "../live_ops_events/live_ops_test_support.h"
 #include "common/ads/ads_test_support.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "common/saving/record_codec.h"
 #include "game/domain/lucky_wheel/lucky_wheel_controller.h"
 #include "game/domain/lucky_wheel/lucky_wheel_save_data_controller.h"
 
@@ -129,6 +130,21 @@ TEST_F(LuckyWheelTest, CountersHoldAcrossARestartAndResetWithTheCycle) {
     EXPECT_EQ(Held(*inventory_, "gems"), 2);
     mirror.Dispose();
     wheel->Dispose();
+}
+
+// The record keeps an empty first slot: written with length 0, and skipped by its length when it holds something.
+TEST(LuckyWheelSaveDataTest, TheFirstSlotIsWrittenEmptyAndSkippedWhenRead) {
+    LuckyWheelSaveData record;
+    record.adSpinCountById["wheel"] = 1;
+    record.freeSpinCountById["wheel"] = 2;
+    saving::Bytes bytes = saving::Encode(record);
+    ASSERT_GT(bytes.size(), 4U);
+    EXPECT_EQ(bytes[0], 3) << "three member slots";
+    EXPECT_EQ(bytes[1], 0) << "the first is empty";
+    bytes[1] = 2;
+    const uint8_t filler[] = {0xAA, 0xBB};
+    bytes.insert(bytes.begin() + 4, std::begin(filler), std::end(filler));
+    EXPECT_EQ(saving::Decode<LuckyWheelSaveData>(bytes), record);
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+#include "game/domain/quests/quest_conditions.h"
+
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace px::quests {
+
+namespace {
+
+BigDouble AmountOf(const inventory::InventoryItem& item) {
+    if (const auto* ints = item.AsStack<int32_t>()) return BigDouble(ints->Amount());
+    if (const auto* floats = item.AsStack<float>()) return BigDouble(floats->Amount());
+    if (const auto* bigs = item.AsStack<BigDouble>()) return bigs->Amount();
+    return BigDouble(1);
+}
+
+}  // namespace
+
+ItemAmountCondition::ItemAmountCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+                                         std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
+                                         Direction direction)
+    : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
+      itemId_(config->itemId),
+      inventory_(std::move(inventory)),
+      direction_(direction) {}
+
+void ItemAmountCondition::Initialize(rx::SubscriptionBag& bag) {
+    const auto changes = direction_ == Direction::Added ? inventory_->ObserveAdd() : inventory_->ObserveRemove();
+    bag.Add(changes.Subscribe([this](const inventory::InventoryChange& change) {
+        if (change.item.Id() == itemId_) SetProgress(Progress().Value() + AmountOf(change.item));
+    }));
+}
+
+AdsWatchedCondition::AdsWatchedCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+                                         rx::Observable<int32_t> adsWatchedCount)
+    : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
+      adsWatchedCount_(std::move(adsWatchedCount)) {}
+
+void AdsWatchedCondition::Initialize(rx::SubscriptionBag& bag) {
+    // The first value is where counting starts.
+    auto last = std::make_shared<std::optional<int32_t>>();
+    bag.Add(adsWatchedCount_.Subscribe([this, last](int32_t count) {
+        if (*last && count > **last) SetProgress(Progress().Value() + BigDouble(count - **last));
+        *last = count;
+    }));
+}
+
+QuestConditionFactory::QuestConditionFactory(
+    std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
+    rx::Observable<int32_t> adsWatchedCount)
+    : inventory_(std::move(inventory)), adsWatchedCount_(std::move(adsWatchedCount)) {}
+
+std::shared_ptr<FulfillableCondition> QuestConditionFactory::Create(
+    std::shared_ptr<const IFulfillableConditionConfig> config, const BigDouble& savedProgress) {
+    auto quest = std::dynamic_pointer_cast<const QuestConditionConfig>(config);
+    if (!quest) {
+        throw std::invalid_argument("No quest condition is made from \"" + (config ? config->Description() : "") +
+                                    "\": it is no QuestConditionConfig");
+    }
+    switch (quest->kind) {
+        case QuestConditionKind::CollectItem:
+            return std::make_shared<ItemAmountCondition>(quest, savedProgress, inventory_,
+                                                         ItemAmountCondition::Direction::Added);
+        case QuestConditionKind::SpendItem:
+            return std::make_shared<ItemAmountCondition>(quest, savedProgress, inventory_,
+                                                         ItemAmountCondition::Direction::Removed);
+        case QuestConditionKind::WatchAds:
+            return std::make_shared<AdsWatchedCondition>(quest, savedProgress, adsWatchedCount_);
+    }
+    throw std::invalid_argument("Unknown quest condition kind for \"" + quest->Description() + "\"");
+}
+
+}  // namespace px::quests

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/big_numbers/big_double.h"
+#include "common/inventory/inventory_item_collection.h"
+#include "core/rx/observable.h"
+#include "game/domain/quests/fulfillable_condition.h"
+
+namespace px::quests {
+
+// What a quest of this game counts.
+enum class QuestConditionKind {
+    // Amounts of one item that reach the inventory, from any source.
+    CollectItem,
+    // Amounts of one item taken from the inventory, for any sink.
+    SpendItem,
+    // Rewarded ads watched to the end, whichever placement showed them.
+    WatchAds,
+};
+
+struct QuestConditionConfig final : IFulfillableConditionConfig {
+    std::string description;
+    QuestConditionKind kind = QuestConditionKind::CollectItem;
+    // The item counted by CollectItem and SpendItem.
+    std::string itemId;
+    BigDouble requiredAmount;
+
+    const std::string& Description() const override { return description; }
+};
+
+// Adds up the amounts of one item that the inventory gains (or loses) while the condition is enabled. A unique
+// item counts 1.
+class ItemAmountCondition final : public FulfillableCondition {
+public:
+    enum class Direction { Added, Removed };
+
+    ItemAmountCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+                        std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
+                        Direction direction);
+
+protected:
+    void Initialize(rx::SubscriptionBag& bag) override;
+
+private:
+    std::string itemId_;
+    std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory_;
+    Direction direction_;
+};
+
+// Counts the ads watched after it starts counting; those of the past do not count.
+class AdsWatchedCondition final : public FulfillableCondition {
+public:
+    // The count delivers its current value when subscribed, then every change.
+    AdsWatchedCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+                        rx::Observable<int32_t> adsWatchedCount);
+
+protected:
+    void Initialize(rx::SubscriptionBag& bag) override;
+
+private:
+    rx::Observable<int32_t> adsWatchedCount_;
+};
+
+// Makes this game's conditions from their QuestConditionConfig. Throws std::invalid_argument for any other
+// configuration.
+class QuestConditionFactory final : public IFulfillableConditionFactory {
+public:
+    QuestConditionFactory(std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
+                          rx::Observable<int32_t> adsWatchedCount);
+
+    std::shared_ptr<FulfillableCondition> Create(std::shared_ptr<const IFulfillableConditionConfig> config,
+                                                 const BigDouble& savedProgress) override;
+
+private:
+    std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory_;
+    rx::Observable<int32_t> adsWatchedCount_;
+};
+
+}  // namespace px::quests
