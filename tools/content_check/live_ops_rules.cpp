@@ -59,6 +59,8 @@ void LiveOpsEventIdsAreUniqueAndScheduled(const Content& content, Violations& vi
         check(LiveOpsContentFiles::LuckyWheels, "lucky wheel", wheel.id);
     for (const auto& shop : records.liveOps.randomShops)
         check(LiveOpsContentFiles::RandomShops, "random shop", shop.id);
+    for (const auto& pass : records.liveOps.battlePasses)
+        check(LiveOpsContentFiles::BattlePasses, "battle pass", pass.id);
 }
 
 void LuckyWheelsHaveWeightedSegmentsAndAPrice(const Content& content, Violations& violations) {
@@ -85,18 +87,6 @@ void LuckyWheelsHaveWeightedSegmentsAndAPrice(const Content& content, Violations
             violations.Add(
                 LiveOpsContentFiles::LuckyWheels, row,
                 fmt::format("the ad placement {} of {} is not in the placements", wheel.rewardedAdId, wheel.id));
-        }
-    }
-    for (const auto& pass : records.liveOps.battlePasses) {
-        const int row = records.RowOf(LiveOpsContentFiles::BattlePasses, "Id", pass.id);
-        if (!features.insert(pass.id).second) {
-            violations.Add(LiveOpsContentFiles::BattlePasses, row,
-                           fmt::format("the event id {} is used by more than one feature", pass.id));
-        }
-        if (!scheduled.contains(pass.id)) {
-            violations.Add(
-                LiveOpsContentFiles::BattlePasses, row,
-                fmt::format("the battle pass {} has no schedule in {}", pass.id, LiveOpsContentFiles::Schedules));
         }
     }
 }
