@@ -69,6 +69,10 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallOnboarding();                                                                      // 21
     co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
     InstallSaving();                                                                          // 22
+    if (settings_.withCloud) {
+        InstallCloud();
+        InstallCloudSave();
+    }
 }
 
 // The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,

@@ -103,6 +103,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
     add(presentation::heroes::BindingObservers(heroes));
     add(presentation::onboarding::ReactiveAssetsOf(onboarding));
+    add(presentation::cloud::ReactiveAssetsOf(cloud));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;
