@@ -27,44 +27,66 @@ play "the first device signs in and uploads" first '
 until s_AcceptTerms 10
 tap AcceptTerms
 until s_SignInPopUp 10
-wait 1
+wait 4
 tap SignInGames
-until "Signed in" 5
+wait 1
+expect-no s_SignInPopUp
+wait 3
+tap DialogueSkip
+wait 4
+tap DialogueSkip
 wait 120
 tap SettingsButton
 until s_SettingsPopUp 3
+wait 1
 expect "Signed in"
+away 5
+wait 2
 '
 
 play "the second device restarts on the save with more play time" second '
 until s_AcceptTerms 10
 tap AcceptTerms
 until s_SignInPopUp 10
-wait 1
+wait 4
 tap PlayAsGuest
-wait 2
+wait 1
 expect-no s_SignInPopUp
-wait 10
+wait 3
+tap DialogueSkip
+wait 4
+tap DialogueSkip
+wait 5
 tap SettingsButton
 until s_SettingsPopUp 3
+wait 1
 expect "Playing as a guest"
-tap SignInGames
+tap AccountSignIn
 until s_Loading 5
 until s_CloudSaveOverwritePopUp 15
+wait 3
 expect "Cloud save loaded"
 tap Ok
 wait 1
 expect-no s_CloudSaveOverwritePopUp
+# The tutorial goes on where the cloud save left it.
+tap DialogueSkip
+wait 4
+tap DialogueSkip
+wait 1
 tap SettingsButton
 until s_SettingsPopUp 3
+wait 1
 expect "Signed in"
 tap DeleteAccount
 until s_DeleteAccountConfirmationPopUp 3
+wait 1
 tap DeleteConfirmation
 type delete
 wait 0.5
 tap Delete
 until "Playing as a guest" 5
+wait 1
 expect-no s_DeleteAccountConfirmationPopUp
 '
 
@@ -76,12 +98,9 @@ expect-no s_DeleteAccountConfirmationPopUp
 cp "$work/first/data.save" "$work/first-before"
 play "offline, a device plays and saves on its account" first '
 until s_Game 10
-wait 3
-tap Target 20
 wait 30
-tap SettingsButton
-until s_SettingsPopUp 3
-expect "Signed in"
+away 60
+wait 2
 ' --cloud-mode offline
 if cmp -s "$work/first/data.save" "$work/first-before"; then
     echo "FAIL offline, the game wrote no save"

@@ -104,8 +104,9 @@ void SignInSettingsPopUpEntry::OnModelChanged(const std::shared_ptr<ISignInServi
         });
     }
     if (ui::Button* signOut = settings_.signOutButton.Get()) {
-        ModelSubscriptions() += signOut->OnClick().Subscribe(
-            [this, service](rx::Unit) { HandleSigningAction([service] { return service->SignOutFromAuthProvider(); }); });
+        ModelSubscriptions() += signOut->OnClick().Subscribe([this, service](rx::Unit) {
+            HandleSigningAction([service] { return service->SignOutFromAuthProvider(); });
+        });
     }
     if (ui::Button* deleteUser = settings_.deleteUserButton.Get()) {
         ModelSubscriptions() += deleteUser->OnClick().Subscribe([this](rx::Unit) {

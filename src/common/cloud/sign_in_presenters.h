@@ -62,8 +62,7 @@ private:
 // The account entry of the settings pop-up: for an anonymous player the provider buttons, for a signed-in one the
 // sign-out button and, where the service offers `deleteAccountProviderId`, the delete-account button. While an
 // action runs only the loading content shows; when it has ended, the buttons of the player's state come back.
-class SignInSettingsPopUpEntry final
-    : public views::ReactiveAssetReferenceComponent<std::shared_ptr<ISignInService>> {
+class SignInSettingsPopUpEntry final : public views::ReactiveAssetReferenceComponent<std::shared_ptr<ISignInService>> {
 public:
     struct Settings {
         ModelSettings model;

@@ -7,6 +7,7 @@
 
 #include "common/audio/background_music_presenter.h"
 #include "common/bootstrap/stat_time_multiplier.h"
+#include "core/tasks/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
@@ -34,7 +35,6 @@
 #include "game/presentation/talents/talent_page_scene.h"
 #include "sdk/cloud/games_platform.h"
 #include "sdk/consent/local_consent_platform.h"
-#include "core/tasks/scheduler.h"
 
 namespace px::game {
 
@@ -99,23 +99,23 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
     sceneAssets_ = std::make_unique<SceneAssets>(*sounds_);
 
-    bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
-        BootstrapProjectInternal::Settings{.engine = engine,
-                                           .files = devices_.files,
-                                           .dataFolder = devices_.dataFolder.string(),
-                                           .preferences = preferences_,
-                                           .audio = Unowned(devices_.audio),
-                                           .haptics = Unowned(devices_.haptics),
-                                           .equipmentCraftingItemRarityConfigs = content_.craftingRarities,
-                                           .consentPlatform = consentPlatform_,
-                                           .cloudDatabasePath = CloudFileOf(options, devices_.dataFolder),
-                                           .cloudDeviceId = devices_.dataFolder.lexically_normal().string(),
-                                           .withCloud = options.withCloud,
-                                           .cloudOffline = options.cloudMode == "offline",
-                                           .cloudFailing = options.cloudMode == "failing",
-                                           .cloudAnswerDelay = options.cloudMode == "slow" ? SlowCloudAnswerDelay
-                                                                                           : TimeSpan(),
-                                           .restartGame = [this] { RestartGame(); }}));
+    bootstrapProject_ = std::make_shared<BootstrapProject>(
+        std::make_shared<BootstrapProjectInternal>(BootstrapProjectInternal::Settings{
+            .engine = engine,
+            .files = devices_.files,
+            .dataFolder = devices_.dataFolder.string(),
+            .preferences = preferences_,
+            .audio = Unowned(devices_.audio),
+            .haptics = Unowned(devices_.haptics),
+            .equipmentCraftingItemRarityConfigs = content_.craftingRarities,
+            .consentPlatform = consentPlatform_,
+            .cloudDatabasePath = CloudFileOf(options, devices_.dataFolder),
+            .cloudDeviceId = devices_.dataFolder.lexically_normal().string(),
+            .withCloud = options.withCloud,
+            .cloudOffline = options.cloudMode == "offline",
+            .cloudFailing = options.cloudMode == "failing",
+            .cloudAnswerDelay = options.cloudMode == "slow" ? SlowCloudAnswerDelay : TimeSpan(),
+            .restartGame = [this] { RestartGame(); }}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
                                                               .timeMultiplier = bootstrap::StatTimeMultiplier(

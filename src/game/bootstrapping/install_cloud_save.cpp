@@ -14,6 +14,15 @@ namespace {
 
 constexpr std::string_view SignInPopUpScene = "s_SignInPopUp";
 
+rx::Observable<rx::Unit> ToBackground(app::Engine& engine) {
+    return rx::Observable<rx::Unit>([&engine](rx::Observer<rx::Unit> observer) {
+        auto down = std::make_shared<rx::Observer<rx::Unit>>(std::move(observer));
+        return engine.OnPause([down](bool paused) {
+            if (paused) down->OnNext({});
+        });
+    });
+}
+
 }  // namespace
 
 void BootstrapProjectInternal::InstallCloudSave() {
@@ -24,7 +33,8 @@ void BootstrapProjectInternal::InstallCloudSave() {
                                                  .documents = Get<cloud::IDocumentStore>(),
                                                  .files = settings_.files,
                                                  .timeProvider = Get<time_provider::ITimeProvider>(),
-                                                 .restartGame = settings_.restartGame}));
+                                                 .restartGame = settings_.restartGame,
+                                                 .uploadNow = ToBackground(settings_.engine)}));
     Bind<sign_in::SignInPopUpOpener>(std::make_shared<sign_in::SignInPopUpOpener>(
         signIn, Get<scene_management::ISceneLoader>(BindingKey(SignInPopUpScene))));
 }

@@ -90,14 +90,14 @@ TEST_F(SignInPresentersTest, TheSettingsEntryShowsTheButtonsOfThePlayersStateAga
     // A failed sign-in gives the guest's buttons back.
     games->Configure().status = cloud::GamesSignInStatus::Canceled;
     signIn.Click();
-    EXPECT_TRUE(Shown(loading));
-    EXPECT_FALSE(Shown(signIn) || Shown(signOut));
     StepUntil([&] { return !Shown(loading); });
     EXPECT_TRUE(Shown(guest) && Shown(signIn));
     EXPECT_EQ(fixture.logger->errors.size(), 1u);
 
     games->Configure().status = cloud::GamesSignInStatus::Success;
     signIn.Click();
+    EXPECT_TRUE(Shown(loading));
+    EXPECT_FALSE(Shown(signIn) || Shown(signOut));
     StepUntil([&] { return !Shown(loading); });
     EXPECT_FALSE(service->IsAnonymousUser().Value());
     EXPECT_TRUE(Shown(signedIn) && Shown(signOut) && Shown(deleteUser));

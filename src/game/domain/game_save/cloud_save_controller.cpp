@@ -43,10 +43,13 @@ void CloudSaveController::Initialize() {
     userIdSubscription_ = settings_.signIn->UserId().Subscribe([this](const std::string& userId) {
         if (!userId.empty()) LoadAndApplyCloudSave().Forget();
     });
+    uploadNowSubscription_ =
+        settings_.uploadNow.Subscribe([this](const rx::Unit&) { OnTriggerImmediateSaveToCloud(); });
 }
 
 void CloudSaveController::Dispose() {
     userIdSubscription_ = {};
+    uploadNowSubscription_ = {};
     delayScope_.Cancel();
 }
 
@@ -59,8 +62,7 @@ std::string CloudSaveController::CopyPathOf(std::string_view savePath) {
 
 tasks::Task<std::string> CloudSaveController::SignedInUserId() {
     const auto& userId = settings_.signIn->UserId();
-    if (userId.Value().empty())
-        co_await tasks::WaitUntil([&userId] { return !userId.Value().empty(); });
+    if (userId.Value().empty()) co_await tasks::WaitUntil([&userId] { return !userId.Value().empty(); });
     co_return userId.Value();
 }
 
@@ -153,9 +155,10 @@ std::shared_ptr<GameSaveData> CloudSaveController::ParseCloudSave(const cloud::D
         record->CreateIfNull(settings_.timeProvider->GetNowUtc());
         return record;
     } catch (const std::exception& error) {
-        log::Error("GameSaveDataController.LoadAndApplyCloudSave: the cloud save of {} does not read ({}); both saves "
-                   "stay as they are",
-                   snapshot.id, error.what());
+        log::Error(
+            "GameSaveDataController.LoadAndApplyCloudSave: the cloud save of {} does not read ({}); both saves "
+            "stay as they are",
+            snapshot.id, error.what());
         return nullptr;
     }
 }
@@ -173,17 +176,19 @@ bool CloudSaveController::KeepCopyOfLocalSave() const {
         if (written.Ok()) return true;
         read.message = written.message;
     }
-    log::Error("GameSaveDataController.OverwriteLocalSaveData: could not keep a copy of {} ({}); the cloud save is "
-               "not applied",
-               save, read.message);
+    log::Error(
+        "GameSaveDataController.OverwriteLocalSaveData: could not keep a copy of {} ({}); the cloud save is "
+        "not applied",
+        save, read.message);
     return false;
 }
 
 tasks::Task<> CloudSaveController::RunOverwrite(std::shared_ptr<GameSaveData> cloudSaveData) {
     if (isOverwriting_) co_return;
     const bool forced = cloudSaveData->forceOverwriteLocalSaveGame;
-    log::Info("GameSaveDataController.OverwriteLocalSaveData: Applying cloud save to local save! Is Forced overwrite: {}",
-              forced);
+    log::Info(
+        "GameSaveDataController.OverwriteLocalSaveData: Applying cloud save to local save! Is Forced overwrite: {}",
+        forced);
     if (!KeepCopyOfLocalSave()) co_return;
     isOverwriting_ = true;
     onOverwrite_.OnNext(forced);

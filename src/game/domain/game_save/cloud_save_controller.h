@@ -22,9 +22,9 @@
 namespace px::game_save {
 
 // The cloud copy of the save: the whole root record as JSON text in the signed-in user's document of
-// "cloud-saves", uploaded every ten minutes of play, and compared with the local record whenever a user id is
-// published. More play time in the cloud (or a cloud copy that orders it) replaces the local record and restarts
-// the game on it; otherwise the local record is uploaded.
+// "cloud-saves", uploaded every ten minutes of play and when asked (the game going to the background), and compared
+// with the local record whenever a user id is published. More play time in the cloud (or a cloud copy that orders it)
+// replaces the local record and restarts the game on it; otherwise the local record is uploaded.
 //
 // Before a cloud copy replaces the local one, the local save file is copied beside it (see CopyPathOf), so that a
 // wrong overwrite can still be undone by hand. A cloud copy that does not read as a root record changes nothing.
@@ -44,6 +44,8 @@ public:
         // Starts the game again on the save just written, once start-up has finished; the caller's own routine,
         // since the restart ends the container this controller lives in.
         std::function<void()> restartGame;
+        // Each event uploads at once: the game going to the background, after which a phone may end it unseen.
+        rx::Observable<rx::Unit> uploadNow;
     };
 
     explicit CloudSaveController(Settings settings);
@@ -82,6 +84,7 @@ private:
     Settings settings_;
     rx::Subject<bool> onOverwrite_;
     rx::Subscription userIdSubscription_;
+    rx::Subscription uploadNowSubscription_;
     bool isOverwriting_ = false;
     // Last, so that waiting coroutines end before the fields they use.
     tasks::Scope scope_;

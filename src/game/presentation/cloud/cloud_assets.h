@@ -18,7 +18,8 @@ inline constexpr std::string_view CloudSaveOverwritePopUpName = "s_CloudSaveOver
 // started without the cloud.
 struct CloudAssets {
     using LoaderAsset = std::shared_ptr<scene_management::SceneLoaderReactiveAsset>;
-    std::shared_ptr<sign_in::SignInServiceReactiveAsset> signIn = std::make_shared<sign_in::SignInServiceReactiveAsset>();
+    std::shared_ptr<sign_in::SignInServiceReactiveAsset> signIn =
+        std::make_shared<sign_in::SignInServiceReactiveAsset>();
     std::shared_ptr<scene_management::SceneLoaderReactiveAsset> signInPopUp =
         std::make_shared<scene_management::SceneLoaderReactiveAsset>(
             scene_management::SceneLoaderReactiveAsset::Settings{.id = std::string(SignInPopUpName)});

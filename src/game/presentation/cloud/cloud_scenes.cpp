@@ -23,8 +23,9 @@ namespace theme = kit::theme;
 using kit::Row;
 using ui::RectTransform;
 
-// Over the screens and their bars, under the loading screen; the notice is also over the settings pop-up.
-constexpr int PopUpSortingOrder = 100;
+// The sign-in pop-up and the overwrite notice come first: over the tutorial's dialogue, under the loading screen.
+constexpr int NoticeSortingOrder = 140;
+// Over the settings pop-up it is opened from.
 constexpr int DeletePopUpSortingOrder = 105;
 constexpr Vec2 WideButton{560, 150};
 constexpr Vec2 HalfButton{400, 150};
@@ -37,7 +38,8 @@ scene::Node& PopUpRoot(scene::Scene& scene, ui::UiSystem& ui, std::string name, 
 }
 
 void CloseWith(scene::Node& close, const CloudAssets::LoaderAsset& loader) {
-    close.Add<scene_management::UnloadSceneButton>({.model = {.asset = loader}, .button = scene::Ref(close.Get<ui::Button>())});
+    close.Add<scene_management::UnloadSceneButton>(
+        {.model = {.asset = loader}, .button = scene::Ref(close.Get<ui::Button>())});
 }
 
 // A node that holds a group of the entry's or pop-up's contents, shown and hidden as one.
@@ -46,7 +48,7 @@ scene::Node& Group(scene::Node& parent, std::string name, RectTransform::Setting
 }
 
 void BuildSignInPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSettings& settings) {
-    scene::Node& root = PopUpRoot(scene, ui, "SignInPopUp", PopUpSortingOrder);
+    scene::Node& root = PopUpRoot(scene, ui, "SignInPopUp", NoticeSortingOrder);
     kit::PopUpParts popUp = kit::PopUp(root, {.name = "SignIn", .title = "Cloud save", .height = 820});
     CloseWith(popUp.close, settings.assets.signInPopUp);
 
@@ -65,9 +67,8 @@ void BuildSignInPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSe
                                                       .style = kit::ButtonStyle::Claim,
                                                       .label = "Sign in",
                                                       .rect = kit::Centred(250, WideButton)});
-    kit::ButtonParts guest = kit::Button(popUp.body, {.name = "PlayAsGuest",
-                                                      .label = "Play as guest",
-                                                      .rect = kit::Centred(75, WideButton)});
+    kit::ButtonParts guest = kit::Button(
+        popUp.body, {.name = "PlayAsGuest", .label = "Play as guest", .rect = kit::Centred(75, WideButton)});
     popUp.body.Add<sign_in::SignInPopUpPresenter>(
         {.model = {.asset = settings.assets.signIn},
          .signInProviderButtons = {{.providerName = std::string(px::cloud::GamesProviderId),
@@ -87,14 +88,13 @@ void BuildDeleteAccountPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudS
                                    kit::Tinted("DELETE", theme::Selection) + " to confirm.",
                            .rect = Row(0, 220)});
     ui::TextInput& input = kit::TextField(
-        popUp.body, {.name = "DeleteConfirmation", .placeholder = "DELETE", .rect = kit::Centred(440, {700, 130})});
+        popUp.body, {.name = "DeleteConfirmation", .placeholder = "Type here", .rect = kit::Centred(440, {700, 130})});
     scene::Node& loading = Group(popUp.body, "Loading", kit::Centred(290, {700, 80}));
     kit::Text(loading, {.name = "Message", .text = "Deleting…", .color = theme::TextMuted});
 
-    kit::ButtonParts cancel =
-        kit::Button(popUp.body, {.name = "Cancel",
-                                 .label = "Cancel",
-                                 .rect = RectTransform::At({0.5f, 0}, {-215, 75}, HalfButton)});
+    kit::ButtonParts cancel = kit::Button(
+        popUp.body,
+        {.name = "Cancel", .label = "Cancel", .rect = RectTransform::At({0.5f, 0}, {-215, 75}, HalfButton)});
     kit::ButtonParts remove = kit::Button(popUp.body, {.name = "Delete",
                                                        .style = kit::ButtonStyle::Spend,
                                                        .label = "Delete",
@@ -111,15 +111,17 @@ void BuildDeleteAccountPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudS
 }
 
 void BuildOverwriteNotice(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSettings& settings) {
-    scene::Node& root = PopUpRoot(scene, ui, "CloudSaveOverwritePopUp", PopUpSortingOrder);
-    kit::PopUpParts popUp = kit::PopUp(root, {.name = "CloudSaveOverwrite", .title = "Cloud save loaded", .height = 860});
+    scene::Node& root = PopUpRoot(scene, ui, "CloudSaveOverwritePopUp", NoticeSortingOrder);
+    kit::PopUpParts popUp =
+        kit::PopUp(root, {.name = "CloudSaveOverwrite", .title = "Cloud save loaded", .height = 860});
     CloseWith(popUp.close, settings.assets.overwritePopUp);
     kit::Text(popUp.body, {.name = "Message",
                            .text = "Your game goes on from your cloud save, which has more play time. The progress "
                                    "this device had is kept in a copy of its save file.",
                            .rect = Row(0, 330)});
     kit::ButtonParts ok = kit::Button(
-        popUp.body, {.name = "Ok", .style = kit::ButtonStyle::Claim, .label = "OK", .rect = kit::Centred(75, HalfButton)});
+        popUp.body,
+        {.name = "Ok", .style = kit::ButtonStyle::Claim, .label = "OK", .rect = kit::Centred(75, HalfButton)});
     CloseWith(ok.node, settings.assets.overwritePopUp);
 }
 
@@ -130,25 +132,25 @@ void BuildAccountEntry(scene::Node& parent, const CloudScenesSettings& settings,
     kit::Text(entry, {.name = "Heading", .text = "Account", .type = theme::Heading, .rect = Row(0, 70)});
 
     scene::Node& anonymous = Group(entry, "Guest", Row(80, 250));
-    kit::Text(anonymous, {.name = "Message",
-                          .text = "Playing as a guest",
-                          .color = theme::TextMuted,
-                          .rect = Row(0, 60)});
-    kit::ButtonParts games = kit::Button(
-        anonymous, {.name = "SignInGames", .style = kit::ButtonStyle::Claim, .label = "Sign in",
-                    .rect = RectTransform::At({0.5f, 1}, {0, -150}, WideButton)});
+    kit::Text(anonymous,
+              {.name = "Message", .text = "Playing as a guest", .color = theme::TextMuted, .rect = Row(0, 60)});
+    kit::ButtonParts games = kit::Button(anonymous, {.name = "AccountSignIn",
+                                                     .style = kit::ButtonStyle::Claim,
+                                                     .label = "Sign in",
+                                                     .rect = RectTransform::At({0.5f, 1}, {0, -140}, WideButton)});
 
     scene::Node& signedIn = Group(entry, "SignedIn", Row(80, 250));
     kit::Text(signedIn, {.name = "Message",
                          .text = "Signed in: your progress is kept in the cloud",
                          .color = theme::TextMuted,
                          .rect = Row(0, 60)});
-    kit::ButtonParts signOut = kit::Button(signedIn, {.name = "SignOut",
-                                                      .label = "Sign out",
-                                                      .rect = RectTransform::At({0.5f, 1}, {-215, -150}, HalfButton)});
-    kit::ButtonParts deleteUser = kit::Button(signedIn, {.name = "DeleteAccount",
-                                                         .label = "Delete account",
-                                                         .rect = RectTransform::At({0.5f, 1}, {215, -150}, HalfButton)});
+    kit::ButtonParts signOut = kit::Button(
+        signedIn,
+        {.name = "SignOut", .label = "Sign out", .rect = RectTransform::At({0.5f, 1}, {-215, -140}, HalfButton)});
+    kit::ButtonParts deleteUser =
+        kit::Button(signedIn, {.name = "DeleteAccount",
+                               .label = "Delete account",
+                               .rect = RectTransform::At({0.5f, 1}, {215, -140}, HalfButton)});
 
     scene::Node& loading = Group(entry, "Loading", Row(80, 250));
     kit::Text(loading, {.name = "Message", .text = "Please wait…", .color = theme::TextMuted, .rect = Row(0, 60)});

@@ -38,8 +38,7 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
     root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
 
     const float accountHeight = settings.account ? cloud::AccountEntryHeight + theme::Gap : 0;
-    kit::PopUpParts popUp =
-        kit::PopUp(root, {.name = "Settings", .title = "Settings", .height = 1060 + accountHeight});
+    kit::PopUpParts popUp = kit::PopUp(root, {.name = "Settings", .title = "Settings", .height = 1060 + accountHeight});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = settings.assets.loader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 

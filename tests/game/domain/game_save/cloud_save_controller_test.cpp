@@ -79,8 +79,7 @@ protected:
     }
     void Settle() { loop.Frames(30); }
 
-    const DateTimeOffset now =
-        DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
+    const DateTimeOffset now = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
     app::SimulatedClock clock;
     std::shared_ptr<time_provider::FakeTimeProvider> timeProvider =
         std::make_shared<time_provider::FakeTimeProvider>(clock);
@@ -135,9 +134,9 @@ TEST_F(CloudSaveControllerTest, MorePlayTimeOrAForcedCopyReplacesTheLocalSaveKee
 
 TEST_F(CloudSaveControllerTest, ACloudCopyThatDoesNotReadChangesNeitherSave) {
     int index = 0;
-    for (const nlohmann::json& document : {nlohmann::json{{"json", "{not json"}},
-                                           nlohmann::json{{"json", R"({"MetaSaveData": 5})"}},
-                                           nlohmann::json{{"json", 7}}, nlohmann::json{{"other", "x"}}}) {
+    for (const nlohmann::json& document :
+         {nlohmann::json{{"json", "{not json"}}, nlohmann::json{{"json", R"({"MetaSaveData": 5})"}},
+          nlohmann::json{{"json", 7}}, nlohmann::json{{"other", "x"}}}) {
         SCOPED_TRACE(document.dump());
         const auto phone = MakePhone("phone" + std::to_string(index++), 100, "local");
         const std::string before = phone->LocalBytes();
