@@ -113,7 +113,7 @@ void BuildDeleteAccountPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudS
 void BuildOverwriteNotice(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSettings& settings) {
     scene::Node& root = PopUpRoot(scene, ui, "CloudSaveOverwritePopUp", NoticeSortingOrder);
     kit::PopUpParts popUp =
-        kit::PopUp(root, {.name = "CloudSaveOverwrite", .title = "Cloud save loaded", .height = 860});
+        kit::PopUp(root, {.name = "CloudSaveOverwrite", .title = "Cloud save loaded", .height = 740});
     CloseWith(popUp.close, settings.assets.overwritePopUp);
     kit::Text(popUp.body, {.name = "Message",
                            .text = "Your game goes on from your cloud save, which has more play time. The progress "
