@@ -4,8 +4,12 @@ namespace px::cloud_services {
 
 CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings) {
     CloudServices services;
-    services.cloud = std::make_shared<cloud::LocalCloud>(
-        cloud::LocalCloud::Settings{.databasePath = settings.databasePath, .deviceId = settings.deviceId});
+    services.cloud =
+        std::make_shared<cloud::LocalCloud>(cloud::LocalCloud::Settings{.databasePath = settings.databasePath,
+                                                                        .deviceId = settings.deviceId,
+                                                                        .answerDelay = settings.answerDelay,
+                                                                        .offline = settings.offline,
+                                                                        .failing = settings.failing});
     services.games = std::make_shared<cloud::LocalGamesPlatform>(
         cloud::LocalGamesPlatform::Settings{.accountKey = settings.gamesAccountKey});
     services.notificationPermission = std::make_shared<cloud::LocalNotificationPermission>();

@@ -8,6 +8,7 @@
 #include "common/cloud/user_id_migration_service.h"
 #include "common/cloud/user_id_update_service.h"
 #include "core/rx/property.h"
+#include "core/time/time_span.h"
 #include "engine/preferences/preferences.h"
 #include "sdk/analytics/analytics_sdk.h"
 #include "sdk/cloud/device_notifications.h"
@@ -23,6 +24,10 @@ struct LocalCloudServicesSettings {
     std::string databasePath;
     // This data folder's device; its session survives a restart.
     std::string deviceId;
+    // How the stand-in answers at first; the cloud's own setters change it later.
+    TimeSpan answerDelay;
+    bool offline = false;
+    bool failing = false;
     // The player's account at the stand-in games service.
     std::string gamesAccountKey = "local-player";
     std::shared_ptr<Preferences> preferences;

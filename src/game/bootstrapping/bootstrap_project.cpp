@@ -71,6 +71,10 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
     if (settings_.withLiveOps) InstallLiveOperations();                                       // 21
     InstallSaving();                                                                          // 22
+    if (settings_.withCloud) {
+        InstallCloud();
+        InstallCloudSave();
+    }
 }
 
 // The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
 #include "core/collections/insertion_ordered_map.h"
+#include "core/time/time_span.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
 #include "engine/device/haptics.h"
@@ -73,6 +75,15 @@ public:
         std::string cloudDeviceId = "device";
         // Installs the live operations, the daily login rewards and energy, with their scenes (--with live-ops).
         bool withLiveOps = false;
+        // Installs the account and cloud services, their screens and the cloud copy of the save.
+        bool withCloud = false;
+        // How the stand-in cloud answers.
+        bool cloudOffline = false;
+        bool cloudFailing = false;
+        TimeSpan cloudAnswerDelay;
+        // Starts the game again on the save file once start-up has finished, when a cloud copy has replaced it;
+        // the caller's own routine, since the restart ends the container the cloud save lives in.
+        std::function<void()> restartGame;
     };
 
     explicit BootstrapProjectInternal(Settings settings);
@@ -138,6 +149,9 @@ private:
     void InstallLiveOperations();
     // The account and cloud services over the local stand-ins; only a start-up that asks for the cloud runs it.
     void InstallCloud();
+    // The cloud copy of the save over the game save controller, and the sign-in pop-up for a device where nobody is
+    // signed in yet. Runs after InstallCloud.
+    void InstallCloudSave();
     // Energy over the record, with its save controller and its own file in the data folder (see
     // LoadEnergySaveData). Not part of the normal start-up: live operations call it when they are switched on.
     void InstallEnergy(std::shared_ptr<energy::EnergySaveData> saveData);

@@ -36,7 +36,7 @@ struct PopUpRow {
     bool hasOwnBackground;
 };
 
-constexpr std::array<PopUpRow, 13> PopUpTable{{
+constexpr std::array<PopUpRow, 16> PopUpTable{{
     {"s_IdlePopUp", LoadPopUpMode::Delayed, 1, false, false},
     {"s_SettingsPopUp", LoadPopUpMode::Immediate, 0, false, false},
     {"s_RewardsPopUp", LoadPopUpMode::Immediate, 0, false, false},
@@ -50,6 +50,9 @@ constexpr std::array<PopUpRow, 13> PopUpTable{{
     {"s_BuildingModifierHeroDetailPopUp", LoadPopUpMode::Immediate, 0, false, false},
     {"s_NotificationSettingsPopUp", LoadPopUpMode::Immediate, 0, false, false},
     {"s_RateAppPopUp", LoadPopUpMode::Immediate, 1, false, false},
+    {"s_SignInPopUp", LoadPopUpMode::Immediate, 0, false, false},
+    {"s_DeleteAccountConfirmationPopUp", LoadPopUpMode::Immediate, 1, false, false},
+    {"s_CloudSaveOverwritePopUp", LoadPopUpMode::Immediate, 1, false, false},
 }};
 
 // Plain scenes: shown with the initial page, or always.

@@ -1,11 +1,13 @@
 #include "game/bootstrapping/game_app.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "common/audio/background_music_presenter.h"
 #include "common/bootstrap/stat_time_multiplier.h"
+#include "core/tasks/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
@@ -18,6 +20,7 @@
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
 #include "game/presentation/boot/boot_scenes.h"
+#include "game/presentation/cloud/cloud_scenes.h"
 #include "game/presentation/consent/consent_scenes.h"
 #include "game/presentation/equipment/equipment_scenes.h"
 #include "game/presentation/game_screen/game_screen.h"
@@ -34,6 +37,7 @@
 #include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 #include "game/presentation/talents/talent_page_scene.h"
+#include "sdk/cloud/games_platform.h"
 #include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
@@ -61,6 +65,13 @@ void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const R
     };
     add(presentation::rewards::RewardsPopUpSceneName, &presentation::rewards::BuildRewardsPopUp);
     add(presentation::rewards::SequentialRewardsPopUpSceneName, &presentation::rewards::BuildSequentialRewardsPopUp);
+}
+
+// How long the stand-in cloud takes to answer when it is told to be slow.
+constexpr TimeSpan SlowCloudAnswerDelay = TimeSpan(2 * TimeSpan::TicksPerSecond);
+
+std::string CloudFileOf(const GameOptions& options, const std::filesystem::path& dataFolder) {
+    return options.cloudFile.empty() ? (dataFolder / "local-cloud.db").string() : options.cloudFile;
 }
 
 }  // namespace
@@ -92,16 +103,24 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     sounds_ = std::make_unique<presentation::GameSounds>(devices_.audio, content / "audio");
     sceneAssets_ = std::make_unique<SceneAssets>(*sounds_);
 
-    bootstrapProject_ = std::make_shared<BootstrapProject>(std::make_shared<BootstrapProjectInternal>(
-        BootstrapProjectInternal::Settings{.engine = engine,
-                                           .files = devices_.files,
-                                           .dataFolder = devices_.dataFolder.string(),
-                                           .preferences = preferences_,
-                                           .audio = Unowned(devices_.audio),
-                                           .haptics = Unowned(devices_.haptics),
-                                           .equipmentCraftingItemRarityConfigs = content_.craftingRarities,
-                                           .consentPlatform = consentPlatform_,
-                                           .withLiveOps = options.withLiveOps}));
+    bootstrapProject_ = std::make_shared<BootstrapProject>(
+        std::make_shared<BootstrapProjectInternal>(BootstrapProjectInternal::Settings{
+            .engine = engine,
+            .files = devices_.files,
+            .dataFolder = devices_.dataFolder.string(),
+            .preferences = preferences_,
+            .audio = Unowned(devices_.audio),
+            .haptics = Unowned(devices_.haptics),
+            .equipmentCraftingItemRarityConfigs = content_.craftingRarities,
+            .consentPlatform = consentPlatform_,
+            .cloudDatabasePath = CloudFileOf(options, devices_.dataFolder),
+            .cloudDeviceId = devices_.dataFolder.lexically_normal().string(),
+            .withLiveOps = options.withLiveOps,
+            .withCloud = options.withCloud,
+            .cloudOffline = options.cloudMode == "offline",
+            .cloudFailing = options.cloudMode == "failing",
+            .cloudAnswerDelay = options.cloudMode == "slow" ? SlowCloudAnswerDelay : TimeSpan(),
+            .restartGame = [this] { RestartGame(); }}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
                                                               .timeMultiplier = bootstrap::StatTimeMultiplier(
@@ -136,8 +155,18 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                   .termsOfServiceUrl = content_.services.termsOfServiceUrl,
                                                   .privacyPolicyUrl = content_.services.privacyPolicyUrl,
                                                   .formHost = consentFormHost_});
-    presentation::RegisterSettingsPopUp(
-        scenes, *ui_, {.assets = assets.settings, .links = Unowned(devices_.links), .consent = consentPlatform_});
+    std::optional<presentation::cloud::CloudScenesSettings> account;
+    if (options.withCloud) {
+        // On this platform the games account is the one a player may delete from the game.
+        account = presentation::cloud::CloudScenesSettings{
+            .assets = assets.cloud, .deleteAccountProviderId = std::string(cloud::GamesProviderId)};
+        presentation::cloud::RegisterCloudScenes(scenes, *ui_, *account);
+    }
+    presentation::RegisterSettingsPopUp(scenes, *ui_,
+                                        {.assets = assets.settings,
+                                         .links = Unowned(devices_.links),
+                                         .consent = consentPlatform_,
+                                         .account = std::move(account)});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
     presentation::onboarding::RegisterOnboardingScenes(scenes, *ui_, assets.onboarding);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);
@@ -181,7 +210,34 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
 
 // The services of the last start-up go first, while the engine and the UI they use are still whole.
 GameApp::~GameApp() {
+    restartScope_.Cancel();
     runner_->Reset();
+}
+
+void GameApp::RestartGame() {
+    restartScope_.Cancel();
+    restartScope_.Start(&GameApp::RunRestart, this).Forget();
+}
+
+tasks::Task<> GameApp::RunRestart() {
+    // Never inside the call: the caller is a service of the start-up attempt that this ends.
+    co_await tasks::NextFrame();
+    const auto& bootstrapped = runner_->IsBootstrapped();
+    if (!bootstrapped.Value()) co_await tasks::WaitUntil([&bootstrapped] { return bootstrapped.Value(); });
+    // Reset first, so that the boot scene starts a runner that nothing clears under it.
+    runner_->Reset();
+    scene::SceneManager& scenes = engine_->Scenes();
+    for (scene::Scene* loaded : scenes.LoadedScenes()) {
+        if (loaded->Name() == debug::DebugMenuSceneName || scenes.IsUnloading(loaded->Name())) continue;
+        scenes.Unload(loaded->Name());
+    }
+    scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
+        if (error) log::Error("The boot scene did not load");
+    });
+    co_await tasks::Delay(RestartNoticeDelaySeconds, tasks::DelayClock::Scaled);
+    const auto& notice = sceneAssets_->cloud.overwritePopUp;
+    if (!notice->Value()) co_await tasks::WaitUntil([&notice] { return notice->Value() != nullptr; });
+    notice->Value()->Load();
 }
 
 std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> GameApp::ReactiveAssets() const {

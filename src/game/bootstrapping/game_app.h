@@ -5,6 +5,8 @@
 
 #include "common/bootstrap/bootstrap_runner.h"
 #include "core/rx/subscription.h"
+#include "core/tasks/scope.h"
+#include "core/tasks/task.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
 #include "engine/device/clipboard.h"
@@ -66,6 +68,12 @@ private:
     // Every slot that start-up fills for the scenes, and the content: the runner registers them in each
     // attempt's container.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssets() const;
+    // Once start-up has finished: ends it and every scene but the debug menu, boots again on the save file and,
+    // two seconds later, tells the player that the cloud save has replaced this device's game.
+    void RestartGame();
+    tasks::Task<> RunRestart();
+
+    static constexpr double RestartNoticeDelaySeconds = 2;
 
     app::Engine* engine_;
     Devices devices_;
@@ -84,6 +92,8 @@ private:
     std::shared_ptr<BootstrapProject> bootstrapProject_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
     bool presenting_ = true;
+    // Last, so that a restart waiting ends before what it uses.
+    tasks::Scope restartScope_;
 };
 
 }  // namespace px::game

@@ -51,6 +51,12 @@ void AddGameOptions(CLI::App& app, GameOptions& options) {
            "Install features that the game leaves out: live-ops, cloud")
         ->delimiter(',')
         ->type_name("FEATURES");
+    app.add_option("--cloud-file", options.cloudFile,
+                   "With the cloud: the stand-in cloud's file, which several data folders may share as devices")
+        ->type_name("FILE");
+    app.add_option("--cloud-mode", options.cloudMode, "With the cloud: how the stand-in cloud answers")
+        ->check(CLI::IsMember({"online", "offline", "slow", "failing"}))
+        ->type_name("MODE");
 }
 
 }  // namespace px::game

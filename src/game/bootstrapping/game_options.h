@@ -16,11 +16,17 @@ struct GameOptions {
     bool debugMenu = false;
     bool withLiveOps = false;
     bool withCloud = false;
+    // The stand-in cloud's file; data folders that name the same file are two devices of one cloud. Empty: a file
+    // in the data folder.
+    std::string cloudFile;
+    // How the stand-in cloud answers: online, offline, slow or failing.
+    std::string cloudMode = "online";
     // A scene of the test-scene table to show instead of the game, with no start-up (playtest only).
     std::string testScene;
 };
 
-// Adds --data-dir, --size, --debug-menu and --with to a command line; what they read lands in `options`.
+// Adds --data-dir, --size, --debug-menu, --with, --cloud-file and --cloud-mode to a command line; what they read
+// lands in `options`.
 void AddGameOptions(CLI::App& app, GameOptions& options);
 
 }  // namespace px::game

@@ -11,6 +11,9 @@ void BootstrapProjectInternal::InstallCloud() {
     const auto services = cloud_services::MakeLocalCloudServices({
         .databasePath = settings_.cloudDatabasePath,
         .deviceId = settings_.cloudDeviceId,
+        .answerDelay = settings_.cloudAnswerDelay,
+        .offline = settings_.cloudOffline,
+        .failing = settings_.cloudFailing,
         .preferences = settings_.preferences,
         .crashReporter = CrashReporter(),
         .analytics = std::make_shared<analytics::LocalAnalyticsSdk>(),

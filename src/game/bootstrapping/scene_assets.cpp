@@ -111,6 +111,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     all.push_back(notifications.loader);
     all.push_back(notifications.settings);
     all.push_back(rateApp.controller);
+    add(presentation::cloud::ReactiveAssetsOf(cloud));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

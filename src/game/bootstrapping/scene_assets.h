@@ -11,6 +11,7 @@
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/claimable_missions/claimable_mission_assets.h"
+#include "game/presentation/cloud/cloud_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/equipment/equipment_assets.h"
 #include "game/presentation/heroes/hero_assets.h"
@@ -53,6 +54,7 @@ public:
     SceneAssets& operator=(const SceneAssets&) = delete;
 
     presentation::SettingsAssets settings;
+    presentation::cloud::CloudAssets cloud;
     presentation::OverlayAssets overlays;
     RewardPopUpAssets rewardPopUps;
     presentation::idle_income::IdlePopUpAssets idlePopUp;

@@ -69,7 +69,7 @@ TEST_F(SceneTable, StartShowsTheInitialPageWithTheWorldTheBarAndTheOverlays) {
                 ElementsAre("s_EmptyPage", "s_Game", "s_OverlayText", "s_NavigationBar", "s_OnboardingPointerOverlays",
                             "s_OnboardingDialogueOverlay", "s_ScreenEffectsOverlay", "s_TooltipOverlay"));
     EXPECT_EQ(Loaded().size(), 8u);
-    EXPECT_EQ(container->GetAll<IScene>().ToVector().size(), 28u);
+    EXPECT_EQ(container->GetAll<IScene>().ToVector().size(), 31u);
     EXPECT_FALSE(container->HasValue<ISceneLoader>("s_PopUpBackground"));
     EXPECT_FALSE(container->HasValue<ISceneLoader>("s_Game"));
 }

@@ -68,6 +68,14 @@ TEST_F(LocalCloudTest, AUserReachesOnlyTheirOwnDocuments) {
     EXPECT_EQ(Failure(theirs->Get(DocumentPath("cloud-saves", them))).Code(), CloudErrorCode::PermissionDenied);
 
     EXPECT_EQ(Run(mine->Get(DocumentPath("cloud-saves", me))).data, (nlohmann::json{{"gold", 1}}));
+
+    // Ids and texts that would be SQL reach the file as plain values.
+    const std::string hostile = "x' OR '1'='1'; DROP TABLE documents; --";
+    Run(mine->Set("server-messages/" + me + "/user-server-messages/" + hostile, {{"type", hostile}}, false));
+    EXPECT_EQ(Run(mine->Get("server-messages/" + me + "/user-server-messages/" + hostile)).data["type"], hostile);
+    EXPECT_EQ(Run(mine->GetCollection("server-messages/" + me + "/user-server-messages")).documents.size(), 2u);
+    EXPECT_EQ(Failure(theirs->Get("server-messages/" + me + "' OR '1'='1/user-server-messages/m1")).Code(),
+              CloudErrorCode::PermissionDenied);
 }
 
 TEST_F(LocalCloudTest, AnswersOnALaterFrameAndCanBeSlowOfflineOrFailing) {

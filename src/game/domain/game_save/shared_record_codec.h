@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/saving/json_codec.h"
 #include "common/saving/record_codec.h"
 
 namespace px::saving {
@@ -23,6 +24,20 @@ struct Codec<std::shared_ptr<T>> {
     }
     static std::shared_ptr<T> Read(RecordReader& reader) {
         std::optional<T> value = Codec<std::optional<T>>::Read(reader);
+        if (!value) return nullptr;
+        return std::make_shared<T>(std::move(*value));
+    }
+};
+
+// The same in JSON, where null is null: the cloud copy of the save.
+template <class T>
+    requires JsonEncodable<std::optional<T>>
+struct JsonCodec<std::shared_ptr<T>> {
+    static Json ToJson(const std::shared_ptr<T>& value) {
+        return value ? JsonCodec<T>::ToJson(*value) : JsonCodec<std::optional<T>>::ToJson(std::nullopt);
+    }
+    static std::shared_ptr<T> FromJson(const Json& json) {
+        std::optional<T> value = JsonCodec<std::optional<T>>::FromJson(json);
         if (!value) return nullptr;
         return std::make_shared<T>(std::move(*value));
     }

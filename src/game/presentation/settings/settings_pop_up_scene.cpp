@@ -37,7 +37,8 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
     root.Add<scene_management::SceneRoot>();
     root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
 
-    kit::PopUpParts popUp = kit::PopUp(root, {.name = "Settings", .title = "Settings", .height = 1060});
+    const float accountHeight = settings.account ? cloud::AccountEntryHeight + theme::Gap : 0;
+    kit::PopUpParts popUp = kit::PopUp(root, {.name = "Settings", .title = "Settings", .height = 1060 + accountHeight});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = settings.assets.loader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 
@@ -55,7 +56,11 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
     hapticsSwitch.GetNode().Add<haptics::HapticsToggle>(
         {.model = {.asset = settings.assets.hapticsEnabledController}, .toggle = scene::Ref(hapticsSwitch)});
 
-    const float buttonsTop = 3 * (RowHeight + theme::Gap) + theme::Gap;
+    if (settings.account) {
+        cloud::BuildAccountEntry(popUp.body, *settings.account,
+                                 Row(3 * (RowHeight + theme::Gap) + theme::Gap, cloud::AccountEntryHeight));
+    }
+    const float buttonsTop = 3 * (RowHeight + theme::Gap) + theme::Gap + accountHeight;
     kit::ButtonParts website =
         kit::Button(popUp.body, {.name = "Website",
                                  .label = "Website",

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/device/link_opener.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
+#include "game/presentation/cloud/cloud_scenes.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "sdk/consent/consent_platform.h"
 
@@ -20,10 +22,13 @@ struct SettingsPopUpSettings {
     std::string supportMail = "support@example.com";
     // The privacy options button shows only where this platform requires them.
     std::shared_ptr<px::consent::IConsentPlatform> consent;
+    // The account entry, in a game started with the cloud.
+    std::optional<cloud::CloudScenesSettings> account;
 };
 
 // The settings pop-up: the music, sound and haptics switches, the version and the player's id, and buttons to the
-// web site and the support mail, and the privacy options where the consent platform requires them. The UI system must
+// web site and the support mail, the privacy options where the consent platform requires them, and the account entry
+// in a game with the cloud. The UI system must
 // outlive the scene manager's scenes.
 void RegisterSettingsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, SettingsPopUpSettings settings);
 

@@ -1,0 +1,208 @@
+#include "game/domain/game_save/cloud_save_controller.h"
+
+#include <exception>
+#include <utility>
+
+#include "common/saving/json_codec.h"
+#include "core/log/log.h"
+#include "core/tasks/cancellation.h"
+#include "core/tasks/scheduler.h"
+#include "sdk/cloud/cloud_error.h"
+
+namespace px::game_save {
+
+namespace {
+
+// Offline is an ordinary state of a phone; anything else is a fault worth the error log.
+void ReportFailure(std::string_view routine, const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const cloud::CloudError& failure) {
+        if (failure.Code() == cloud::CloudErrorCode::Unavailable) {
+            log::Warning("{}: the cloud is not reachable ({})", routine, failure.what());
+        } else {
+            log::Error("{} failed: {}", routine, failure.what());
+        }
+    } catch (const std::exception& failure) {
+        log::Error("{} failed: {}", routine, failure.what());
+    } catch (...) {
+        log::Error("{} failed", routine);
+    }
+}
+
+}  // namespace
+
+CloudSaveController::CloudSaveController(Settings settings) : settings_(std::move(settings)) {}
+
+CloudSaveController::~CloudSaveController() {
+    delayScope_.Cancel();
+    scope_.Cancel();
+}
+
+void CloudSaveController::Initialize() {
+    userIdSubscription_ = settings_.signIn->UserId().Subscribe([this](const std::string& userId) {
+        if (!userId.empty()) LoadAndApplyCloudSave().Forget();
+    });
+    uploadNowSubscription_ =
+        settings_.uploadNow.Subscribe([this](const rx::Unit&) { OnTriggerImmediateSaveToCloud(); });
+}
+
+void CloudSaveController::Dispose() {
+    userIdSubscription_ = {};
+    uploadNowSubscription_ = {};
+    delayScope_.Cancel();
+}
+
+std::string CloudSaveController::CopyPathOf(std::string_view savePath) {
+    constexpr std::string_view Extension = ".save";
+    if (savePath.ends_with(Extension))
+        return std::string(savePath.substr(0, savePath.size() - Extension.size())) + ".before-cloud.save";
+    return std::string(savePath) + ".before-cloud";
+}
+
+tasks::Task<std::string> CloudSaveController::SignedInUserId() {
+    const auto& userId = settings_.signIn->UserId();
+    if (userId.Value().empty()) co_await tasks::WaitUntil([&userId] { return !userId.Value().empty(); });
+    co_return userId.Value();
+}
+
+tasks::Task<> CloudSaveController::SaveToCloud() {
+    return SaveToCloud(settings_.saveController->GetGameSaveData());
+}
+
+tasks::Task<> CloudSaveController::SaveToCloud(std::shared_ptr<GameSaveData> record) {
+    return scope_.Start(&CloudSaveController::RunSaveToCloud, this, std::move(record));
+}
+
+tasks::Task<> CloudSaveController::RunSaveToCloud(std::shared_ptr<GameSaveData> record) {
+    co_await tasks::NextFrame();
+    const std::string userId = co_await SignedInUserId();
+    log::Info("GameSaveDataController.SaveToCloud: Saving to cloud {}", userId);
+    std::exception_ptr failure;
+    try {
+        nlohmann::json data = {{std::string(JsonField), saving::ToJson(*record).dump()}};
+        co_await settings_.documents->Set(cloud::DocumentPath(CloudSavesCollection, userId), std::move(data), false);
+    } catch (const tasks::CancelledError&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) ReportFailure("GameSaveDataController.SaveToCloud", failure);
+    // Also after a failure, so that a dropped connection costs one upload, not every later one.
+    StartDelay();
+}
+
+void CloudSaveController::StartDelay() {
+    delayScope_.Cancel();
+    delayScope_.Start(&CloudSaveController::SaveToCloudAfterDelay, this).Forget();
+}
+
+tasks::Task<> CloudSaveController::SaveToCloudAfterDelay() {
+    co_await tasks::Delay(CloudSaveInterval, tasks::DelayClock::Scaled);
+    SaveToCloud().Forget();
+}
+
+void CloudSaveController::OnTriggerImmediateSaveToCloud() {
+    delayScope_.Cancel();
+    SaveToCloud().Forget();
+}
+
+tasks::Task<> CloudSaveController::LoadAndApplyCloudSave() {
+    return scope_.Start(&CloudSaveController::RunLoadAndApplyCloudSave, this);
+}
+
+tasks::Task<> CloudSaveController::RunLoadAndApplyCloudSave() {
+    delayScope_.Cancel();
+    const std::string userId = co_await SignedInUserId();
+    std::optional<cloud::DocumentSnapshot> snapshot;
+    std::exception_ptr failure;
+    try {
+        snapshot = co_await settings_.documents->Get(cloud::DocumentPath(CloudSavesCollection, userId));
+    } catch (const tasks::CancelledError&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        ReportFailure("GameSaveDataController.LoadAndApplyCloudSave", failure);
+        StartDelay();
+        co_return;
+    }
+    if (!snapshot->exists) {
+        co_await SaveToCloud();
+        co_return;
+    }
+    const auto cloudSave = ParseCloudSave(*snapshot);
+    if (!cloudSave) co_return;
+    const GameSaveData& local = *settings_.saveController->GetGameSaveData();
+    const double cloudSeconds = cloudSave->metaSaveData->totalPlaytimeSeconds;
+    const double localSeconds = local.metaSaveData ? local.metaSaveData->totalPlaytimeSeconds : 0;
+    log::Info("GameSaveDataController.LoadAndApplyCloudSave: forced {}, cloud play time {} s, local play time {} s",
+              cloudSave->forceOverwriteLocalSaveGame, cloudSeconds, localSeconds);
+    if (!cloudSave->forceOverwriteLocalSaveGame && cloudSeconds <= localSeconds) {
+        co_await SaveToCloud();
+        co_return;
+    }
+    co_await OverwriteLocalSaveData(cloudSave);
+}
+
+std::shared_ptr<GameSaveData> CloudSaveController::ParseCloudSave(const cloud::DocumentSnapshot& snapshot) const {
+    try {
+        const auto& text = snapshot.data.at(std::string(JsonField));
+        if (!text.is_string()) throw saving::JsonDecodeError("the field \"json\" is not a text");
+        auto record = std::make_shared<GameSaveData>(
+            saving::FromJson<GameSaveData>(saving::ParseJson(text.get_ref<const std::string&>())));
+        record->CreateIfNull(settings_.timeProvider->GetNowUtc());
+        return record;
+    } catch (const std::exception& error) {
+        log::Error(
+            "GameSaveDataController.LoadAndApplyCloudSave: the cloud save of {} does not read ({}); both saves "
+            "stay as they are",
+            snapshot.id, error.what());
+        return nullptr;
+    }
+}
+
+tasks::Task<> CloudSaveController::OverwriteLocalSaveData(std::shared_ptr<GameSaveData> cloudSaveData) {
+    return scope_.Start(&CloudSaveController::RunOverwrite, this, std::move(cloudSaveData));
+}
+
+bool CloudSaveController::KeepCopyOfLocalSave() const {
+    const std::string& save = settings_.saveController->Paths().save;
+    files::ReadResult read = settings_.files->Read(save);
+    if (read.status == files::FileStatus::NotFound) return true;
+    if (read.status == files::FileStatus::Ok) {
+        const files::FileResult written = settings_.files->WriteAtomically(CopyPathOf(save), read.bytes);
+        if (written.Ok()) return true;
+        read.message = written.message;
+    }
+    log::Error(
+        "GameSaveDataController.OverwriteLocalSaveData: could not keep a copy of {} ({}); the cloud save is "
+        "not applied",
+        save, read.message);
+    return false;
+}
+
+tasks::Task<> CloudSaveController::RunOverwrite(std::shared_ptr<GameSaveData> cloudSaveData) {
+    if (isOverwriting_) co_return;
+    const bool forced = cloudSaveData->forceOverwriteLocalSaveGame;
+    log::Info(
+        "GameSaveDataController.OverwriteLocalSaveData: Applying cloud save to local save! Is Forced overwrite: {}",
+        forced);
+    if (!KeepCopyOfLocalSave()) co_return;
+    isOverwriting_ = true;
+    onOverwrite_.OnNext(forced);
+    // The running game must not write its own state over the cloud copy before the restart.
+    Dispose();
+    settings_.saveController->Dispose();
+    cloudSaveData->forceOverwriteLocalSaveGame = false;
+    settings_.saveController->GetGameSaveData()->Set(*cloudSaveData);
+    if (forced) {
+        co_await RunSaveToCloud(cloudSaveData);
+        delayScope_.Cancel();
+    }
+    co_await settings_.saveController->SaveToDisk(cloudSaveData);
+    if (settings_.restartGame) settings_.restartGame();
+}
+
+}  // namespace px::game_save

@@ -1,0 +1,202 @@
+#include "game/domain/game_save/cloud_save_controller.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/cloud/games_sign_in_service.h"
+#include "common/saving/json_codec.h"
+#include "engine/app/clock.h"
+#include "engine/files/memory_file_system.h"
+#include "sdk/cloud/local_cloud_fixture.h"
+
+namespace px::game_save {
+namespace {
+
+// One device: its save folder in memory, its game save controller and the cloud save over a stand-in cloud file
+// that the test's devices share.
+class CloudSaveControllerTest : public cloud::testing::LocalCloudFixture {
+protected:
+    struct Phone {
+        std::shared_ptr<files::MemoryFileSystem> files = std::make_shared<files::MemoryFileSystem>();
+        std::shared_ptr<cloud::LocalCloud> cloud;
+        std::shared_ptr<sign_in::GamesSignInService> signIn;
+        std::shared_ptr<GameSaveData> root = std::make_shared<GameSaveData>();
+        std::shared_ptr<GameSaveDataController> saves;
+        std::shared_ptr<CloudSaveController> cloudSave;
+        int restarts = 0;
+
+        std::string CloudPath() const { return "cloud-saves/" + signIn->UserId().Value(); }
+        std::string LocalBytes() const {
+            const auto read = files->Read("/data/data.save");
+            return {read.bytes.begin(), read.bytes.end()};
+        }
+        GameSaveData Local() const { return saving::Decode<GameSaveData>(files->Read("/data/data.save").bytes); }
+    };
+
+    CloudSaveControllerTest() { timeProvider->SetFakeNow(now); }
+
+    // A phone signed in as a new anonymous user, whose save file holds `seconds` of play and `marker`.
+    std::unique_ptr<Phone> MakePhone(const std::string& id, double seconds, const std::string& marker) {
+        auto phone = std::make_unique<Phone>();
+        EXPECT_TRUE(phone->files->CreateFolders("/data").Ok());
+        phone->cloud = Device(id);
+        phone->signIn = std::make_shared<sign_in::GamesSignInService>(phone->cloud, phone->cloud, games);
+        Run(phone->signIn->SignInAnonymously());
+        phone->root->CreateIfNull(now);
+        phone->root->metaSaveData->totalPlaytimeSeconds = seconds;
+        phone->root->metaSaveData->sdkUserId = marker;
+        phone->saves = std::make_shared<GameSaveDataController>(
+            std::make_shared<saving::BinaryPathSerializer>(phone->files), GameSavePaths::In("/data"), phone->root,
+            timeProvider, triggers.AsObservable(), goingAway.AsObservable());
+        phone->saves->Initialize();
+        phone->saves->SaveNow();
+        Phone* raw = phone.get();
+        phone->cloudSave = std::make_shared<CloudSaveController>(
+            CloudSaveController::Settings{.saveController = phone->saves,
+                                          .signIn = phone->signIn,
+                                          .documents = phone->cloud,
+                                          .files = phone->files,
+                                          .timeProvider = timeProvider,
+                                          .restartGame = [raw] { ++raw->restarts; }});
+        return phone;
+    }
+
+    std::string CloudText(double seconds, bool forced, const std::string& marker) const {
+        GameSaveData record;
+        record.CreateIfNull(now);
+        record.forceOverwriteLocalSaveGame = forced;
+        record.metaSaveData->totalPlaytimeSeconds = seconds;
+        record.metaSaveData->sdkUserId = marker;
+        return saving::ToJson(record).dump();
+    }
+    // The cloud copy as the cloud holds it.
+    GameSaveData CloudRecord(const Phone& phone) {
+        const auto snapshot = phone.cloud->ServerGet(phone.CloudPath());
+        return saving::FromJson<GameSaveData>(saving::ParseJson(snapshot.data.at("json").get<std::string>()));
+    }
+    void Settle() { loop.Frames(30); }
+
+    const DateTimeOffset now = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
+    app::SimulatedClock clock;
+    std::shared_ptr<time_provider::FakeTimeProvider> timeProvider =
+        std::make_shared<time_provider::FakeTimeProvider>(clock);
+    std::shared_ptr<cloud::LocalGamesPlatform> games = std::make_shared<cloud::LocalGamesPlatform>();
+    rx::Subject<> triggers;
+    rx::Subject<> goingAway;
+};
+
+TEST_F(CloudSaveControllerTest, MorePlayTimeOrAForcedCopyReplacesTheLocalSaveKeepingACopyElseTheLocalOneIsUploaded) {
+    struct Row {
+        double cloudSeconds;
+        bool forced;
+        bool replaces;
+    };
+    int index = 0;
+    for (const Row row : {Row{100, false, false}, Row{101, false, true}, Row{50, true, true}}) {
+        SCOPED_TRACE(::testing::Message() << "cloud " << row.cloudSeconds << " s, forced " << row.forced);
+        const auto phone = MakePhone("phone" + std::to_string(index++), 100, "local");
+        const std::string before = phone->LocalBytes();
+        phone->cloud->ServerWrite(phone->CloudPath(), {{"json", CloudText(row.cloudSeconds, row.forced, "cloud")}});
+        std::vector<bool> overwrites;
+        const auto watch = phone->cloudSave->OnOverwriteLocalSaveData().Subscribe(
+            [&overwrites](bool forced) { overwrites.push_back(forced); });
+
+        phone->cloudSave->Initialize();
+        Settle();
+
+        if (!row.replaces) {
+            EXPECT_EQ(phone->restarts, 0);
+            EXPECT_EQ(phone->LocalBytes(), before);
+            EXPECT_EQ(CloudRecord(*phone).metaSaveData->sdkUserId, "local");
+            continue;
+        }
+        EXPECT_EQ(phone->restarts, 1);
+        EXPECT_EQ(overwrites, std::vector<bool>{row.forced});
+        const GameSaveData local = phone->Local();
+        EXPECT_EQ(local.metaSaveData->sdkUserId, "cloud");
+        EXPECT_DOUBLE_EQ(local.metaSaveData->totalPlaytimeSeconds, row.cloudSeconds);
+        EXPECT_FALSE(local.forceOverwriteLocalSaveGame);
+        const auto copy = phone->files->Read("/data/data.before-cloud.save");
+        EXPECT_EQ(std::string(copy.bytes.begin(), copy.bytes.end()), before);
+        // A forced copy is uploaded again without its order, so that it replaces each device once.
+        EXPECT_FALSE(CloudRecord(*phone).forceOverwriteLocalSaveGame);
+        // The running game writes nothing of its own over the cloud copy before the restart.
+        phone->root->metaSaveData->sdkUserId = "late";
+        triggers.OnNext();
+        loop.Frame(2);
+        EXPECT_EQ(phone->Local().metaSaveData->sdkUserId, "cloud");
+    }
+    EXPECT_TRUE(loop.log.errors.empty());
+}
+
+TEST_F(CloudSaveControllerTest, ACloudCopyThatDoesNotReadChangesNeitherSave) {
+    int index = 0;
+    for (const nlohmann::json& document :
+         {nlohmann::json{{"json", "{not json"}}, nlohmann::json{{"json", R"({"MetaSaveData": 5})"}},
+          nlohmann::json{{"json", 7}}, nlohmann::json{{"other", "x"}}}) {
+        SCOPED_TRACE(document.dump());
+        const auto phone = MakePhone("phone" + std::to_string(index++), 100, "local");
+        const std::string before = phone->LocalBytes();
+        phone->cloud->ServerWrite(phone->CloudPath(), document);
+        loop.log.errors.clear();
+
+        phone->cloudSave->Initialize();
+        Settle();
+
+        EXPECT_EQ(phone->restarts, 0);
+        EXPECT_EQ(phone->LocalBytes(), before);
+        EXPECT_EQ(phone->cloud->ServerGet(phone->CloudPath()).data, document);
+        EXPECT_FALSE(phone->files->Exists("/data/data.before-cloud.save"));
+        EXPECT_EQ(loop.log.errors.size(), 1u);
+    }
+}
+
+TEST_F(CloudSaveControllerTest, WithoutACloudCopyTheLocalOneIsUploadedAndOfflineTheGameStillSaves) {
+    const auto phone = MakePhone("phone", 100, "first");
+    phone->cloudSave->Initialize();
+    Settle();
+    EXPECT_EQ(CloudRecord(*phone).metaSaveData->sdkUserId, "first");
+
+    phone->cloud->SetOffline(true);
+    phone->root->metaSaveData->sdkUserId = "offline";
+    phone->cloudSave->OnTriggerImmediateSaveToCloud();
+    Run(phone->saves->SaveToDisk());
+    Settle();
+    EXPECT_EQ(phone->Local().metaSaveData->sdkUserId, "offline");
+    EXPECT_EQ(CloudRecord(*phone).metaSaveData->sdkUserId, "first");
+    EXPECT_TRUE(loop.log.errors.empty());
+
+    // The upload after a failed one comes ten minutes later, as after any other.
+    phone->cloud->SetOffline(false);
+    loop.Frame(599);
+    Settle();
+    EXPECT_EQ(CloudRecord(*phone).metaSaveData->sdkUserId, "first");
+    loop.Frame(2);
+    Settle();
+    EXPECT_EQ(CloudRecord(*phone).metaSaveData->sdkUserId, "offline");
+}
+
+TEST_F(CloudSaveControllerTest, TwoDevicesOfOneAccountMeetOnTheCopyWithMorePlayTime) {
+    const auto tablet = MakePhone("tablet", 500, "tablet");
+    Run(tablet->signIn->SignInWithAuthProvider("games"));
+    tablet->cloudSave->Initialize();
+    Settle();
+    EXPECT_EQ(CloudRecord(*tablet).metaSaveData->sdkUserId, "tablet");
+
+    const auto phone = MakePhone("phone", 20, "phone");
+    phone->cloudSave->Initialize();
+    Settle();
+    EXPECT_EQ(phone->restarts, 0);
+    // Signing in to the same account publishes its id, whose copy has more play time.
+    Run(phone->signIn->SignInWithAuthProvider("games"));
+    Settle();
+    EXPECT_EQ(phone->signIn->UserId().Value(), tablet->signIn->UserId().Value());
+    EXPECT_EQ(phone->restarts, 1);
+    EXPECT_EQ(phone->Local().metaSaveData->sdkUserId, "tablet");
+}
+
+}  // namespace
+}  // namespace px::game_save
