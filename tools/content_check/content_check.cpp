@@ -33,6 +33,7 @@ constexpr std::array<Rule, 53> Rules = {
     SanctuarySelectableUpgrades,
     TapDamage1StaysUnused,
     ClaimableMissionsFormOneChain,
+    ClaimableMissionsCanBeMetInOrder,
     ExplorationMissionsFormOneChain,
     RocketTiersSpeedUp,
     RocketUpgradeTracksCoverTheirStats,

@@ -36,32 +36,50 @@ const std::vector<Ship>& Ships() {
         {"Mothership",
          {{"MothershipExtractors", 20, "orbiting-attackers"},
           {"MothershipExtractorDamage", 10},
-          {"MothershipExtractorRate", 5}}},
+          {"MothershipExtractorRate", 5},
+          {"MothershipPebbleSplit", 5},
+          {"MothershipSplitDepth", 3}}},
         {"RocketHubBuilding",
-         {{"RocketHubEngineers", 10, "rocket-hub-engineer"}, {"RocketHubDamage", 10}, {"RocketHubRate", 5}}},
+         {{"RocketHubEngineers", 10, "rocket-hub-engineer"}, {"RocketHubDamage", 10},
+          {"RocketHubRate", 5},
+          {"RocketHubAftershock", 10},
+          {"RocketHubShrapnel", 10}}},
         {"KineticStrikerBuilding",
          {{"KineticStrikerReloaders", 10, "kinetic-striker-reloader"},
           {"KineticStrikerDamage", 10},
-          {"KineticStrikerPower", 5}}},
+          {"KineticStrikerPower", 5},
+          {"KineticStrikerReload", 5},
+          {"KineticStrikerSwiftRods", 5}}},
         {"DroneHubBuilding",
-         {{"DroneHubDrones", 20, "attacker-drones"}, {"DroneHubAnomalyDamage", 10}, {"DroneHubAnomalySpawns", 3}}},
+         {{"DroneHubDrones", 20, "attacker-drones"}, {"DroneHubAnomalyDamage", 10}, {"DroneHubAnomalySpawns", 3},
+          {"DroneHubCooldown", 5},
+          {"DroneHubLingering", 5}}},
         {"AsteroidDrillBuilding",
          {{"AsteroidDrillDrillers", 10, "asteroid-drill-driller"},
           {"AsteroidDrillDamage", 10},
-          {"AsteroidDrillTicks", 3}}},
+          {"AsteroidDrillTicks", 3},
+          {"AsteroidDrillCooldown", 5},
+          {"AsteroidDrillQuickRuns", 5}}},
         {"Researchship",
          {{"ResearchshipResearchers", 10, "researchers"},
           {"ResearchshipOperators", 10, "operators"},
-          {"ResearchshipKnowledge", 10}}},
+          {"ResearchshipKnowledge", 10},
+          {"ResearchshipFuseStudy", 5}}},
         {"SolarMirrorBuilding",
-         {{"SolarMirrorGlaziers", 10, "solar-mirror-glazier"}, {"SolarMirrorDamage", 10}, {"SolarMirrorAttacks", 3}}},
+         {{"SolarMirrorGlaziers", 10, "solar-mirror-glazier"}, {"SolarMirrorDamage", 10},
+          {"SolarMirrorAttacks", 3},
+          {"SolarMirrorCooldown", 5}}},
         {"SanctuaryBuilding",
          {{"SanctuaryPreachers", 10, "sanctuary-preacher"}, {"SanctuaryEnergy", 10}, {"SanctuaryKnowledge", 10}}},
-        {"LaserBuilding", {{"LaserGunners", 10, "laser-gunner"}, {"LaserDamage", 10}, {"LaserAttacks", 3}}},
+        {"LaserBuilding", {{"LaserGunners", 10, "laser-gunner"}, {"LaserDamage", 10},
+          {"LaserAttacks", 3},
+          {"LaserCooldown", 5}}},
         {"AntiMatterReactorBuilding",
          {{"AntiMatterReactorTechnicians", 10, "anti-matter-reactor-technician"},
           {"AntiMatterReactorDamage", 10},
-          {"AntiMatterReactorAttacks", 3}}},
+          {"AntiMatterReactorAttacks", 3},
+          {"AntiMatterReactorChain", 5},
+          {"AntiMatterReactorCooldown", 5}}},
     };
     return ships;
 }
@@ -139,7 +157,7 @@ GameSaveData EndGame() {
     GameSaveData root = LateGame();
     root.metaSaveData->sessionCount = 140;
     root.metaSaveData->totalPlaytimeSeconds = 120.0 * 3600;
-    for (const char* ship : {"Mothership", "DroneHubBuilding"}) root.levelSaveData->buildingPrestigeLevels[ship] = 5;
+    for (const char* ship : {"Mothership", "DroneHubBuilding"}) root.levelSaveData->buildingPrestigeLevels[ship] = 3;
     auto& units = root.inventorySaveData->intStackableItemAmounts;
     units["orbiting-attackers"] = 100;
     units["attacker-drones"] = 100;
