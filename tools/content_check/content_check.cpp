@@ -11,7 +11,7 @@ namespace px::content_check {
 
 namespace {
 
-constexpr std::array<Rule, 53> Rules = {
+constexpr std::array<Rule, 54> Rules = {
     RewardsAndCostsUseRestoredItems,
     ItemsInUseHavePresentations,
     SpritesExist,

@@ -187,9 +187,9 @@ void ClaimableMissionsCanBeMetInOrder(const Content& content, Violations& violat
         if (goal.builds) {
             built.insert(goal.shipId);
         } else if (!built.contains(goal.shipId)) {
-            violations.Add(File, ClaimableRow(records, goal.id),
-                           fmt::format("the mission {} asks about {} before any mission has it built", goal.id,
-                                       goal.shipId));
+            violations.Add(
+                File, ClaimableRow(records, goal.id),
+                fmt::format("the mission {} asks about {} before any mission has it built", goal.id, goal.shipId));
         }
     }
 }

@@ -109,8 +109,8 @@ private:
     void SkipTutorial() {
         game_save::GameSaveData save;
         save.CreateIfNull(DateTimeOffset::FromUtc(clock_->UtcNow()));
-        for (std::string_view flow : {onboarding::OnboardingFlowIds::BuildMothershipFlow,
-                                      onboarding::OnboardingFlowIds::HireExtractorFlow}) {
+        for (std::string_view flow :
+             {onboarding::OnboardingFlowIds::BuildMothershipFlow, onboarding::OnboardingFlowIds::HireExtractorFlow}) {
             (*save.onboardingSaveData)[std::string(flow)] = {.id = std::string(flow), .isCompleted = true};
         }
         (void)files_->WriteAndSync(game_save::GameSavePaths::In(DataFolder).save, saving::Encode(save));
