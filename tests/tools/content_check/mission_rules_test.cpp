@@ -29,7 +29,7 @@ TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
         {Missions, "soft-currency:50", "gems:50", 2, "not restored at start-up"},
         {Missions, "Build the Rocket Hub,RocketHubBuilding,", "Build the Rocket Hub,KineticStrikerBuilding,", 6,
          "asks about RocketHubBuilding before any mission has it built"},
-        {Exploration, "\n2,The near moon", "\n20,The near moon", 4, "follows a gap"},
+        {Exploration, "\n2,The near moon", "\n30,The near moon", 4, "follows a gap"},
         {Exploration, "300,10,equipment-crafting-item-3:1", "300,10,hero-xp:1", 2, "crafting items only"},
         {Rocket, "2,Courier,1.5,", "2,Courier,0,", 3, "no exploration speed above 0"},
         {Rocket, "2,Courier,1.5,100,", "2,Courier,1.5,0,", 3, "can never be reached"},

@@ -76,13 +76,13 @@ const std::vector<Ship>& Ships() {
         {"SanctuaryBuilding",
          {{"SanctuaryPreachers", 10, "sanctuary-preacher"}, {"SanctuaryEnergy", 10}, {"SanctuaryKnowledge", 10}}},
         {"LaserBuilding",
-         {{"LaserGunners", 10, "laser-gunner"}, {"LaserDamage", 10}, {"LaserAttacks", 3}, {"LaserCooldown", 5}}},
+         {{"LaserGunners", 10, "laser-gunner"}, {"LaserDamage", 10}, {"LaserAttacks", 3}, {"LaserCooldown", 10}}},
         {"AntiMatterReactorBuilding",
          {{"AntiMatterReactorTechnicians", 10, "anti-matter-reactor-technician"},
           {"AntiMatterReactorDamage", 10},
           {"AntiMatterReactorAttacks", 3},
           {"AntiMatterReactorChain", 5},
-          {"AntiMatterReactorCooldown", 5}}},
+          {"AntiMatterReactorCooldown", 10}}},
     };
     return ships;
 }
