@@ -33,6 +33,7 @@ constexpr std::array Rules = {
     SanctuarySelectableUpgrades,
     TapDamage1StaysUnused,
     ClaimableMissionsFormOneChain,
+    ClaimableMissionsCanBeMetInOrder,
     ExplorationMissionsFormOneChain,
     RocketTiersSpeedUp,
     RocketUpgradeTracksCoverTheirStats,

@@ -40,6 +40,7 @@ void TimedAdBoostsAreIndexedFromZeroWithOneModifierEach(const Content& content, 
 void AdPlacementsAndTimedOffersAreUsable(const Content& content, Violations& violations);
 // The claimable missions and space exploration.
 void ClaimableMissionsFormOneChain(const Content& content, Violations& violations);
+void ClaimableMissionsCanBeMetInOrder(const Content& content, Violations& violations);
 void ExplorationMissionsFormOneChain(const Content& content, Violations& violations);
 void RocketTiersSpeedUp(const Content& content, Violations& violations);
 void RocketUpgradeTracksCoverTheirStats(const Content& content, Violations& violations);

@@ -146,6 +146,54 @@ void ClaimableMissionsFormOneChain(const Content& content, Violations& violation
     }
 }
 
+void ClaimableMissionsCanBeMetInOrder(const Content& content, Violations& violations) {
+    const GameContentRecords& records = content.records;
+    constexpr std::string_view File = MissionContentFiles::ClaimableMissions;
+    // What each mission asks about: its ship, and whether reaching the goal builds that ship.
+    struct Goal {
+        std::string id;
+        std::string shipId;
+        bool builds = false;
+    };
+    std::map<int32_t, Goal> chain;
+    const auto& missions = records.missions.claimableMissions;
+    for (const auto& config : missions.reachBuildingTierMissionConfigs) {
+        chain[config.missionIndex] = {.id = config.id, .shipId = config.buildingId, .builds = true};
+    }
+    for (const auto& config : missions.reachBuildingPrestigeLevelMissionConfigs) {
+        chain[config.missionIndex] = {.id = config.id, .shipId = config.buildingId};
+    }
+    for (const auto& config : missions.reachLevelUpgradeMissionConfigs) {
+        const auto owners = OwnersOf(records, config.levelUpgradeId);
+        chain[config.missionIndex] = {.id = config.id, .shipId = owners.empty() ? "" : owners.front()->id};
+    }
+    // The starting shards build the cheapest ship they cover, so the chain may begin with it.
+    BigDouble startingShards = BigDouble::Zero();
+    for (const inventory::InventoryItem& item : records.startingInventory.startingInventory.Items()) {
+        const auto* stack = item.AsStack<BigDouble>();
+        if (stack != nullptr && item.Id() == "shards") startingShards += stack->Amount();
+    }
+    std::set<std::string, std::less<>> built;
+    const ships::BuildingConfig* first = nullptr;
+    for (const auto& ship : records.ships) {
+        if (ship->shardUnlockCost.Amount() > startingShards) continue;
+        if (first == nullptr || ship->shardUnlockCost.Amount() < first->shardUnlockCost.Amount()) first = ship.get();
+    }
+    if (first != nullptr) built.insert(first->id);
+    // A mission about a ship that no earlier mission has led the player to build asks for what the chain has not
+    // yet shown: the player meets it only by chance, and a bot that follows the chain never does.
+    for (const auto& [index, goal] : chain) {
+        if (goal.shipId.empty()) continue;
+        if (goal.builds) {
+            built.insert(goal.shipId);
+        } else if (!built.contains(goal.shipId)) {
+            violations.Add(
+                File, ClaimableRow(records, goal.id),
+                fmt::format("the mission {} asks about {} before any mission has it built", goal.id, goal.shipId));
+        }
+    }
+}
+
 void ExplorationMissionsFormOneChain(const Content& content, Violations& violations) {
     const GameContentRecords& records = content.records;
     const auto& missions = records.missions.explorationMissions.configs;

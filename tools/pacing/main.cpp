@@ -19,7 +19,9 @@
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/headless_game.h"
+#include "game/domain/game_save/game_save_data.h"
 #include "game/domain/game_save/game_save_loader.h"
+#include "game/domain/onboarding/onboarding_ids.h"
 #include "milestones.h"
 #include "pacing_bot.h"
 #include "pacing_chart.h"
@@ -64,6 +66,7 @@ public:
                  .content = std::move(content.assets),
                  .craftingRarities = std::move(content.craftingRarities)}) {
         (void)files_->CreateFolders(DataFolder);
+        SkipTutorial();
     }
 
     int Play() {
@@ -100,6 +103,19 @@ public:
     }
 
 private:
+    // The tutorial's two steps are the bot's own first buys (the Mothership and an extractor), but its lines wait
+    // for views that a game without them never shows. The bot starts as a player who has read them, so that what
+    // waits for the tutorial, the claimable missions above all, begins at once; the rest is a new game.
+    void SkipTutorial() {
+        game_save::GameSaveData save;
+        save.CreateIfNull(DateTimeOffset::FromUtc(clock_->UtcNow()));
+        for (std::string_view flow :
+             {onboarding::OnboardingFlowIds::BuildMothershipFlow, onboarding::OnboardingFlowIds::HireExtractorFlow}) {
+            (*save.onboardingSaveData)[std::string(flow)] = {.id = std::string(flow), .isCompleted = true};
+        }
+        (void)files_->WriteAndSync(game_save::GameSavePaths::In(DataFolder).save, saving::Encode(save));
+    }
+
     void Frame(std::vector<input::InputEvent> events = {}) {
         const double step = 1.0 / options_.framesPerSecond;
         clock_->Advance(TimeSpan::FromSeconds(step));
@@ -218,10 +234,16 @@ private:
         }
         for (const auto& [name, fault] : watch_.Faults()) std::cout << "VALUE      " << fault << "\n";
         for (const auto& error : errors_->errors) std::cout << "ERROR      " << error << "\n";
-        const bool failed = missed > 0 || !watch_.Faults().empty() || !errors_->errors.empty();
+        // A month is long enough to meet the whole chain; a mission left over could not be met in its order.
+        const bool chainStuck = options_.days >= 30 && claimed < configured;
+        if (chainStuck) {
+            std::cout << fmt::format("MISSED     claimable missions: {} of {} claimed in a month\n", claimed,
+                                     configured);
+        }
+        const bool failed = missed > 0 || chainStuck || !watch_.Faults().empty() || !errors_->errors.empty();
         if (failed) {
             std::cout << fmt::format("pacing: {} milestones missed, {} values out of bounds, {} errors logged\n",
-                                     missed, watch_.Faults().size(), errors_->errors.size());
+                                     missed + chainStuck, watch_.Faults().size(), errors_->errors.size());
         }
         return failed ? 1 : 0;
     }

@@ -148,7 +148,10 @@ int PacingBot::Claim() {
 int PacingBot::Prestige() {
     int prestiged = 0;
     for (const auto& [id, ship] : *ships_) {
-        if (!ship->CanPrestige().Value() || !Inventory().CanAfford(ship->PrestigeCost().Value())) continue;
+        // CanPrestige is computed when the ship's tier or upgrades change, not when shards arrive; TryPrestige
+        // checks the tier and the upgrades afresh.
+        const auto& cost = ship->PrestigeCost().Value();
+        if (!ship->IsUnlocked().Value() || cost.empty() || !Inventory().CanAfford(cost)) continue;
         if (ship->TryPrestige() == ships::PrestigeResult::Success) {
             anyPrestige_ = true;
             ++prestiged;

@@ -47,20 +47,21 @@ TEST_F(ContentCheckTest, EachBrokenRuleIsReportedAtItsRow) {
          "whole-number"},
         {Upgrades, ",OrbitingAttackerDamage,1.5,Multiply", ",OrbitingAttackerDamage,0,Multiply", Upgrades, -1, "by 0"},
         {Upgrades, ",RocketHubTicksPerSecond,0.2,", ",RocketHubTicksPerSecond,-2,", Upgrades, -1, "can fall to"},
-        {"sheets/drones.csv", ",2,2,3,8,", ",2,2,0,8,", "sheets/drones.csv", 2, "must be above 0"},
+        {"sheets/drones.csv", ",2,2,3,8,", ",2,2,0,8,", Upgrades, -1,
+         "\"AttackerDroneAttackCooldownSeconds\" can fall to 0 (lowered first by DroneHubCooldown)"},
         {Upgrades, ",OrbitingAttackerDamage,4,", ",OrbitingAttackerDamage,1,", Upgrades, -1, "makes it weaker"},
         {Upgrades, ",OrbitingAttackerDamage,4,Add", ",OrbitingAttackerDamage,4,AddToMultiplier", Upgrades, -1,
          "another stat or stage"},
-        {Prestige, "RocketHubDamage,1,1,,1\n,2,25,,10\n", "RocketHubDamage,1,1,,1\n", Prestige, -1,
-         "has 4 levels, that of its ship RocketHubBuilding has 5"},
+        {Prestige, "RocketHubDamage,1,1,,1\n,2,100,,10\n", "RocketHubDamage,1,1,,1\n", Prestige, -1,
+         "has 2 levels, that of its ship RocketHubBuilding has 3"},
         {Ships, "RocketHubEngineers|", "RocketHubEngineers|MothershipExtractors|", Upgrades, 2, "more than one ship"},
         {Ships, "|RocketHubRate", "", Upgrades, -1, "belongs to no ship"},
         {Ships, "|RocketHubRate", "|RocketHubRate|", Ships, -1, "which is no level upgrade"},
         {Upgrades, "anomaly,2,1,", "anomaly,9,1,", Upgrades, -1, "outside the tiers 1 to 5"},
-        {Upgrades, "Hire {0},false,shards:400000", "Hire {0},false,knowledge:400000", Upgrades, -1, "costs no shards"},
-        {Upgrades, ",shards:40,1,", ",,1,", Upgrades, -1, "has 10 levels but 9 costs"},
+        {Upgrades, "Hire {0},false,shards:3.2e6", "Hire {0},false,knowledge:3.2e6", Upgrades, -1, "costs no shards"},
+        {Upgrades, ",shards:1600,1,", ",,1,", Upgrades, -1, "has 10 levels but 9 costs"},
         {Ships, "SanctuaryBoostExtractors|", "", Ships, -1, "lack its default"},
-        {Upgrades, "{0},true,shards:1e3,1,WeakspotDamage", "{0},false,shards:1e3,1,WeakspotDamage", Upgrades, -1,
+        {Upgrades, "{0},true,shards:16000,1,WeakspotDamage", "{0},false,shards:16000,1,WeakspotDamage", Upgrades, -1,
          "not excluded from prestige"},
         {Ships, "|RocketHubRate", "|TapDamage1", Ships, -1, "reserved"},
         {"sheets/idle_income.csv", "7200,60,", "7200,10,", "sheets/idle_income.csv", 2, "at least 20 s"},
@@ -90,13 +91,12 @@ TEST_F(ContentCheckTest, AShipWithoutAPrestigeTableIsReported) {
     game::GameContentRecords records = game::ReadGameContentRecords(shipped_);
     std::vector<prestige::PrestigeBuildingConfig> ships(records.prestige.PrestigeBuildingConfigs().begin(),
                                                         records.prestige.PrestigeBuildingConfigs().end());
-    std::erase_if(ships, [](const auto& table) { return table.buildingId == "KineticStrikerBuilding"; });
+    std::erase_if(ships, [](const auto& table) { return table.buildingId == "Researchship"; });
     const auto upgrades = records.prestige.PrestigeLevelUpgradeConfigs();
     records.prestige = prestige::PrestigeConfig(std::move(ships), {upgrades.begin(), upgrades.end()});
 
-    EXPECT_EQ(
-        CheckContent({.records = records, .folder = shipped_}),
-        (std::vector<Violation>{{"sheets/prestige.csv", 0, "the ship KineticStrikerBuilding has no prestige table"}}));
+    EXPECT_EQ(CheckContent({.records = records, .folder = shipped_}),
+              (std::vector<Violation>{{"sheets/prestige.csv", 0, "the ship Researchship has no prestige table"}}));
 }
 
 TEST_F(ContentCheckTest, ARunPrintsEachViolationAndFails) {

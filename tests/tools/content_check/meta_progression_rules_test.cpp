@@ -34,7 +34,6 @@ TEST_F(MetaProgressionRulesTest, EachBrokenEquipmentOrHeroRuleIsReportedAtItsRow
         {Sets, "hard-currency:500", "", 2, "completing every set"},
         {Items, ",vanguard,0,", ",nowhere,0,", 2, "which does not exist"},
         {Heroes, "Mothership,commander", "Mothership,captain", 2, "neither \"manager\" nor \"commander\""},
-        {Heroes, "Mothership,commander", "Researchship,commander", 0, "no hero belongs to Mothership"},
         {"sheets/heroes_gacha.csv", "commander,1", "captain,1", 0, "has no draw weight"},
         {"sheets/heroes_rarities.csv", "commander,Commander", "captain,Captain", 0, "has no look"},
         {"sheets/heroes_sets.csv", "Mothership,5", "Researchship,5", 0, "the heroes of Mothership have no set"},
@@ -54,6 +53,17 @@ TEST_F(MetaProgressionRulesTest, EachBrokenEquipmentOrHeroRuleIsReportedAtItsRow
         for (const Violation& violation : violations) all += ToString(violation) + "\n";
         EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
     }
+}
+
+TEST_F(MetaProgressionRulesTest, AShipWhoseHeroesAllMovedAwayIsReported) {
+    game::GameContentRecords records = game::ReadGameContentRecords(shipped_);
+    for (auto& hero : records.heroes.heroes) {
+        if (hero.buildingToAssignId == "Mothership") hero.buildingToAssignId = "Researchship";
+    }
+    const std::vector<Violation> violations = CheckContent({.records = records, .folder = shipped_});
+    EXPECT_TRUE(std::ranges::any_of(violations, [](const Violation& violation) {
+        return ToString(violation) == "sheets/heroes.csv: no hero belongs to Mothership";
+    })) << violations.size();
 }
 
 TEST_F(MetaProgressionRulesTest, WithoutAHeroFromTierOneTheDrawIsReported) {

@@ -20,16 +20,16 @@ TEST_F(TalentRulesTest, EachBrokenRuleIsReportedAtItsRow) {
         std::string_view rule;
     };
     const Case cases[] = {
-        {Tree, "Singularity,InterestRates2|Veteran\n", "Singularity,InterestRates2|Veteran\nTab2,0,0,0,-1,Ignition,\n",
-         Tree, 8, "the tab \"Tab2\" is never shown"},
+        {Tree, "Windfall|Singularity,Overdrive\n", "Windfall|Singularity,Overdrive\nTab2,0,0,0,-1,Ignition,\n", Tree,
+         17, "the tab \"Tab2\" is never shown"},
         {Tree, "InterestRates1|Dividends", "InterestRates1", Talents, 5, "Dividends is in no cluster"},
         {Tree, "Swarm|Recruiters", "Swarm|Recruiters|Ignition", Talents, 2, "Ignition is in 2 clusters"},
         {Tree, "Swarm|Recruiters", "Swarm|Recruiters|Ghost", Tree, 4, "names \"Ghost\", which is no talent"},
-        {Tree, ",5,3,0,-1,", ",5,3,0,9,", Tree, 7, "followed by 9, which is no cluster"},
+        {Tree, ",13,7,0,-1,", ",13,7,0,99,", Tree, 15, "followed by 99, which is no cluster"},
         {Tree, ",1,1,0,3,", ",1,1,0,3|-1,", Tree, 3, "names -1 among other next clusters"},
         {Talents, "InterestRates2,Empty", "Patience,Empty", Talents, 0, "there is no talent InterestRates2"},
         {Talents, "talent-singularity,5,", "talent-singularity,50,", "sheets/levels.csv", 0,
-         "pay 39 \"singularity\" in all, but the talent tree costs 75"},
+         "pay 99 \"singularity\" in all, but the talent tree costs 144"},
         {Talents, "ShardInterestRateBoost,2,", "InterestBoost,2,", Talents, 9,
          "modifies \"InterestBoost\", which is no"},
         {Talents, "-effectivity,Extractors,", "-effectivity,Planets,", Talents, 6, "counts \"Planets\""},
