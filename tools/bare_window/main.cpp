@@ -27,8 +27,9 @@ void OnQuitSignal(int) {
 int main(int argc, char** argv) {
     int width = 540;
     int height = 960;
-    if (argc == 3 && std::strcmp(argv[1], "--size") == 0 && std::sscanf(argv[2], "%dx%d", &width, &height) == 2) {
-    } else if (argc != 1) {
+    const bool sized =
+        argc == 3 && std::strcmp(argv[1], "--size") == 0 && std::sscanf(argv[2], "%dx%d", &width, &height) == 2;
+    if (argc != 1 && !sized) {
         std::fprintf(stderr, "usage: bare-window [--size WxH]\n");
         return 2;
     }
