@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "core/log/log.h"
 #include "engine/app/engine.h"
 #include "engine/device/app_info.h"
 #include "engine/device/data_folder.h"
@@ -92,7 +93,13 @@ int main(int argc, char** argv) {
     }
     std::signal(SIGTERM, &OnQuitSignal);
     std::signal(SIGINT, &OnQuitSignal);
+    bool first = true;
     while (engine.Step(*window)) {
+        if (first) {
+            // scripts/measure times the launch by this line.
+            log::Info("First frame drawn");
+            first = false;
+        }
         if (quitSignalled != 0) {
             engine.Quit();
         } else {

@@ -30,6 +30,8 @@ inline constexpr const char* DataFolder = "/data";
 inline const DateTimeOffset Start =
     DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
 
+inline constexpr std::string_view TermsAccepted = R"({"TERMS_OF_SERVICE_ACCEPTED": 1})";
+
 struct Quiet final : Logger {
     void Write(LogLevel, std::string_view) override {}
 };
@@ -66,14 +68,16 @@ struct LateGame {
     device::HeadlessClipboard clipboard;
     device::HeadlessLinkOpener links;
     device::HeadlessHaptics haptics;
-    std::shared_ptr<files::MemoryFileSystem> files = std::make_shared<files::MemoryFileSystem>();
+    std::shared_ptr<files::FileSystem> files;
     std::shared_ptr<app::SimulatedClock> clock =
         std::make_shared<app::SimulatedClock>(Start.UtcDateTime(), Start.Offset());
     std::unique_ptr<app::Engine> engine;
     std::unique_ptr<game::GameApp> game;
 
-    // Empty, with `error` set, when the content, the fonts or start-up fail.
-    static std::unique_ptr<LateGame> Create(std::string& error) {
+    // Empty, with `error` set, when the content, the fonts or start-up fail. The save goes into `dataFolder` of
+    // `files`, by default a folder in memory.
+    static std::unique_ptr<LateGame> Create(std::string& error, std::shared_ptr<files::FileSystem> files = nullptr,
+                                            const std::string& dataFolder = DataFolder) {
         const std::optional<std::filesystem::path> content = game::FindContentFolder();
         if (!content) {
             error = "no content folder";
@@ -82,9 +86,13 @@ struct LateGame {
         auto late = std::make_unique<LateGame>();
         late->rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(*content), error);
         if (!late->rasterizer) return nullptr;
+        late->files = files ? std::move(files) : std::make_shared<files::MemoryFileSystem>();
         const saving::Bytes save = saving::Encode(LateGameSave());
-        (void)late->files->CreateFolders(DataFolder);
-        (void)late->files->WriteAndSync(game_save::GameSavePaths::In(DataFolder).save, save);
+        (void)late->files->CreateFolders(dataFolder);
+        (void)late->files->WriteAndSync(game_save::GameSavePaths::In(dataFolder).save, save);
+        // A returning player: the terms were accepted in an earlier session.
+        (void)late->files->WriteAndSync(dataFolder + "/preferences.json",
+                                        saving::Bytes(TermsAccepted.begin(), TermsAccepted.end()));
 
         late->engine = std::make_unique<app::Engine>(app::EngineSettings{
             .clock = late->clock, .logger = std::make_shared<Quiet>(), .seed = 1, .width = 1016, .height = 2208});
@@ -96,7 +104,7 @@ struct LateGame {
                                                                    .clipboard = late->clipboard,
                                                                    .links = late->links,
                                                                    .haptics = late->haptics,
-                                                                   .dataFolder = DataFolder,
+                                                                   .dataFolder = dataFolder,
                                                                    .contentFolder = *content},
                                                      game::GameOptions{});
         late->Step({input::Resize{.width = 1016, .height = 2208}});

@@ -5,6 +5,7 @@
 
 #include "core/tasks/scheduler.h"
 #include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
 
 namespace px::flying_icons {
 
@@ -99,6 +100,9 @@ particles::HomingIcons& FlyingIconsPresenter::EmitterFor(const FlyingIcon& icon)
         iconSettings.sprite = icon.sprite;
         iconSettings.iconSize = IconSizeFor(icon.aspect, baseScale_);
         emitter = GetNode().AddChild("Icons " + icon.sprite).Add<particles::HomingIcons>(std::move(iconSettings));
+        // On a UI canvas the canvas draws the icons. Left in the world pass, their first frame would be drawn
+        // through the world camera too: far off the screen, and rasterised at a size that takes an atlas page.
+        if (ui::RectOf(GetNode())) emitter->SetInWorldPass(false);
     }
     return *emitter;
 }

@@ -14,8 +14,9 @@ namespace {
 
 constexpr int SmallestSpriteSize = 8;
 // Art drawn larger is scaled up from this: the soft backdrops lose nothing, and a whole screen of large art still
-// fits the atlas at once.
-constexpr int LargestSpriteSize = 1024;
+// fits the atlas at once. Just under 1024, so that two such images fit side by side on a 2048 page with its
+// padding: at 1024 each would take a page's whole width.
+constexpr int LargestSpriteSize = 1020;
 
 std::optional<float> NumberAfter(std::string_view text, size_t position) {
     while (position < text.size() && (text[position] == ' ' || text[position] == ',')) ++position;

@@ -1,5 +1,7 @@
 #include "engine/render/texture_atlas.h"
 
+#include <algorithm>
+
 #include "core/log/log.h"
 #include "engine/render/render_device.h"
 
@@ -25,9 +27,13 @@ void TextureAtlas::ClearIfFull() {
 
 std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
     if (image.Empty()) return std::nullopt;
+    // Large images share pages of their own, so that the small ones, drawn in between them, stay on few pages
+    // and a frame switches textures seldom.
+    const bool large = std::max(image.width, image.height) > settings_.pageSize / 4;
     std::optional<PixelRect> place;
     Page* page = nullptr;
     for (Page& candidate : pages_) {
+        if (candidate.large != large) continue;
         place = candidate.packer.Insert(image.width, image.height);
         if (place) {
             page = &candidate;
@@ -40,7 +46,7 @@ std::optional<AtlasRegion> TextureAtlas::Add(const Image& image) {
         if (place) {
             if (const std::optional<TextureId> texture =
                     device_->CreateTexture(settings_.pageSize, settings_.pageSize)) {
-                page = &pages_.emplace_back(Page{*texture, packer});
+                page = &pages_.emplace_back(Page{*texture, packer, large});
             } else {
                 place.reset();
             }

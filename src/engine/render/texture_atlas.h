@@ -22,7 +22,7 @@ struct AtlasRegion {
 };
 
 // Images packed onto a few large textures so that a frame draws from few textures in few draw calls. A page is
-// made when the ones before it are full.
+// made when the ones before it are full; images larger than a quarter of a page have pages of their own.
 class TextureAtlas {
 public:
     struct Settings {
@@ -56,6 +56,8 @@ private:
     struct Page {
         TextureId texture;
         AtlasPacker packer;
+        // Holds images larger than a quarter of a page, and only those.
+        bool large = false;
     };
 
     RenderDevice* device_;

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_render_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -61,8 +62,13 @@ std::optional<render::TextureId> SdlRenderDevice::CreateTexture(int width, int h
         log::Error("Cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
         return std::nullopt;
     }
-    const std::vector<uint8_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_UpdateTexture(texture, nullptr, clear.data(), width * 4);
+    // Cleared a band at a time: a whole page of zeros at once would raise the peak memory by the page's size.
+    constexpr int BandRows = 64;
+    const std::vector<uint8_t> clear(static_cast<size_t>(width) * static_cast<size_t>(std::min(height, BandRows)) * 4);
+    for (int y = 0; y < height; y += BandRows) {
+        const SDL_Rect band{0, y, width, std::min(BandRows, height - y)};
+        SDL_UpdateTexture(texture, &band, clear.data(), width * 4);
+    }
     if (!freeIds_.empty()) {
         const render::TextureId id = freeIds_.back();
         freeIds_.pop_back();

@@ -7,6 +7,7 @@
 #include "common/flying_icons/flying_icons_presenter_impact_bounce.h"
 #include "common/flying_icons/multi_flying_icons_presenter.h"
 #include "engine/scene/lifecycle_recorder.h"
+#include "engine/ui/rect_transform.h"
 
 namespace px::flying_icons {
 namespace {
@@ -67,6 +68,18 @@ TEST_F(FlyingIconsPresenterTest, ABurstFliesAtMostFiftyIconsSpreadOverTheEmissio
 
     controller->Show({0, 0}, "shards", 0, {});
     EXPECT_EQ(presenter.TotalOutstandingAmount().Value(), 121.0f) << "nothing flies for nothing";
+}
+
+TEST_F(FlyingIconsPresenterTest, IconsOnAUiCanvasAreLeftOutOfTheWorldPass) {
+    FlyingIconsPresenter& inWorld = AddPresenter("shards", "WorldCounter");
+    FlyingIconsPresenter& onCanvas = AddPresenter("gems", "CanvasCounter");
+    onCanvas.GetNode().Add<ui::RectTransform>({});
+    controller->Show({0, 0}, "shards", 1, {.sprite = "icon-shard"});
+    controller->Show({0, 0}, "gems", 1, {.sprite = "icon-gem"});
+    ASSERT_EQ(inWorld.Emitters().size(), 1u);
+    ASSERT_EQ(onCanvas.Emitters().size(), 1u);
+    EXPECT_TRUE(inWorld.Emitters()[0]->InWorldPass());
+    EXPECT_FALSE(onCanvas.Emitters()[0]->InWorldPass()) << "the canvas draws them, in its own units";
 }
 
 TEST_F(FlyingIconsPresenterTest, NothingLeftOutstandingOnceEveryIconHasArrived) {

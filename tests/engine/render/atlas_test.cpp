@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,23 @@ TEST(TextureAtlas, OpensANewPageWhenFullAndRefusesWhatNoPageHolds) {
     generation = atlas.Generation();
     atlas.ClearIfFull();
     EXPECT_EQ(atlas.Generation(), generation) << "only once for each time it filled";
+}
+
+TEST(TextureAtlas, KeepsSmallImagesOnPagesApartFromLargeOnes) {
+    testing::FakeRenderDevice device;
+    TextureAtlas atlas(device, {.pageSize = 64, .padding = 1});
+    // Larger than a quarter of the page is large; four fit on one page.
+    const Image small(8, 8);
+    const Image large(30, 30);
+    std::set<TextureId> smallPages;
+    std::set<TextureId> largePages;
+    for (int round = 0; round < 4; ++round) {
+        smallPages.insert(atlas.Add(small).value().texture);
+        largePages.insert(atlas.Add(large).value().texture);
+    }
+    EXPECT_EQ(smallPages.size(), 1u);
+    EXPECT_EQ(largePages.size(), 1u);
+    EXPECT_NE(*smallPages.begin(), *largePages.begin()) << "small images drawn between large ones share no page";
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ tasks::Task<> BootstrapInitializer::HideLoadingScene(tasks::CancellationToken to
                      settings_.loadingSceneName);
     }
     co_await UnloadLoadingScene();
+    log::Info("The loading screen is gone");
 }
 
 tasks::Task<> BootstrapInitializer::UnloadLoadingScene() {

@@ -18,8 +18,9 @@ struct BootScenesSettings {
     std::shared_ptr<bootstrap::BootstrapRunner> runner;
     // The scene whose load after start-up ends the loading screen.
     std::string initialSceneName;
-    // Long enough for the loading bar to fill when start-up is quick.
-    float unloadLoadingSceneDelayInSeconds = 2.25f;
+    // Short, so that a returning player can tap the game screen within a second and a half of launching; the bar
+    // need not have filled, the whole screen fades out.
+    float unloadLoadingSceneDelayInSeconds = 0.25f;
 };
 
 // The boot scene, which starts start-up and takes the loading screen away once the initial scene is there, and
