@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Random play: playtest's `roam` from a new game and from each stored save in tests/saves, each once without and
-# once with the optional features, as four lives joined by restarts. A run fails on a failed command (a screen
+# once with the optional features, as lives joined by restarts (four unless told). A run fails on a failed command (a screen
 # that cannot be left, the game quitting), a logged error, a crash or a leak (the sanitizers end it non-zero).
 #
-#   roam.sh PLAYTEST [ACTIONS_PER_RUN] [SEED] [JOBS]
+#   roam.sh PLAYTEST [ACTIONS_PER_RUN] [SEED] [JOBS] [LIVES]
 #
 # Each failure leaves its script and its output in a folder named on standard output, to replay with the same seed.
 set -uo pipefail
@@ -11,9 +11,9 @@ playtest=$1
 actions=${2:-200}
 seed=${3:-1}
 jobs=${4:-1}
+lives=${5:-4}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/morvantis-roam-XXXXXX")
-lives=4
 per_life=$(((actions + lives - 1) / lives))
 
 # play_one NAME SAVE|"" FLAGS...
@@ -51,7 +51,7 @@ play_one() {
 runs=()
 for with in "" "live-ops,cloud"; do
     suffix=${with:+-with-${with//,/-}}
-    runs+=("new-game$suffix||$with")
+    runs+=("fresh$suffix||$with")
     for save in "$here"/../saves/*.save; do
         runs+=("$(basename "$save" .save)$suffix|$save|$with")
     done

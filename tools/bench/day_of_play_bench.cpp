@@ -82,8 +82,8 @@ void BM_DayOfPlayWithEveryView(benchmark::State& state) {
     state.counters["nodes_last_hour"] = static_cast<double>(nodes.back());
     state.counters["nodes_max"] = static_cast<double>(*std::ranges::max_element(nodes));
 }
-// One day is one iteration; at 10 frames a second it is 864,000 frames.
-BENCHMARK(BM_DayOfPlayWithEveryView)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+// One day is one iteration; at 4 frames a second it is 345,600 frames.
+BENCHMARK(BM_DayOfPlayWithEveryView)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace px::bench

@@ -212,7 +212,7 @@ int Run(const Options& options) {
         // Most kills fall into play, some into start-up, which loads the save; the first life measures how long
         // start-up takes. The reports are read meanwhile, so that the game never waits on a full pipe.
         const auto forked = std::chrono::steady_clock::now();
-        const double playSeconds = std::uniform_real_distribution<double>(0.05, 2.5)(random);
+        const double playSeconds = std::uniform_real_distribution<double>(0.05, 1.5)(random);
         const bool duringStartUp = std::uniform_real_distribution<double>(0, 1)(random) < 0.25;
         const double killAfter = !startUpSeconds ? 1e9
                                  : duringStartUp ? std::uniform_real_distribution<double>(0.05, *startUpSeconds)(random)

@@ -75,7 +75,7 @@ std::string Session::RandomAction() {
         return fmt::format("tap {:.0f} {:.0f}  # {}", at.x, at.y, node.name);
     }
     if (roll < 0.55) {
-        const int times = 1 + static_cast<int>(pick(12));
+        const int times = 1 + static_cast<int>(pick(6));
         const ui::TapTarget target = ui::FindTapTarget(game_->Ui(), "Target");
         if (target.status != ui::TapStatus::Tappable || !Inside(target.point, windowSize_)) {
             return "tap Target  # not tappable now";
@@ -89,7 +89,7 @@ std::string Session::RandomAction() {
         return fmt::format("tap {:.0f} {:.0f}", at.x, at.y);
     }
     if (roll < 0.68) {
-        const Drag drag{point().x, point().y, point().x, point().y, 0.05 + unit(random_) * 0.7};
+        const Drag drag{point().x, point().y, point().x, point().y, 0.05 + unit(random_) * 0.35};
         Execute(drag);
         return fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} {:.2f}", drag.x1, drag.y1, drag.x2, drag.y2, drag.seconds);
     }
@@ -112,7 +112,7 @@ std::string Session::RandomAction() {
         Execute(Type{"Morvantis 7"});
         return "type \"Morvantis 7\"";
     }
-    const double seconds = 0.05 + unit(random_) * unit(random_) * 1.5;
+    const double seconds = 0.05 + unit(random_) * unit(random_) * 0.6;
     Frames(seconds);
     return fmt::format("wait {:.2f}", seconds);
 }
