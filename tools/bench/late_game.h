@@ -13,6 +13,7 @@
 #include "engine/app/engine.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/files/memory_file_system.h"
+#include "engine/preferences/preferences.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_app.h"
 #include "game/domain/game_save/game_save_data.h"
@@ -85,6 +86,10 @@ struct LateGame {
         const saving::Bytes save = saving::Encode(LateGameSave());
         (void)late->files->CreateFolders(DataFolder);
         (void)late->files->WriteAndSync(game_save::GameSavePaths::In(DataFolder).save, save);
+        // A returning player has accepted the terms; start-up would otherwise wait for the tap.
+        Preferences accepted(late->files, std::string(DataFolder) + "/preferences.json");
+        accepted.SetInt(preference_keys::TermsOfServiceAccepted, 1);
+        (void)accepted.Save();
 
         late->engine = std::make_unique<app::Engine>(app::EngineSettings{
             .clock = late->clock, .logger = std::make_shared<Quiet>(), .seed = 1, .width = 1016, .height = 2208});
