@@ -159,7 +159,7 @@ int Run(const Options& options) {
     }
     const game::GameContent content = game::LoadGameContent(*contentFolder);
     std::string pattern = (std::filesystem::temp_directory_path() / "morvantis-crash-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) {
+    if (!options.keep && !::mkdtemp(pattern.data())) {
         std::cerr << "crash-test: cannot make a temporary folder\n";
         return 2;
     }
