@@ -24,11 +24,12 @@ TEST(PlaytestCommand, ReadsEveryVerb) {
     EXPECT_TRUE(std::holds_alternative<Ui>(*ParseLine("ui").command));
     EXPECT_EQ(std::get<Shot>(*ParseLine("shot out.png").command).file, "out.png");
     EXPECT_TRUE(std::holds_alternative<Quit>(*ParseLine("quit").command));
+    EXPECT_EQ(std::get<Roam>(*ParseLine("roam 200").command).actions, 200);
 }
 
 TEST(PlaytestCommand, RejectsBadLinesWithAReason) {
     for (const char* line : {"jump", "wait", "wait -1", "wait soon", "tap", "tap a b c", "drag 1 2 3", "pinch 0",
-                             "expect \"open", "until x -2", "back now", "wait nan"}) {
+                             "expect \"open", "until x -2", "back now", "wait nan", "roam", "roam 0", "roam 2.5"}) {
         const ParsedLine parsed = ParseLine(line);
         EXPECT_FALSE(parsed.command) << line;
         EXPECT_FALSE(parsed.error.empty()) << line;

@@ -13,6 +13,7 @@
 #include "engine/app/engine.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/files/memory_file_system.h"
+#include "engine/preferences/preferences.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_app.h"
 #include "game/domain/game_save/game_save_data.h"
@@ -29,8 +30,6 @@ inline constexpr int FramesPerSecond = 60;
 inline constexpr const char* DataFolder = "/data";
 inline const DateTimeOffset Start =
     DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
-
-inline constexpr std::string_view TermsAccepted = R"({"TERMS_OF_SERVICE_ACCEPTED": 1})";
 
 struct Quiet final : Logger {
     void Write(LogLevel, std::string_view) override {}
@@ -90,9 +89,10 @@ struct LateGame {
         const saving::Bytes save = saving::Encode(LateGameSave());
         (void)late->files->CreateFolders(dataFolder);
         (void)late->files->WriteAndSync(game_save::GameSavePaths::In(dataFolder).save, save);
-        // A returning player: the terms were accepted in an earlier session.
-        (void)late->files->WriteAndSync(dataFolder + "/preferences.json",
-                                        saving::Bytes(TermsAccepted.begin(), TermsAccepted.end()));
+        // A returning player has accepted the terms; start-up would otherwise wait for the tap.
+        Preferences accepted(late->files, std::string(dataFolder) + "/preferences.json");
+        accepted.SetInt(preference_keys::TermsOfServiceAccepted, 1);
+        (void)accepted.Save();
 
         late->engine = std::make_unique<app::Engine>(app::EngineSettings{
             .clock = late->clock, .logger = std::make_shared<Quiet>(), .seed = 1, .width = 1016, .height = 2208});

@@ -137,6 +137,13 @@ ParsedLine ParseLine(std::string_view line) {
         if (arguments != 1) return usage("shot FILE.png");
         return {Shot{words[1]}, {}};
     }
+    if (verb == "roam") {
+        const auto actions = arguments == 1 ? ParseNumber(words[1]) : std::nullopt;
+        if (!actions || *actions < 1 || *actions != std::floor(*actions) || *actions > 1e9) {
+            return usage("roam ACTIONS (a whole number above 0)");
+        }
+        return {Roam{static_cast<int>(*actions)}, {}};
+    }
     if (verb == "back" || verb == "ui" || verb == "quit" || verb == "restart") {
         if (arguments != 0) return usage(verb);
         if (verb == "back") return {Back{}, {}};

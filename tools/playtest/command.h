@@ -48,9 +48,13 @@ struct Shot {
 struct Quit {};
 // Quits as a player would and starts the game again on the same data folder and clock.
 struct Restart {};
+// Plays this many random actions: taps on what is tappable and anywhere, drags, pinches, back, going away, waits.
+struct Roam {
+    int actions = 0;
+};
 
 using Command =
-    std::variant<Wait, TapNode, TapPoint, Drag, Pinch, Back, Type, Away, Expect, Until, Ui, Shot, Quit, Restart>;
+    std::variant<Wait, TapNode, TapPoint, Drag, Pinch, Back, Type, Away, Expect, Until, Ui, Shot, Quit, Restart, Roam>;
 
 // One line of a script: a command, nothing (blank or a # comment), or an error that says what is wrong.
 struct ParsedLine {

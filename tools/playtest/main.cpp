@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     bool failed = false;
     bool restart = true;
     int number = 0;
+    int lives = 0;
     // One life of the game a pass: `restart` ends it as a quit and begins the next on the same folder and clock.
     while (restart) {
         restart = false;
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
             return Fail(error.what());
         }
         game->SetPresenting(false);
-        playtest::Session session(engine, *clock, *game, Vec2(size));
+        // Each life roams differently, and the same seed and script still give the same game.
+        playtest::Session session(engine, *clock, *game, Vec2(size), seed + static_cast<uint64_t>(lives++));
         session.Frame({input::Resize{.width = size.x, .height = size.y}});
 
         std::string line;

@@ -24,8 +24,8 @@ nlohmann::ordered_json Failure(std::string message) {
     return {{"ok", false}, {"error", std::move(message)}};
 }
 
-Session::Session(app::Engine& engine, app::SimulatedClock& clock, game::GameApp& game, Vec2 windowSize)
-    : engine_(&engine), clock_(&clock), game_(&game), windowSize_(windowSize) {}
+Session::Session(app::Engine& engine, app::SimulatedClock& clock, game::GameApp& game, Vec2 windowSize, uint64_t seed)
+    : engine_(&engine), clock_(&clock), game_(&game), windowSize_(windowSize), random_(seed) {}
 
 void Session::Frame(std::vector<input::InputEvent> events) {
     if (engine_->HasQuit()) return;

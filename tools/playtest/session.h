@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <random>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -18,7 +20,8 @@ class Session {
 public:
     static constexpr double FramesPerSecond = 60;
 
-    Session(app::Engine& engine, app::SimulatedClock& clock, game::GameApp& game, Vec2 windowSize);
+    // `seed` drives the random actions of `roam`.
+    Session(app::Engine& engine, app::SimulatedClock& clock, game::GameApp& game, Vec2 windowSize, uint64_t seed);
 
     nlohmann::ordered_json Run(const Command& command);
     // True once the game has quit, by `quit` or as a player would.
@@ -43,6 +46,7 @@ private:
     nlohmann::ordered_json Execute(const Quit& command);
     // Quits; the runner then starts the next life.
     nlohmann::ordered_json Execute(const Restart& command);
+    nlohmann::ordered_json Execute(const Roam& command);
 
     void Frames(double seconds);
     void TapAt(Vec2 point);
@@ -50,10 +54,21 @@ private:
     bool Visible(const std::string& text) const;
     std::vector<std::string> ShownScenes() const;
 
+    // roam's parts (in roam.cpp). One random action, told in the words of a script line.
+    std::string RandomAction();
+    // The game's main screen: the game page with its bar and no pop-up or other page.
+    bool OnMainScreen() const;
+    // Goes back to the main screen by the back key and the visible close controls; empty when it did, else why not.
+    std::string LeaveToMainScreen();
+    std::string RecentActions() const;
+
     app::Engine* engine_;
     app::SimulatedClock* clock_;
     game::GameApp* game_;
     Vec2 windowSize_;
+    std::mt19937_64 random_;
+    // roam's last actions, to retrace a failure.
+    std::deque<std::string> recent_;
 };
 
 nlohmann::ordered_json Failure(std::string message);

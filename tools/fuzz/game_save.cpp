@@ -1,0 +1,89 @@
+// Feeds arbitrary bytes to the whole start-up as the save file, and plays a few seconds of the started game: hostile
+// values (huge levels, amounts that are not numbers, unknown ids) must never crash it, and start-up must end,
+// from the file, its backup or a new game, instead of being retried for ever. The only errors it may log are the
+// loader's words for a file that does not decode.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/app/clock.h"
+#include "engine/app/engine.h"
+#include "engine/files/memory_file_system.h"
+#include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/game_content.h"
+#include "game/bootstrapping/headless_game.h"
+
+namespace {
+
+using namespace px;
+
+constexpr int StartUpFrames = 600;  // start-up is retried after 30 seconds; this gives it 10
+constexpr int PlayFrames = 180;
+
+const game::GameContentRecords& Records() {
+    static const game::GameContentRecords records = [] {
+        const auto folder = game::FindContentFolder();
+        if (!folder) {
+            std::fputs("fuzz_game_save: cannot find the game's content folder\n", stderr);
+            std::abort();
+        }
+        return game::ReadGameContentRecords(*folder);
+    }();
+    return records;
+}
+
+bool Expected(const std::string& error) {
+    for (const char* words : {"does not decode", "Using backup save data", "Starting a new game"}) {
+        if (error.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct Errors final : Logger {
+    std::vector<std::string> unexpected;
+    void Write(LogLevel level, std::string_view message) override {
+        if (level == LogLevel::Error && !Expected(std::string(message))) unexpected.emplace_back(message);
+    }
+};
+
+[[noreturn]] void Fail(const char* what, const Errors& errors) {
+    std::fprintf(stderr, "fuzz_game_save: %s\n", what);
+    for (const std::string& error : errors.unexpected) std::fprintf(stderr, "  %s\n", error.c_str());
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto files = std::make_shared<files::MemoryFileSystem>();
+    (void)files->CreateFolders("/data");
+    (void)files->WriteAndSync("/data/data.save", std::span(data, size));
+    auto clock = std::make_shared<app::SimulatedClock>();
+    auto errors = std::make_shared<Errors>();
+    app::Engine engine({.clock = clock, .logger = errors});
+    game::GameContent content = game::MakeGameContent(Records());
+    {
+        game::HeadlessGame game({.engine = engine,
+                                 .files = files,
+                                 .content = std::move(content.assets),
+                                 .craftingRarities = std::move(content.craftingRarities)});
+        const auto frame = [&] {
+            clock->Advance(TimeSpan::FromSeconds(1.0 / 60));
+            engine.Step(std::span<const input::InputEvent>());
+        };
+        game.Start();
+        for (int i = 0; i < StartUpFrames && !game.IsBootstrapped(); ++i) frame();
+        if (!game.IsBootstrapped()) Fail("start-up did not end", *errors);
+        for (int i = 0; i < PlayFrames; ++i) {
+            game.Tap();
+            frame();
+        }
+        if (!errors->unexpected.empty()) Fail("the game logged an error", *errors);
+    }
+    return 0;
+}
