@@ -10,6 +10,7 @@
 #include "core/log/log.h"
 #include "core/rx/combine.h"
 #include "core/tasks/scheduler.h"
+#include "sdk/cloud/cloud_error.h"
 
 namespace px::server_inventory {
 
@@ -76,13 +77,7 @@ tasks::Task<> ServerInventoryController::Start() {
     Apply(co_await reads_->GetSnapshotAsyncExtended(documents_, path));
     listener_ = documents_->ListenDocument(
         path, [this](const cloud::DocumentSnapshot& snapshot) { Apply(snapshot); },
-        [](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& caught) {
-                log::Error("The server inventory listener stopped: {}", caught.what());
-            }
-        });
+        [](const std::exception_ptr& error) { cloud::LogListenerStopped("server inventory", error); });
 }
 
 void ServerInventoryController::Apply(const cloud::DocumentSnapshot& snapshot) {

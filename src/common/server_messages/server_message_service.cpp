@@ -8,6 +8,7 @@
 
 #include "core/log/log.h"
 #include "core/tasks/cancellation.h"
+#include "sdk/cloud/cloud_error.h"
 
 namespace px::server_messages {
 
@@ -16,16 +17,6 @@ namespace {
 constexpr std::string_view TypeField = "type";
 constexpr std::string_view IsReadField = "isRead";
 constexpr std::string_view IsClaimedField = "isClaimed";
-
-std::string TextOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& caught) {
-        return caught.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
 
 }  // namespace
 
@@ -64,7 +55,7 @@ void ServerMessageService::OnUserId(const std::string& userId) {
     isListening_ = true;
     listener_ = documents_->ListenCollection(
         inbox_, [this](const cloud::QuerySnapshot& snapshot) { OnSnapshot(snapshot); },
-        [](std::exception_ptr error) { log::Error("The server message listener stopped: {}", TextOf(error)); });
+        [](const std::exception_ptr& error) { cloud::LogListenerStopped("server message", error); });
     scope_.Start(&ServerMessageService::Fill, this, inbox_, generation_).Forget();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,5 +28,9 @@ public:
 
 // The text of a document read that failed because the client has no connection.
 inline constexpr std::string_view OfflineReadMessage = "Failed to get document because the client is offline.";
+
+// Logs the end of a document or collection listener. A refused access is what a listener of the account before
+// meets once the player has signed in to another account or deleted it, so it is a warning; anything else an error.
+void LogListenerStopped(std::string_view listener, const std::exception_ptr& error);
 
 }  // namespace px::cloud

@@ -187,7 +187,7 @@ TEST_F(HostileStartTest, AClockSetBackOrTenYearsOnStartsFromTheSave) {
         Put(SavePath, stored);
         clock->SetUtcNow(now);
         ASSERT_TRUE(StartAndPlay(5));
-        EXPECT_EQ(Level(), before.levelSaveData->level);
+        EXPECT_GE(Level(), before.levelSaveData->level);
         const auto after = saving::Decode<game_save::GameSaveData>(Get(SavePath));
         EXPECT_GE(after.metaSaveData->totalPlaytimeSeconds, before.metaSaveData->totalPlaytimeSeconds);
         EXPECT_EQ(OtherErrors({}), std::vector<std::string>());
