@@ -50,7 +50,7 @@ void DamageStatProvider::OnHit(attacks::AttackBatch attacks) {
 
 void DamageStatProvider::Tick(float deltaTimeInSeconds) {
     currentTime_ += deltaTimeInSeconds;
-    const float windowStart = currentTime_ - DamageHistoryDurationSeconds;
+    const double windowStart = currentTime_ - DamageHistoryDurationSeconds;
     for (auto& [id, stat] : stats_) {
         stat.history.emplace_back(stat.damageThisFrame, currentTime_);
         stat.totalDamage = stat.totalDamage + stat.damageThisFrame;
@@ -58,7 +58,7 @@ void DamageStatProvider::Tick(float deltaTimeInSeconds) {
             stat.totalDamage = stat.totalDamage - stat.history.front().first;
             stat.history.pop_front();
         }
-        const float age = std::max(currentTime_ - stat.history.front().second, 0.01f);
+        const double age = std::max(currentTime_ - stat.history.front().second, 0.01);
         stat.damagePerSecond.Set(stat.totalDamage / BigDouble(age));
     }
     for (auto& [id, stat] : stats_) stat.damageThisFrame = BigDouble::Zero();

@@ -58,7 +58,7 @@ private:
         BigDouble damageThisFrame;
         rx::Property<BigDouble> damagePerSecond{BigDouble::Zero()};
         BigDouble totalDamage;
-        std::deque<std::pair<BigDouble, float>> history;
+        std::deque<std::pair<BigDouble, double>> history;
     };
 
     void OnHit(attacks::AttackBatch attacks);
@@ -67,7 +67,9 @@ private:
     std::shared_ptr<attacks::IAttacksController> attacks_;
     InsertionOrderedMap<std::string, Stat> stats_;
     Stat* total_ = nullptr;
-    float currentTime_ = 0;
+    // Seconds of ticks in double: a float sum of frame times stops moving after a few days of play, and the
+    // history would then never drop an entry again.
+    double currentTime_ = 0;
     std::string lookupKey_;
     rx::Subscription hits_;
 };

@@ -44,6 +44,14 @@ TEST_F(DamageStatProviderTest, TheWindowHoldsTenSecondsOfTickTime) {
     EXPECT_NEAR(PerSecond("LaserBuilding"), 0, 1e-9) << "the damaging frame is now more than ten seconds old";
 }
 
+TEST_F(DamageStatProviderTest, TheWindowStillMovesAfterDaysOfPlay) {
+    // A week in, a frame is far below a float's step at that size: the old entries must still leave the window.
+    Frame(7 * 24 * 3600);
+    for (int i = 0; i < 20 * 60; ++i) Frame(1.0f / 60, "LaserBuilding", 1);
+
+    EXPECT_NEAR(PerSecond("LaserBuilding"), 60, 0.5);
+}
+
 TEST_F(DamageStatProviderTest, TapsCountForThemselvesButNeverInTotal) {
     Frame(0.5f, "TapDamage", 10);
 
