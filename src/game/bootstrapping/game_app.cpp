@@ -156,7 +156,11 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                   .privacyPolicyUrl = content_.services.privacyPolicyUrl,
                                                   .formHost = consentFormHost_});
     std::optional<presentation::cloud::CloudScenesSettings> account;
+    std::shared_ptr<scene_management::SceneLoaderReactiveAsset> notificationSettings;
+    std::shared_ptr<rate_app::RateAppPopUpControllerReactiveAsset> rateApp;
     if (options.withCloud) {
+        notificationSettings = assets.notifications.loader;
+        rateApp = assets.rateApp.controller;
         // On this platform the games account is the one a player may delete from the game.
         account = presentation::cloud::CloudScenesSettings{
             .assets = assets.cloud, .deleteAccountProviderId = std::string(cloud::GamesProviderId)};
@@ -166,7 +170,9 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                         {.assets = assets.settings,
                                          .links = Unowned(devices_.links),
                                          .consent = consentPlatform_,
-                                         .account = std::move(account)});
+                                         .account = std::move(account),
+                                         .notificationSettings = std::move(notificationSettings),
+                                         .rateApp = std::move(rateApp)});
     presentation::RegisterOverlayScenes(scenes, *ui_, assets.overlays);
     presentation::onboarding::RegisterOnboardingScenes(scenes, *ui_, assets.onboarding);
     RegisterRewardPopUps(scenes, *ui_, assets.rewardPopUps);

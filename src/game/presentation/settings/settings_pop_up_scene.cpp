@@ -5,6 +5,7 @@
 #include "common/audio/audio_toggles.h"
 #include "common/consent/consent_presenters.h"
 #include "common/haptics/haptics_toggle.h"
+#include "common/rate_app/rate_app_button_presenter.h"
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/links/link_buttons.h"
@@ -31,6 +32,7 @@ using ui::RectTransform;
 // Over the screens and their bars, under the loading screen.
 constexpr int PopUpSortingOrder = 100;
 constexpr float RowHeight = 130;
+constexpr float ButtonHeight = 150;
 
 void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPopUpSettings& settings) {
     scene::Node& root = scene.CreateRoot("SettingsPopUp");
@@ -38,7 +40,10 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
     root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
 
     const float accountHeight = settings.account ? cloud::AccountEntryHeight + theme::Gap : 0;
-    kit::PopUpParts popUp = kit::PopUp(root, {.name = "Settings", .title = "Settings", .height = 1060 + accountHeight});
+    const bool hasCloudButtons = settings.notificationSettings || settings.rateApp;
+    const float cloudButtonsHeight = hasCloudButtons ? ButtonHeight + theme::Gap : 0;
+    kit::PopUpParts popUp = kit::PopUp(
+        root, {.name = "Settings", .title = "Settings", .height = 1060 + accountHeight + cloudButtonsHeight});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = settings.assets.loader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 
@@ -60,7 +65,26 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
         cloud::BuildAccountEntry(popUp.body, *settings.account,
                                  Row(3 * (RowHeight + theme::Gap) + theme::Gap, cloud::AccountEntryHeight));
     }
-    const float buttonsTop = 3 * (RowHeight + theme::Gap) + theme::Gap + accountHeight;
+    const float cloudButtonsTop = 3 * (RowHeight + theme::Gap) + theme::Gap + accountHeight;
+    if (settings.notificationSettings) {
+        kit::ButtonParts notifications = kit::Button(
+            popUp.body,
+            {.name = "NotificationSettings",
+             .label = "Notifications",
+             .rect = RectTransform::At({0.5f, 1}, {-215, -cloudButtonsTop - ButtonHeight / 2}, {400, ButtonHeight})});
+        notifications.node.Add<scene_management::LoadSceneButton>(
+            {.model = {.asset = settings.notificationSettings}, .button = scene::Ref(notifications.button)});
+    }
+    if (settings.rateApp) {
+        kit::ButtonParts rate = kit::Button(
+            popUp.body,
+            {.name = "RateTheGame",
+             .label = "Rate the game",
+             .rect = RectTransform::At({0.5f, 1}, {215, -cloudButtonsTop - ButtonHeight / 2}, {400, ButtonHeight})});
+        rate.node.Add<px::rate_app::RateAppButtonPresenter>(
+            {.controller = settings.rateApp, .button = scene::Ref(rate.button)});
+    }
+    const float buttonsTop = cloudButtonsTop + cloudButtonsHeight;
     kit::ButtonParts website =
         kit::Button(popUp.body, {.name = "Website",
                                  .label = "Website",
