@@ -6,6 +6,7 @@
 
 #include "content_facts.h"
 #include "content_rules.h"
+#include "game/domain/quests/quest_conditions.h"
 
 namespace px::content_check {
 
@@ -72,6 +73,10 @@ void BattlePassQuestsPayAndCount(const Content& content, Violations& violations)
         if (quest.condition.kind.empty() || quest.condition.description.empty()) {
             violations.Add(LiveOpsContentFiles::BattlePassQuests, row,
                            fmt::format("the quest {} does not say what it counts", quest.id));
+        } else if (!quests::ReadQuestConditionKind(quest.condition.kind)) {
+            violations.Add(
+                LiveOpsContentFiles::BattlePassQuests, row,
+                fmt::format("the quest {} counts {}, which no condition counts", quest.id, quest.condition.kind));
         }
         if (quest.reset == battle_pass::ResetMode::BattlePass) {
             violations.Add(LiveOpsContentFiles::BattlePassQuests, row,

@@ -2,6 +2,17 @@
 
 namespace px::cloud_services {
 
+namespace {
+
+// The poll for events the server announces, and its answer while the stand-in announces none.
+constexpr const char* ActiveEventsFunction = "getActiveLiveOpsEvents";
+
+nlohmann::json NoEventsAnnounced(cloud::LocalCloud::FunctionContext&, const nlohmann::json&) {
+    return {{"activeEvents", nlohmann::json::array()}};
+}
+
+}  // namespace
+
 CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings) {
     CloudServices services;
     services.cloud =
@@ -10,6 +21,7 @@ CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings)
                                                                         .answerDelay = settings.answerDelay,
                                                                         .offline = settings.offline,
                                                                         .failing = settings.failing});
+    services.cloud->RegisterFunction(ActiveEventsFunction, NoEventsAnnounced);
     services.games = std::make_shared<cloud::LocalGamesPlatform>(
         cloud::LocalGamesPlatform::Settings{.accountKey = settings.gamesAccountKey});
     services.notificationPermission = std::make_shared<cloud::LocalNotificationPermission>();

@@ -51,6 +51,7 @@ struct CloudServices {
     std::shared_ptr<sign_in::UserIdUpdateService> userIdUpdate;
 };
 
+// The cloud answers the events poll ("getActiveLiveOpsEvents") with no event announced.
 CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings);
 
 }  // namespace px::cloud_services

@@ -78,6 +78,7 @@ std::vector<std::string_view> BootstrapProjectScenes::SceneNames() {
     std::vector<std::string_view> names;
     for (const PageRow& page : PageTable) names.push_back(page.name);
     names.push_back(LuckyDrawPageName);
+    names.push_back(BattlePassPageName);
     for (const PopUpRow& popUp : PopUpTable) names.push_back(popUp.name);
     names.push_back(LiveOpsPopUpName);
     names.push_back(PopUpBackgroundName);
@@ -91,7 +92,10 @@ void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
                               page.neverFullyUnload);
         if (page.name == InitialPageName) initialPage_ = scene;
     }
-    if (withLiveOps_) BindPage(std::string(LuckyDrawPageName), {.canBeClosedWithBackGesture = true}, false);
+    if (withLiveOps_) {
+        BindPage(std::string(LuckyDrawPageName), {.canBeClosedWithBackGesture = true}, false);
+        BindPage(std::string(BattlePassPageName), {.canBeClosedWithBackGesture = true}, false);
+    }
     for (const PopUpRow& popUp : PopUpTable) {
         BindPopUp(std::string(popUp.name), popUp.mode,
                   {.layer = popUp.layer, .canBeClosedWithBackGesture = false, .loadPriority = 0},

@@ -20,6 +20,7 @@ public:
 
     static constexpr std::string_view LuckyDrawPageName = "s_LuckyDrawPage";
     static constexpr std::string_view LiveOpsPopUpName = "s_LiveOpsPopUp";
+    static constexpr std::string_view BattlePassPageName = "s_BattlePassPage";
 
     // With live operations the table also holds the lucky draw page and the pop-up that lists the events.
     BootstrapProjectScenes(app::Engine& engine, bool withLiveOps)

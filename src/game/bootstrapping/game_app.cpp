@@ -19,6 +19,7 @@
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
+#include "game/presentation/battle_pass/battle_pass_scenes.h"
 #include "game/presentation/boot/boot_scenes.h"
 #include "game/presentation/cloud/cloud_scenes.h"
 #include "game/presentation/consent/consent_scenes.h"
@@ -148,7 +149,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .ads = assets.ads,
                                                    .claimableMissions = &assets.claimableMissions,
                                                    .onboarding = assets.onboarding,
-                                                   .liveOps = &assets.liveOps});
+                                                   .liveOps = &assets.liveOps,
+                                                   .battlePass = &assets.battlePass});
     presentation::consent::RegisterConsentScenes(scenes, *ui_,
                                                  {.termsController = assets.termsOfService,
                                                   .links = Unowned(devices_.links),
@@ -188,6 +190,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::rate_app::RegisterRateAppPopUp(scenes, *ui_, assets.rateApp);
     presentation::live_ops::RegisterLuckyDrawPage(scenes, *ui_, assets.liveOps);
     presentation::live_ops::RegisterLiveOpsPopUp(scenes, *ui_, assets.liveOps);
+    presentation::battle_pass::RegisterBattlePassScenes(scenes, *ui_, assets.battlePass);
     RegisterScenePlaceholders(scenes);
     RegisterTestScenes({.scenes = scenes, .ui = *ui_, .world = *world_, .graphics = *graphics_, .sounds = *sounds_});
 

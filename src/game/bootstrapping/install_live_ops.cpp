@@ -22,8 +22,9 @@ void InstallLiveOps(dependency_injection::BootstrappingContainer& container, con
                                                 dependency_injection::BindingKey(config.id));
     }
     InstallLuckyWheel(container, save);
-    // BATTLE PASS: its installer (install_battle_pass.cpp) is called here, between the wheels and the shops, so
-    // that its schedules are bound in this order; it takes the quest condition factory that the start-up binds.
+    // Between the wheels and the shops, so that the schedules are bound in this order; the pass's quests take the
+    // condition factory that the start-up binds.
+    InstallBattlePass(container, save);
     InstallRandomShops(container, save);
     InstallLuckyDraw(container, save);
 

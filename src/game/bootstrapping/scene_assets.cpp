@@ -71,6 +71,13 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     liveOps.popUpSceneController = settings.popUpSceneController;
     liveOps.presentationProvider = presentations;
     liveOps.flyingIcons = flyingIcons;
+    battlePass.events = liveOps.events;
+    battlePass.flyingIcons = flyingIcons;
+    battlePass.rewardsPopUp = rewardPopUps.rewards;
+    battlePass.presentationProvider = presentations;
+    battlePass.pooledViews = battle.pooledViews;
+    battlePass.onboardingFlows = onboarding.flows;
+    battlePass.signalBus = onboarding.signalBus;
 
     topBar.arriveSound = sounds.Get(presentation::SoundIds::Arrive);
     presentation::battle::WithGameSounds(battle, sounds);
@@ -106,6 +113,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     add(presentation::talents::ReactiveAssetsOf(talents));
     add(presentation::claimable_missions::ReactiveAssetsOf(claimableMissions));
     add(presentation::live_ops::ReactiveAssetsOf(liveOps));
+    add(presentation::battle_pass::ReactiveAssetsOf(battlePass));
     add(presentation::heroes::BindingObservers(heroes));
     add(presentation::onboarding::ReactiveAssetsOf(onboarding));
     all.push_back(notifications.loader);

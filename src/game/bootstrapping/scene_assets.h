@@ -10,6 +10,7 @@
 #include "common/inventory/sequential_rewards_pop_up_controller.h"
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/battle_pass/battle_pass_assets.h"
 #include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/cloud/cloud_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
@@ -78,6 +79,7 @@ public:
     presentation::notifications::NotificationAssets notifications;
     presentation::rate_app::RateAppAssets rateApp;
     presentation::live_ops::LiveOpsAssets liveOps;
+    presentation::battle_pass::BattlePassAssets battlePass;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/cloud/cloud_functions_request_handler.h"
 #include "common/cloud/local_cloud_services.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/notifications/local_notifications_controller.h"
@@ -21,6 +22,7 @@
 #include "engine/app/clock.h"
 #include "engine/files/memory_file_system.h"
 #include "game/bootstrapping/game_content_cloud.h"
+#include "game/domain/live_ops_events/get_active_live_ops_events.h"
 #include "sdk/cloud/local_cloud_fixture.h"
 
 namespace px::game {
@@ -134,6 +136,15 @@ TEST_F(InstallCloudFeaturesTest, TheFeaturesFollowTheSignedInUserAndKeepTheirSet
     EXPECT_FALSE(Settings()->IsNotificationAllowed("events").Value()) << "the opt-out was kept in its file";
     EXPECT_EQ(services.localNotifications->Scheduled().at(101).fireTime, clock.UtcNow() + TimeSpan::FromDays(1));
     EXPECT_THAT(loop.log.errors, ::testing::IsEmpty());
+}
+
+TEST_F(InstallCloudFeaturesTest, TheStandInCloudAnswersTheEventsPollWithNoEventAnnounced) {
+    Start();
+    using namespace live_ops_events::get_active_live_ops_events;
+    cloud_services::CloudFunctionsRequestHandler<RequestData, ResponseData> poll("getActiveLiveOpsEvents",
+                                                                                 services.cloud, "1.0", nullptr);
+    EXPECT_TRUE(Run(poll.Run()).activeEvents.empty());
+    EXPECT_TRUE(Run(poll.Run()).activeEvents.empty()) << "every poll is answered, not only the first";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../domain/battle_pass/battle_pass_test_support.h"
 #include "common/ads/rewarded_ad.h"
 #include "common/ads/rewarded_ad_reactive_asset.h"
 #include "common/inventory/inventory_item_collection.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/lifecycle_recorder.h"
 #include "game/bootstrapping/headless_game.h"
 #include "game/bootstrapping/small_content.h"
+#include "game/domain/battle_pass/battle_pass_controller.h"
 #include "game/domain/daily_login_rewards/daily_login_rewards_controller.h"
 #include "game/domain/energy/energy_config.h"
 #include "game/domain/energy/energy_system.h"
@@ -37,7 +39,8 @@ SerializableInventoryItemCollection Ints(std::string id, int32_t amount) {
 }
 
 // The small game with a board, a shop and a wheel whose windows fill every day, a week of login rewards, energy
-// (3 of 5 for a new player, a point every ten minutes) and the live-operations slots of the scenes.
+// (3 of 5 for a new player, a point every ten minutes), a battle pass whose one quest gathers shards, and the
+// live-operations slots of the scenes.
 class LiveOpsStartUpTest : public ::testing::Test, public px::testing::EngineFixture {
 protected:
     LiveOpsStartUpTest() { EXPECT_TRUE(memory.CreateFolders("/data").Ok()); }
@@ -50,7 +53,7 @@ protected:
         game.reset();
         testing::Assets content = testing::SmallContent();
         live_ops_events::LiveOpsEventLocalConfigs schedules;
-        for (const char* id : {"draw", "market", "wheel"}) {
+        for (const char* id : {"draw", "market", "wheel", "pass"}) {
             schedules.push_back({.id = id,
                                  .startTimeTimestampUTCSeconds = NewYear2026,
                                  .endTimeTimestampUTCSeconds = NewYear2026 + Day,
@@ -75,6 +78,11 @@ protected:
              .costPerSpin = {"hard-currency", 1},
              .rewardedAdId = "TimedAdBoost",
              .freeSpinAmount = 1}}));
+        content.push_back(testing::Asset(battle_pass::BattlePassConfigs{battle_pass::testing_support::SamplePass()}));
+        battle_pass::BattlePassQuestConfig gather =
+            battle_pass::testing_support::Quest("gather", battle_pass::ResetMode::Daily, 5, 120);
+        gather.condition.kind = "collect:shards-bonus";
+        content.push_back(testing::Asset(battle_pass::BattlePassQuestConfigs{gather}));
         daily_login_rewards::DailyLoginRewardsConfig week;
         for (int32_t day = 1; day <= 7; ++day) week.rewards.push_back(Ints("hard-currency", day));
         content.push_back(testing::Asset(week));
@@ -216,6 +224,58 @@ TEST_F(LiveOpsStartUpTest, QuestConditionsCountWhatTheirConfigurationNames) {
 
     EXPECT_THROW(factory->Create(std::make_shared<quests::FulfillableConditionConfig>(), BigDouble()),
                  std::invalid_argument);
+    auto unknown = std::make_shared<battle_pass::BattlePassQuestConditionConfig>();
+    unknown->kind = "tap_target";
+    EXPECT_THROW(factory->Create(unknown, BigDouble()), std::invalid_argument);
+}
+
+TEST_F(LiveOpsStartUpTest, TheBattlePassQuestCountsWhatItsKindNamesAndItsPointsHoldAcrossARestart) {
+    StartUp(true);
+    const auto pass = Get<battle_pass::IBattlePassController>("pass");
+    ASSERT_EQ(pass->Quests().size(), 1u);
+    const auto quest = pass->Quests()[0];
+    EXPECT_EQ(quest->GetFulfillableConditionDescription(), "Tap 5 times");
+    const auto inventory = Get<inventory::IInventoryItemCollection>();
+    inventory->Add<int32_t>("hard-currency", 9);
+    inventory->Add<int32_t>("shards-bonus", 3);
+    EXPECT_EQ(quest->Progress().Value(), BigDouble(3)) << "only the item the kind names";
+    inventory->Add<int32_t>("shards-bonus", 2);
+    ASSERT_EQ(quest->State().Value(), quests::QuestState::Collectible);
+    quest->Collect();
+    EXPECT_EQ(pass->Progress().Value(), 120);
+    EXPECT_EQ(pass->ReachedLevel().Value(), 1);
+    RunFor(2);
+
+    StartUp(true);
+    EXPECT_EQ(Get<battle_pass::IBattlePassController>("pass")->Progress().Value(), 120);
+    EXPECT_EQ(Get<battle_pass::IBattlePassController>("pass")->Quests()[0]->State().Value(),
+              quests::QuestState::Collected);
+}
+
+TEST(QuestConditionKindTest, ReadsTheKindsTheSheetsName) {
+    struct Case {
+        std::string_view kind;
+        bool known;
+        quests::QuestConditionKind read;
+        std::string_view item;
+    };
+    using enum quests::QuestConditionKind;
+    const Case cases[] = {
+        {"collect:shards", true, CollectItem, "shards"},
+        {"spend:hard-currency", true, SpendItem, "hard-currency"},
+        {"watch_ads", true, WatchAds, ""},
+        {"collect:", false, CollectItem, ""},
+        {"spend", false, CollectItem, ""},
+        {"watch_ads:shards", false, CollectItem, ""},
+        {"", false, CollectItem, ""},
+    };
+    for (const Case& test : cases) {
+        const auto read = quests::ReadQuestConditionKind(test.kind);
+        ASSERT_EQ(read.has_value(), test.known) << test.kind;
+        if (!read) continue;
+        EXPECT_EQ(read->kind, test.read) << test.kind;
+        EXPECT_EQ(read->itemId, test.item) << test.kind;
+    }
 }
 
 }  // namespace

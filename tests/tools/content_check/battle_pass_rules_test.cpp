@@ -26,8 +26,10 @@ TEST_F(BattlePassRulesTest, EachBrokenBattlePassRuleIsReportedAtItsRow) {
         {Passes, ",,,700,,shards:60,hero-xp:300,", ",,,700,,shards:60,,", 2, "track 1 has different number of rewards"},
         {Passes, ",,,1000,,soft-currency:10000",
          ",,,1000,hard-currency:1|hard-currency:2|hard-currency:3,soft-currency:10000", 6, "pays 4 items on track 0"},
-        {Quests, "daily_taps,,40,", "daily_taps,,0,", 2, "adds no points"},
-        {Quests, "tap_target,300,Daily", "tap_target,300,BattlePass", 2, "is on no tab"},
+        {Quests, "daily_shards,,60,", "daily_shards,,0,", 2, "adds no points"},
+        {Quests, "collect:shards,100,Daily", "collect:shards,100,BattlePass", 2, "is on no tab"},
+        {Quests, "collect:shards,100,Daily", "tap_target,100,Daily", 2, "counts tap_target, which no condition counts"},
+        {Quests, "spend:shards,20,Daily", "spend:,20,Daily", 3, "counts spend:, which no condition counts"},
     };
     for (const Case& broken : cases) {
         Reset();

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "game/domain/battle_pass/battle_pass_quest.h"
+
 namespace px::quests {
 
 namespace {
@@ -15,7 +17,27 @@ BigDouble AmountOf(const inventory::InventoryItem& item) {
     return BigDouble(1);
 }
 
+constexpr std::string_view CollectPrefix = "collect:";
+constexpr std::string_view SpendPrefix = "spend:";
+constexpr std::string_view WatchAdsKind = "watch_ads";
+
 }  // namespace
+
+std::optional<QuestConditionConfig> ReadQuestConditionKind(std::string_view kind) {
+    QuestConditionConfig config;
+    if (kind == WatchAdsKind) {
+        config.kind = QuestConditionKind::WatchAds;
+    } else if (kind.starts_with(CollectPrefix) && kind.size() > CollectPrefix.size()) {
+        config.kind = QuestConditionKind::CollectItem;
+        config.itemId = kind.substr(CollectPrefix.size());
+    } else if (kind.starts_with(SpendPrefix) && kind.size() > SpendPrefix.size()) {
+        config.kind = QuestConditionKind::SpendItem;
+        config.itemId = kind.substr(SpendPrefix.size());
+    } else {
+        return std::nullopt;
+    }
+    return config;
+}
 
 ItemAmountCondition::ItemAmountCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
                                          std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
@@ -54,6 +76,16 @@ QuestConditionFactory::QuestConditionFactory(
 std::shared_ptr<FulfillableCondition> QuestConditionFactory::Create(
     std::shared_ptr<const IFulfillableConditionConfig> config, const BigDouble& savedProgress) {
     auto quest = std::dynamic_pointer_cast<const QuestConditionConfig>(config);
+    if (const auto* pass = dynamic_cast<const battle_pass::BattlePassQuestConditionConfig*>(config.get())) {
+        auto read = ReadQuestConditionKind(pass->kind);
+        if (!read) {
+            throw std::invalid_argument("No quest condition counts \"" + pass->kind + "\" for \"" + pass->description +
+                                        "\"");
+        }
+        read->description = pass->description;
+        read->requiredAmount = pass->requiredAmount;
+        quest = std::make_shared<const QuestConditionConfig>(std::move(*read));
+    }
     if (!quest) {
         throw std::invalid_argument("No quest condition is made from \"" + (config ? config->Description() : "") +
                                     "\": it is no QuestConditionConfig");

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item_collection.h"
@@ -30,6 +32,10 @@ struct QuestConditionConfig final : IFulfillableConditionConfig {
 
     const std::string& Description() const override { return description; }
 };
+
+// A condition kind as the sheets name it: "collect:" or "spend:" followed by the item id (CollectItem, SpendItem),
+// or "watch_ads" (WatchAds). Nothing for any other text, an empty item id included.
+std::optional<QuestConditionConfig> ReadQuestConditionKind(std::string_view kind);
 
 // Adds up the amounts of one item that the inventory gains (or loses) while the condition is enabled. A unique
 // item counts 1.
@@ -64,8 +70,8 @@ private:
     rx::Observable<int32_t> adsWatchedCount_;
 };
 
-// Makes this game's conditions from their QuestConditionConfig. Throws std::invalid_argument for any other
-// configuration.
+// Makes this game's conditions from their QuestConditionConfig, or from a battle pass quest's condition whose kind
+// ReadQuestConditionKind knows. Throws std::invalid_argument for any other configuration.
 class QuestConditionFactory final : public IFulfillableConditionFactory {
 public:
     QuestConditionFactory(std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,

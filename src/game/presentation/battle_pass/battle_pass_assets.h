@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
+#include "common/dependency_injection/binding_observer.h"
 #include "common/flying_icons/flying_icons_controller.h"
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/inventory/rewards_pop_up_controller.h"
@@ -43,5 +45,11 @@ struct BattlePassAssets {
     std::shared_ptr<onboarding::SignalBusReactiveAsset> signalBus =
         std::make_shared<onboarding::SignalBusReactiveAsset>();
 };
+
+// The slots above that belong to the battle pass (not the shared ones), for the start-up runner.
+inline std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(
+    const BattlePassAssets& assets) {
+    return {assets.battlePass, assets.questResetHandler, assets.page};
+}
 
 }  // namespace px::presentation::battle_pass

@@ -24,6 +24,7 @@
 #include "game/presentation/battle/battle_views.h"
 #include "game/presentation/battle/morvantis_progress_presenter.h"
 #include "game/presentation/battle/world_anchor.h"
+#include "game/presentation/battle_pass/battle_pass_scenes.h"
 #include "game/presentation/camera/game_page_camera_rig.h"
 #include "game/presentation/claimable_missions/claimable_mission_widget.h"
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
@@ -114,6 +115,16 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
         live_ops::BuildLiveOpsButton(
             canvas, *assets.liveOps,
             RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 3 * (110 + theme::Gap) - 80}, {250, 130}));
+    }
+    // The battle pass under the events, once the tutorial is over and while its window is open.
+    if (assets.battlePass) {
+        scene::Node& holder = ui::AddChild(
+            canvas, "BattlePassButtonHolder",
+            RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 4 * (110 + theme::Gap) - 100}, {250, 130}));
+        battle_pass::BuildOpenBattlePassButton(
+            holder, *assets.battlePass,
+            {.enableWhenFlowIsCompletedKey = std::string(px::onboarding::OnboardingFlowIds::HireExtractorFlow),
+             .rect = RectTransform::Stretch()});
     }
 
     // Until the Mothership stands, the way to build it.

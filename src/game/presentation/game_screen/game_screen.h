@@ -6,6 +6,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
+#include "game/presentation/battle_pass/battle_pass_assets.h"
 #include "game/presentation/claimable_missions/claimable_mission_assets.h"
 #include "game/presentation/damage_statistics/damage_statistics_assets.h"
 #include "game/presentation/live_ops/live_ops_assets.h"
@@ -34,6 +35,8 @@ struct GameScreenAssets {
     const onboarding::OnboardingAssets& onboarding;
     // None shows no events button; with it, the button shows while live operations are installed.
     const live_ops::LiveOpsAssets* liveOps = nullptr;
+    // None shows no battle pass button; with it, the button shows under the events while a pass runs.
+    const battle_pass::BattlePassAssets* battlePass = nullptr;
 };
 
 // Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star
