@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ public:
 
 private:
     template <class F>
-    auto Locked(F&& operation) {
+    std::invoke_result_t<F&> Locked(F&& operation) {
         const std::scoped_lock lock(mutex_);
         return operation();
     }
