@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
                                    .links = links,
                                    .haptics = haptics,
                                    .dataFolder = dataFolder->Path(),
-                                   .contentFolder = *content},
+                                   .contentFolder = *content,
+                                   .saveInBackground = true},
                      options);
     } catch (const game::ContentError& error) {
         return game::ReportContentError(error);

@@ -85,6 +85,8 @@ struct LateGame {
         auto late = std::make_unique<LateGame>();
         late->rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(*content), error);
         if (!late->rasterizer) return nullptr;
+        // A real disk is written off the frame, as the game does; the memory stand-in is for one thread only.
+        const bool saveInBackground = files != nullptr;
         late->files = files ? std::move(files) : std::make_shared<files::MemoryFileSystem>();
         const saving::Bytes save = saving::Encode(LateGameSave());
         (void)late->files->CreateFolders(dataFolder);
@@ -105,7 +107,8 @@ struct LateGame {
                                                                    .links = late->links,
                                                                    .haptics = late->haptics,
                                                                    .dataFolder = dataFolder,
-                                                                   .contentFolder = *content},
+                                                                   .contentFolder = *content,
+                                                                   .saveInBackground = saveInBackground},
                                                      game::GameOptions{});
         late->Step({input::Resize{.width = 1016, .height = 2208}});
         // Start-up, the way onto the game screen, and time for the swarm to spread, anomalies to open and every

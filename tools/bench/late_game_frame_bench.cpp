@@ -4,6 +4,7 @@
 // draw list and its hand-over to a device that draws nothing.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -45,7 +46,8 @@ public:
     files::FileResult CreateFolders(std::string_view path) override { return inner_->CreateFolders(path); }
     files::ListResult List(std::string_view path) override { return inner_->List(path); }
 
-    int saves = 0;
+    // Counted on the save's writer thread.
+    std::atomic<int> saves = 0;
 
 private:
     std::shared_ptr<files::FileSystem> inner_;

@@ -110,7 +110,8 @@ private:
                                  .files = std::make_shared<files::PosixFileSystem>(),
                                  .dataFolder = folder.string(),
                                  .content = content.assets,
-                                 .craftingRarities = content.craftingRarities});
+                                 .craftingRarities = content.craftingRarities,
+                                 .saveInBackground = true});
         std::mt19937_64 random(seed);
         std::uniform_real_distribution<double> unit(0, 1);
         const auto frame = [&](std::vector<input::InputEvent> events = {}) {

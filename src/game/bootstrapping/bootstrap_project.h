@@ -54,6 +54,9 @@ public:
         std::shared_ptr<files::FileSystem> files;
         // The folder of the save file and its backup.
         std::string dataFolder = "/data";
+        // Puts the save file on the disk on a worker thread, off the frame; `files` must then allow that. Off, the
+        // frame writes it, and runs do not depend on timing.
+        bool saveInBackground = false;
         // The player's preferences, where the volumes and the haptics switch are kept.
         std::shared_ptr<Preferences> preferences;
         std::shared_ptr<audio::AudioDevice> audio;

@@ -109,6 +109,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             .engine = engine,
             .files = devices_.files,
             .dataFolder = devices_.dataFolder.string(),
+            .saveInBackground = devices_.saveInBackground,
             .preferences = preferences_,
             .audio = Unowned(devices_.audio),
             .haptics = Unowned(devices_.haptics),

@@ -38,6 +38,8 @@ struct Devices {
     device::Haptics& haptics;
     std::filesystem::path dataFolder;
     std::filesystem::path contentFolder;
+    // Writes the save file off the frame (see BootstrapProjectInternal::Settings); `files` must allow that.
+    bool saveInBackground = false;
 };
 
 // The game on one engine: the same whether it runs in a window or in playtest. It builds the frame's graphics,

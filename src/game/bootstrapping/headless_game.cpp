@@ -31,6 +31,7 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
         BootstrapProjectInternal::Settings{.engine = settings_.engine,
                                            .files = settings_.files,
                                            .dataFolder = settings_.dataFolder,
+                                           .saveInBackground = settings_.saveInBackground,
                                            .preferences = preferences,
                                            .audio = std::make_shared<audio::NullAudioDevice>(),
                                            .haptics = std::make_shared<NoHaptics>(),

@@ -34,6 +34,9 @@ public:
         std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
         // Installs the live operations, as --with live-ops does.
         bool withLiveOps = false;
+        // Writes the save file on a worker thread, as the game in a window does; `files` must allow that. Off,
+        // every write ends within its frame and runs do not depend on timing.
+        bool saveInBackground = false;
     };
 
     explicit HeadlessGame(Settings settings);

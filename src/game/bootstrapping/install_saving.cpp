@@ -5,7 +5,7 @@
 #include "common/ads/ads_watched_counter.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/onboarding/onboarding_flow_controller.h"
-#include "common/saving/binary_path_serializer.h"
+#include "common/saving/save_file_writer.h"
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
 #include "core/rx/observable.h"
@@ -96,8 +96,14 @@ void BootstrapProjectInternal::InstallSaving() {
     for (const auto& [id, flow] : *Get<onboarding::OnboardingFlowsById>())
         triggers.push_back(Signals(flow->IsCompleted()));
 
+    std::shared_ptr<saving::ISaveFileWriter> writer;
+    if (settings_.saveInBackground) {
+        writer = std::make_shared<saving::BackgroundSaveFileWriter>(settings_.files);
+    } else {
+        writer = std::make_shared<saving::SynchronousSaveFileWriter>(settings_.files);
+    }
     Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
-        Get<saving::BinaryPathSerializer>(), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,
+        std::move(writer), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,
         Get<time_provider::ITimeProvider>(), MergeAll(std::move(triggers)), GoingAway(settings_.engine)));
 }
 

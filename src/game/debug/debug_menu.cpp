@@ -218,15 +218,19 @@ void DebugMenuSystem::ResetPlayer(bool signOut) {
     if (settings_.preferences) settings_.preferences->DeleteAll();
     if (signOut) Call(settings_.hooks.signOut);
     if (!settings_.engine) {
+        if (saves_) saves_->FlushWrites();
         DeleteGameFiles();
         return;
     }
-    // A write that waits for the end of this frame still runs; the files go after the last frame.
-    quit_ = settings_.engine->OnQuit(
-        [files = settings_.files, folder = settings_.dataFolder, prefs = settings_.preferences] {
-            if (prefs) (void)prefs->Save();
-            if (files) DeleteGameFilesIn(*files, folder);
-        });
+    // A write that waits for the end of this frame still runs; the files go after the last frame, once the writes
+    // handed to the disk are done.
+    quit_ = settings_.engine->OnQuit([files = settings_.files, folder = settings_.dataFolder,
+                                      prefs = settings_.preferences, saves = std::weak_ptr(saves_)] {
+        if (prefs) (void)prefs->Save();
+        // A controller already gone waited for its writes as it went.
+        if (const auto live = saves.lock()) live->FlushWrites();
+        if (files) DeleteGameFilesIn(*files, folder);
+    });
     settings_.engine->Quit();
 }
 

@@ -42,6 +42,8 @@ tasks::Task<> BackupSaveDataController::CopyWhenSaveExists() {
 }
 
 void BackupSaveDataController::Copy() {
+    // The file read is the last one handed over, complete.
+    gameSaveDataController_->FlushWrites();
     const GameSavePaths& paths = gameSaveDataController_->Paths();
     const saving::LoadResult<GameSaveData> check = ReadGameSave(deserializer_, paths.save);
     if (check.status != saving::LoadStatus::Loaded) {

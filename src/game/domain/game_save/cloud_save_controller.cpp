@@ -169,6 +169,7 @@ tasks::Task<> CloudSaveController::OverwriteLocalSaveData(std::shared_ptr<GameSa
 
 bool CloudSaveController::KeepCopyOfLocalSave() const {
     const std::string& save = settings_.saveController->Paths().save;
+    settings_.saveController->FlushWrites();
     files::ReadResult read = settings_.files->Read(save);
     if (read.status == files::FileStatus::NotFound) return true;
     if (read.status == files::FileStatus::Ok) {

@@ -4,18 +4,19 @@
 #include <string>
 #include <utility>
 
+#include "common/saving/record_codec.h"
 #include "core/log/log.h"
 #include "core/tasks/scheduler.h"
 #include "engine/device/app_info.h"
 
 namespace px::game_save {
 
-GameSaveDataController::GameSaveDataController(std::shared_ptr<saving::BinaryPathSerializer> serializer,
-                                               GameSavePaths paths, std::shared_ptr<GameSaveData> gameSaveData,
+GameSaveDataController::GameSaveDataController(std::shared_ptr<saving::ISaveFileWriter> writer, GameSavePaths paths,
+                                               std::shared_ptr<GameSaveData> gameSaveData,
                                                std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
                                                rx::Observable<rx::Unit> saveToDiskImmediate,
                                                rx::Observable<rx::Unit> goingAway)
-    : serializer_(std::move(serializer)),
+    : writer_(std::move(writer)),
       paths_(std::move(paths)),
       gameSaveData_(std::move(gameSaveData)),
       timeProvider_(std::move(timeProvider)),
@@ -25,6 +26,11 @@ GameSaveDataController::GameSaveDataController(std::shared_ptr<saving::BinaryPat
 GameSaveDataController::~GameSaveDataController() {
     delayScope_.Cancel();
     writeScope_.Cancel();
+    // What was handed over reaches the disk before the next start-up reads it; no one listens any more.
+    writer_->Flush();
+    for (const saving::FinishedWrite& done : writer_->TakeFinished()) {
+        if (!done.result.Ok()) log::Error("Could not save {}: {}", done.path, done.result.message);
+    }
 }
 
 void GameSaveDataController::Initialize() {
@@ -48,8 +54,15 @@ void GameSaveDataController::Dispose() {
 
 void GameSaveDataController::SaveNow() {
     Stamp(*gameSaveData_);
+    // The writes already handed over come first, in order; then this one, waited for as no frame may follow.
     // A write waiting for the end of this frame keeps its guard, so the frame still has at most one more.
-    if (Write(*gameSaveData_)) onSaved_.OnNext();
+    FlushWrites();
+    if (Hand(*gameSaveData_)) FlushWrites();
+}
+
+void GameSaveDataController::FlushWrites() {
+    writer_->Flush();
+    ReportFinished();
 }
 
 tasks::Task<> GameSaveDataController::SaveToDisk() {
@@ -71,13 +84,18 @@ tasks::Task<> GameSaveDataController::WriteAtEndOfFrame(std::shared_ptr<GameSave
     co_await tasks::Yield(tasks::FramePoint::EndOfFrame);
     Stamp(*record);
     WriteNow(*record);
+    // The disk is waited for frame by frame, never inside one.
+    while (writer_->IsBusy()) {
+        co_await tasks::Yield(tasks::FramePoint::Update);
+        ReportFinished();
+    }
+    ReportFinished();
 }
 
-bool GameSaveDataController::Write(const GameSaveData& record) {
+bool GameSaveDataController::Hand(const GameSaveData& record) {
     try {
-        const files::FileResult result = serializer_->SerializeTo(record, paths_.save);
-        if (result.Ok()) return true;
-        log::Error("Could not save {}: {}", paths_.save, result.message);
+        writer_->Write(paths_.save, saving::Encode(record));
+        return true;
     } catch (...) {
         log::CurrentException("Could not save " + paths_.save);
     }
@@ -85,11 +103,21 @@ bool GameSaveDataController::Write(const GameSaveData& record) {
 }
 
 void GameSaveDataController::WriteNow(const GameSaveData& record) {
-    const bool written = Write(record);
+    (void)Hand(record);
     // Cleared and re-armed after a failure too, so that one failed write does not end saving for the run.
     isWritePending_ = false;
-    if (written) onSaved_.OnNext();
+    ReportFinished();
     StartDelay();
+}
+
+void GameSaveDataController::ReportFinished() {
+    for (const saving::FinishedWrite& done : writer_->TakeFinished()) {
+        if (done.result.Ok()) {
+            onSaved_.OnNext();
+        } else {
+            log::Error("Could not save {}: {}", done.path, done.result.message);
+        }
+    }
 }
 
 void GameSaveDataController::StartDelay() {

@@ -4,7 +4,7 @@
 
 #include "common/dependency_injection/disposable.h"
 #include "common/initializables/initializable.h"
-#include "common/saving/binary_path_serializer.h"
+#include "common/saving/save_file_writer.h"
 #include "common/time_provider/time_provider.h"
 #include "core/rx/observable.h"
 #include "core/rx/subject.h"
@@ -19,16 +19,19 @@ namespace px::game_save {
 
 // Writes the whole root record into the save file: at the end of the frame in which it initializes, then about
 // once a second, and at the end of any frame in which the trigger stream emits; never more than once a frame.
-// Before each write it stamps the meta record (play time, last save time and version, first session). A write
-// that fails is logged and the next one follows a second later. Needs the runtime's scheduler.
+// Before each write it stamps the meta record (play time, last save time and version, first session) and encodes
+// it on the calling thread, so that the file holds one consistent moment; the writer puts the bytes on the disk,
+// possibly on its own thread. Finished writes are reported here, on the frame: a write that fails is logged and
+// the next one follows a second later. Needs the runtime's scheduler.
 //
 // When the application goes to the background or quits, no end of frame may follow: each event of the
-// going-away stream writes the file at once, so that the last second of play is never lost.
+// going-away stream writes the file at once and waits for the disk, so that the last second of play is never lost.
+// Whatever reads, copies or replaces the save file calls FlushWrites first.
 class GameSaveDataController final : public initializables::IInitializable, public dependency_injection::IDisposable {
 public:
     static constexpr double DiskSaveIntervalSeconds = 1;
 
-    GameSaveDataController(std::shared_ptr<saving::BinaryPathSerializer> serializer, GameSavePaths paths,
+    GameSaveDataController(std::shared_ptr<saving::ISaveFileWriter> writer, GameSavePaths paths,
                            std::shared_ptr<GameSaveData> gameSaveData,
                            std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
                            rx::Observable<rx::Unit> saveToDiskImmediate, rx::Observable<rx::Unit> goingAway = {});
@@ -39,12 +42,14 @@ public:
     void Dispose() override;
 
     // Requests a write of the own root record, or of `record` (whose members the own root then shares). The task
-    // ends when the write is done, or at once when a write is already pending in this frame.
+    // ends when the write is on the disk (or has failed), or at once when a write is already pending in this frame.
     tasks::Task<> SaveToDisk();
     tasks::Task<> SaveToDisk(std::shared_ptr<GameSaveData> record);
     // Stamps and writes the own root record now, inside the call, whether or not a write waits for the end of
-    // this frame.
+    // this frame; returns once it is on the disk.
     void SaveNow();
+    // Waits until every write handed to the writer is on the disk, and reports them.
+    void FlushWrites();
 
     // One event after every completed write.
     rx::Observable<rx::Unit> OnSaved() const { return onSaved_.AsObservable(); }
@@ -57,11 +62,13 @@ private:
     static tasks::Task<> Completed();
     void StartDelay();
     void Stamp(GameSaveData& record);
-    // False, logged, when the file could not be written.
-    bool Write(const GameSaveData& record);
+    // Encodes the record and hands it to the writer; false, logged, when it does not encode.
+    bool Hand(const GameSaveData& record);
     void WriteNow(const GameSaveData& record);
+    // Logs each finished write that failed and emits OnSaved for each that succeeded.
+    void ReportFinished();
 
-    std::shared_ptr<saving::BinaryPathSerializer> serializer_;
+    std::shared_ptr<saving::ISaveFileWriter> writer_;
     GameSavePaths paths_;
     std::shared_ptr<GameSaveData> gameSaveData_;
     std::shared_ptr<const time_provider::ITimeProvider> timeProvider_;

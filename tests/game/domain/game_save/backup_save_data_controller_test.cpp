@@ -50,8 +50,9 @@ protected:
         std::make_shared<time_provider::FakeTimeProvider>(clock);
     std::shared_ptr<files::MemoryFileSystem> memory = std::make_shared<files::MemoryFileSystem>();
     std::shared_ptr<GameSaveData> root = std::make_shared<GameSaveData>();
-    std::shared_ptr<GameSaveDataController> saveController = std::make_shared<GameSaveDataController>(
-        std::make_shared<saving::BinaryPathSerializer>(memory), paths, root, timeProvider, rx::Observable<rx::Unit>());
+    std::shared_ptr<GameSaveDataController> saveController =
+        std::make_shared<GameSaveDataController>(std::make_shared<saving::SynchronousSaveFileWriter>(memory), paths,
+                                                 root, timeProvider, rx::Observable<rx::Unit>());
     BackupSaveDataController backup{saveController, memory, timeProvider};
 };
 
@@ -100,9 +101,10 @@ TEST(BackupSaveDataControllerFaultTest, ACopyFailingAtAnyOperationLeavesAWholeBa
         auto faulty = std::make_shared<files::FaultyFileSystem>(memory);
         auto root = std::make_shared<GameSaveData>();
         root->CreateIfNull(start);
-        auto saveController = std::make_shared<GameSaveDataController>(
-            std::make_shared<saving::BinaryPathSerializer>(std::shared_ptr<files::FileSystem>(&memory, [](auto*) {})),
-            paths, root, timeProvider, rx::Observable<rx::Unit>());
+        auto saveController =
+            std::make_shared<GameSaveDataController>(std::make_shared<saving::SynchronousSaveFileWriter>(
+                                                         std::shared_ptr<files::FileSystem>(&memory, [](auto*) {})),
+                                                     paths, root, timeProvider, rx::Observable<rx::Unit>());
         BackupSaveDataController backup{saveController, faulty, timeProvider};
         const auto frame = [&](const std::function<void()>& beforeEnd = {}) {
             loop.Begin();

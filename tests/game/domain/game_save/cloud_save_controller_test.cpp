@@ -49,7 +49,7 @@ protected:
         phone->root->metaSaveData->totalPlaytimeSeconds = seconds;
         phone->root->metaSaveData->sdkUserId = marker;
         phone->saves = std::make_shared<GameSaveDataController>(
-            std::make_shared<saving::BinaryPathSerializer>(phone->files), GameSavePaths::In("/data"), phone->root,
+            std::make_shared<saving::SynchronousSaveFileWriter>(phone->files), GameSavePaths::In("/data"), phone->root,
             timeProvider, triggers.AsObservable(), goingAway.AsObservable());
         phone->saves->Initialize();
         phone->saves->SaveNow();

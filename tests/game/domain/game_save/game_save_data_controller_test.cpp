@@ -1,5 +1,7 @@
 #include "game/domain/game_save/game_save_data_controller.h"
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "core/tasks/frame_loop.h"
@@ -28,7 +30,7 @@ protected:
     }
 
     std::unique_ptr<GameSaveDataController> MakeController() {
-        auto made = std::make_unique<GameSaveDataController>(serializer, GameSavePaths::In("/data"), root, timeProvider,
+        auto made = std::make_unique<GameSaveDataController>(writer, GameSavePaths::In("/data"), root, timeProvider,
                                                              Triggers(), goingAway.AsObservable());
         subscriptions += made->OnSaved().Subscribe([this](const rx::Unit&) { writeFrames.push_back(frame); });
         return made;
@@ -59,7 +61,7 @@ protected:
         std::make_shared<time_provider::FakeTimeProvider>(clock);
     files::MemoryFileSystem memory;
     std::shared_ptr<files::FaultyFileSystem> faulty = std::make_shared<files::FaultyFileSystem>(memory);
-    std::shared_ptr<saving::BinaryPathSerializer> serializer = std::make_shared<saving::BinaryPathSerializer>(faulty);
+    std::shared_ptr<saving::ISaveFileWriter> writer = std::make_shared<saving::SynchronousSaveFileWriter>(faulty);
     std::shared_ptr<GameSaveData> root = std::make_shared<GameSaveData>();
     rx::Subject<> triggers;
     rx::Subject<> goingAway;
@@ -159,6 +161,34 @@ TEST_F(GameSaveDataControllerTest, AFailedWriteIsLoggedAndSavingGoesOn) {
     Frames(61);
     EXPECT_EQ(writeFrames.size(), 1u);
     EXPECT_TRUE(memory.Exists("/data/data.save"));
+}
+
+// Off the frame: the frame hands the bytes over, and a later frame reports the outcome on the frame's thread; going
+// away still waits for the disk.
+TEST_F(GameSaveDataControllerTest, ABackgroundWriteIsReportedOnALaterFrame) {
+    writer = std::make_shared<saving::BackgroundSaveFileWriter>(faulty);
+    const auto controller = MakeController();
+    std::vector<std::thread::id> reportedOn;
+    subscriptions +=
+        controller->OnSaved().Subscribe([&](const rx::Unit&) { reportedOn.push_back(std::this_thread::get_id()); });
+    Frame([&] { controller->Initialize(); });
+    writer->Flush();
+    Frame();
+    ASSERT_EQ(reportedOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(Saved().metaSaveData->sdkUserId, root->metaSaveData->sdkUserId);
+
+    faulty->FailOperation(1, true);
+    Frame([&] { triggers.OnNext(); });
+    writer->Flush();
+    Frame();
+    EXPECT_EQ(reportedOn.size(), 1u);
+    EXPECT_EQ(loop.log.errors.size(), 1u);
+
+    faulty->StopFailing();
+    root->levelSaveData->level = 9;
+    goingAway.OnNext();
+    EXPECT_EQ(reportedOn.size(), 2u);
+    EXPECT_EQ(Saved().levelSaveData->level, 9);
 }
 
 TEST_F(GameSaveDataControllerTest, AfterDisposeOnlyTheWriteAlreadyWaitingIsMade) {
