@@ -9,6 +9,7 @@
 #include "content_facts.h"
 #include "content_rules.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
+#include "game/presentation/space_exploration/space_exploration_page_scene.h"
 
 namespace px::content_check {
 
@@ -209,6 +210,12 @@ void ExplorationMissionsFormOneChain(const Content& content, Violations& violati
 
     for (const auto& mission : missions) {
         const int row = ExplorationRow(records, mission.positionIndex);
+        // The star map has a marker for each mission up to its size; a mission beyond it would never be shown.
+        if (mission.positionIndex > presentation::explore::MissionMarkerCount) {
+            violations.Add(File, row,
+                           fmt::format("mission {} has no marker: the star map shows {} missions",
+                                       mission.positionIndex, presentation::explore::MissionMarkerCount));
+        }
         if (!(mission.missionDuration >= BigDouble::Zero())) {
             violations.Add(File, row, fmt::format("mission {} has a negative duration", mission.positionIndex));
         }

@@ -31,6 +31,7 @@ TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
          "asks about RocketHubBuilding before any mission has it built"},
         {Exploration, "\n2,The near moon", "\n30,The near moon", 4, "follows a gap"},
         {Exploration, "300,10,equipment-crafting-item-3:1", "300,10,hero-xp:1", 2, "crafting items only"},
+        {Exploration, "24,The far shore,", "25,The far shore,", 25, "has no marker"},
         {Rocket, "2,Courier,1.5,", "2,Courier,0,", 3, "no exploration speed above 0"},
         {Rocket, "2,Courier,1.5,100,", "2,Courier,1.5,0,", 3, "can never be reached"},
         {Upgrades, ",,,1,20,500,SpaceExplorationMissionRocketSpeed,", ",,,1,20,500,GameSpeed,", 3,

@@ -45,8 +45,8 @@ public:
     virtual std::span<const inventory::InventoryItem> UnlockCost() const = 0;
     virtual std::span<const LevelUpgradePtr> Upgrades() const = 0;
     virtual const rx::ReadOnlyProperty<int32_t>& PrestigeLevel() const = 0;
-    // Evaluated at most once a frame, at the update after a change of tier, prestige level or an upgrade's level;
-    // false until the first evaluation. A change of the held shards alone does not re-evaluate it.
+    // Evaluated at most once a frame, at the update after a change of tier, prestige level, an upgrade's level or
+    // the held shards; false until the first evaluation.
     virtual const rx::ReadOnlyProperty<bool>& CanPrestige() const = 0;
     // Empty at the top tier.
     virtual const rx::ReadOnlyProperty<ItemList>& TierUpCost() const = 0;

@@ -22,7 +22,10 @@ namespace px::presentation::battle {
 struct BattlePoolSizes {
     int floatingTexts = 14;
     int anomalyMarkers = 100;
-    int explosions = 12;
+    // Rockets, their second blasts and the reactor's pulses keep only a few alight, but anomalies fusing in a
+    // late game, each fuse copying the next anomaly it blasts, set off hundreds within one effect's life
+    // (615 at once from the day-30 save).
+    int explosions = 768;
     // Per ship collection; the extractors' pebbles and their splits get their own.
     int projectilesPerShip = 24;
     int pebbles = 320;

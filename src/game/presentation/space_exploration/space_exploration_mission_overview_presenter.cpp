@@ -70,8 +70,16 @@ void SpaceExplorationMissionOverviewPresenter::UpdateView(const ChainPtr& chain)
     UpdateLoot(*chain);
 
     const MissionPtr mission = chain->ActiveMission().Value();
+    ship_detail::SetActive(settings_.missionLeftObjects, mission != nullptr);
+    ship_detail::SetActive(settings_.allLandedObjects, mission == nullptr);
     if (!mission) {
         log::Warning("Active Mission == null! This should only happen if all missions are completed!");
+        // The chain is over: the panel keeps to the last mission, also when the page opens on a finished chain.
+        const auto& missions = chain->Missions();
+        if (missions.empty()) return;
+        const MissionPtr& last = missions.back();
+        if (ui_kit::TextView* name = settings_.missionNameText.Get()) name->Set(last->Config().displayName);
+        if (SpaceExplorationMissionLogPresenter* log = settings_.logPresenter.Get()) log->Model().Set(last);
         return;
     }
     if (ui_kit::TextView* name = settings_.missionNameText.Get()) name->Set(mission->Config().displayName);

@@ -22,7 +22,8 @@ namespace px::presentation::explore {
 
 // The missions tab: the start button before the first flight; then the markers of every mission, the name and
 // time left of the one in flight with its log, and the two claims, the earned crafting items (one icon per kind)
-// and the earned hero xp, which flies to its counter.
+// and the earned hero xp, which flies to its counter. Once the last mission has landed, the name and the log keep
+// to that last mission and the time left gives way to a note that the chain is done.
 class SpaceExplorationMissionOverviewPresenter final : public views::ReactiveAssetReferenceComponent<ChainPtr> {
 public:
     struct Settings {
@@ -35,6 +36,9 @@ public:
         std::vector<scene::Ref<SpaceExplorationMissionIndicatorPresenter>> missionIndicators;
         scene::Ref<ui_kit::TextView> missionNameText;
         scene::Ref<ui_kit::TimeSpanView> missionTimeToCompleteText;
+        // Shown while a mission is left to fly, and once every mission has landed.
+        std::vector<scene::Ref<scene::Node>> missionLeftObjects;
+        std::vector<scene::Ref<scene::Node>> allLandedObjects;
         scene::Ref<ui::Button> lootButton;
         ship_detail::Palette lootButtonColorPalette;
         scene::Ref<ui_kit::ActiveHandler> lootButtonNotificationDot;

@@ -56,20 +56,14 @@ constexpr float RocketArtSide = 440;
 // How a price reads on a button: the item's sprite, then the amount.
 constexpr std::string_view CostFormat = "{sprite}\u00A0{amount}";
 
-// The markers along the star map's winding lane, as shares of the map from its lower left, first mission first;
-// the lane drawn in the map's art passes through them.
-constexpr std::array<Vec2, MissionMarkerCount> MarkerPlaces{{{0.16f, 0.10f},
-                                                             {0.40f, 0.16f},
-                                                             {0.66f, 0.12f},
-                                                             {0.86f, 0.26f},
-                                                             {0.64f, 0.38f},
-                                                             {0.38f, 0.34f},
-                                                             {0.16f, 0.48f},
-                                                             {0.36f, 0.62f},
-                                                             {0.62f, 0.56f},
-                                                             {0.84f, 0.70f},
-                                                             {0.60f, 0.84f},
-                                                             {0.32f, 0.88f}}};
+// The markers along the star map's winding lane, as shares of the map from its lower left, first mission first:
+// four rows of six that wind up the map, each row weaving a little up and down. The lane drawn in the map's art
+// passes through them.
+constexpr std::array<Vec2, MissionMarkerCount> MarkerPlaces{
+    {{0.110f, 0.150f}, {0.266f, 0.090f}, {0.422f, 0.150f}, {0.578f, 0.090f}, {0.734f, 0.150f}, {0.890f, 0.090f},
+     {0.890f, 0.410f}, {0.734f, 0.350f}, {0.578f, 0.410f}, {0.422f, 0.350f}, {0.266f, 0.410f}, {0.110f, 0.350f},
+     {0.110f, 0.650f}, {0.266f, 0.590f}, {0.422f, 0.650f}, {0.578f, 0.590f}, {0.734f, 0.650f}, {0.890f, 0.590f},
+     {0.890f, 0.910f}, {0.734f, 0.850f}, {0.578f, 0.910f}, {0.422f, 0.850f}, {0.266f, 0.910f}, {0.110f, 0.850f}}};
 
 ui::Label& Caption(scene::Node& parent, std::string name, std::string text, RectTransform::Settings rect) {
     return kit::Text(parent, {.name = std::move(name),
@@ -170,6 +164,13 @@ MissionsTabParts MissionsTab(scene::Node& parent, const SpaceExplorationAssets& 
                                              .rect = RightBox(0, 6, 300, 64)});
     auto& timeView = timeLeft.GetNode().Add<ui_kit::TimeSpanView>(
         {.text = {.label = scene::Ref(timeLeft), .format = "<sprite name=icon-clock> {0}"}, .autoTickDown = true});
+    // In the timer's place once the last mission has landed.
+    ui::Label& allLanded = kit::Text(active, {.name = "AllLanded",
+                                              .text = "All charted",
+                                              .type = theme::Value,
+                                              .color = theme::Stars,
+                                              .horizontal = text::HorizontalAlign::Right,
+                                              .rect = RightBox(0, 6, 300, 64)});
 
     scene::Node& log = ui::AddChild(active, "MissionLog", Row(96, 270));
     log.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card, .raycastTarget = false});
@@ -257,6 +258,8 @@ MissionsTabParts MissionsTab(scene::Node& parent, const SpaceExplorationAssets& 
         .missionIndicators = std::move(markers),
         .missionNameText = scene::Ref(ViewOn(name)),
         .missionTimeToCompleteText = scene::Ref(timeView),
+        .missionLeftObjects = {scene::Ref(timeLeft.GetNode())},
+        .allLandedObjects = {scene::Ref(allLanded.GetNode())},
         .lootButton = scene::Ref(loot.button),
         .lootButtonColorPalette = {.look = scene::Ref(loot.look), .active = kit::ButtonStyle::Claim},
         .lootButtonNotificationDot = scene::Ref(lootDot),

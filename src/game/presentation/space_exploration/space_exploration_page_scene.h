@@ -12,7 +12,7 @@
 namespace px::presentation::explore {
 
 // The markers the star map holds: one for each mission of the chain, at most.
-inline constexpr int MissionMarkerCount = 12;
+inline constexpr int MissionMarkerCount = 24;
 inline constexpr int LootImageCount = 16;
 
 struct SpaceExplorationPageParts {

@@ -82,6 +82,7 @@ SpaceExplorationSample::SpaceExplorationSample(const app::Clock& clock, State st
     addStat(std::string("CraftingItemRarityWeight-Epic"), int32_t{9});
     addStat(std::string("CraftingItemRarityWeight-Legendary"), int32_t{1});
 
+    const bool charted = state == State::Charted;
     const bool underWay = state == State::UnderWay;
     inventory->Add(inventory::StackableInventoryItem<BigDouble>("soft-currency", BigDouble(underWay ? 1200.0 : 0.0)),
                    "");
@@ -151,7 +152,12 @@ SpaceExplorationSample::SpaceExplorationSample(const app::Clock& clock, State st
             .completionRewards = Crafting({{"equipment-crafting-item-" + std::to_string(position), 1}}),
             .heroXpReward = 10 * position});
         SpaceExplorationMissionController::SavedState saved;
-        if (underWay && position == 1) {
+        if (charted) {
+            saved = {.isInProgress = false,
+                     .completionTimestampUtc = at(-600.0 * (6 - position)),
+                     .startTimestampUtc = at(-600.0 * (6 - position) - 120.0 * position),
+                     .isCompleted = true};
+        } else if (underWay && position == 1) {
             saved = {.isInProgress = false,
                      .completionTimestampUtc = at(-60),
                      .startTimestampUtc = at(-180),
@@ -172,8 +178,11 @@ SpaceExplorationSample::SpaceExplorationSample(const app::Clock& clock, State st
     }
     chain = std::make_shared<SpaceExplorationMissionCollectionController>(
         byPosition, inventory,
-        SpaceExplorationMissionCollectionController::SavedState{
-            .activeMissionIndex = underWay ? 2 : 0, .isFeatureStarted = underWay, .claimableHeroXp = underWay ? 10 : 0},
+        SpaceExplorationMissionCollectionController::SavedState{.activeMissionIndex = charted    ? -1
+                                                                                      : underWay ? 2
+                                                                                                 : 0,
+                                                                .isFeatureStarted = underWay || charted,
+                                                                .claimableHeroXp = underWay ? 10 : 0},
         claimable, std::make_shared<KeptCraftingItems>());
     chain->Initialize();
 

@@ -17,10 +17,11 @@ namespace px::presentation::explore {
 // A small exploration of its own for the test scenes and the page's tests: five missions of a few minutes, a
 // rocket of three tiers, the three upgrade tracks and the stats they move, an inventory and the item looks, all
 // filled into `assets`. Fresh, nothing has flown; under way, the first mission has landed with its loot and hero xp
-// waiting and the second is in flight. Needs the runtime's scheduler while it lives.
+// waiting and the second is in flight; charted, every mission has landed and the chain is over. Needs the runtime's
+// scheduler while it lives.
 class SpaceExplorationSample {
 public:
-    enum class State { Fresh, UnderWay };
+    enum class State { Fresh, UnderWay, Charted };
 
     // Fills the slots of `slots` (fresh ones by default).
     SpaceExplorationSample(const app::Clock& clock, State state, SpaceExplorationAssets slots = {});

@@ -124,6 +124,7 @@ const std::vector<Vec2> MapLane = {{-360, -620}, {300, -380}, {-280, 0}, {320, 3
 void RegisterSpaceExplorationTestScenes(const TestSceneContext& context) {
     RegisterPage(context, ExploreTestSceneName, State::UnderWay);
     RegisterPage(context, ExploreFreshTestSceneName, State::Fresh);
+    RegisterPage(context, ExploreChartedTestSceneName, State::Charted);
 
     ui::UiSystem& ui = context.ui;
     context.scenes.Register(std::string(SkipMissionTimerTestSceneName), [&ui](scene::Scene& scene) {

@@ -166,7 +166,7 @@ TEST_F(BuildingTest, PrestigePaysTheNextRowAndResetsTheTier) {
     EXPECT_FALSE(top->CanPrestige().Value());
 }
 
-TEST_F(BuildingTest, CanPrestigeIsSampledAtTheUpdateAndIgnoresShardsAlone) {
+TEST_F(BuildingTest, CanPrestigeIsSampledAtTheUpdateAndFollowsTheShards) {
     auto upgrade = std::make_shared<FakeUpgrade>(1);
     Earn(1e6);
     auto ship = Ship(3, 1, {upgrade});
@@ -178,14 +178,21 @@ TEST_F(BuildingTest, CanPrestigeIsSampledAtTheUpdateAndIgnoresShardsAlone) {
     NextFrame();
     EXPECT_TRUE(ship->CanPrestige().Value());
 
+    // A maxed ship without the shards turns on when they arrive, and off when they are spent elsewhere.
     auto poor = Ship(3, 2);
     inventory_->TryRemove("shards", Shards(*inventory_));
     NextFrame();
     EXPECT_FALSE(poor->CanPrestige().Value());
-    Earn(1e6);
+    Earn(99999);
+    NextFrame();
+    EXPECT_FALSE(poor->CanPrestige().Value());  // one shard short of 1000 x 100
+    Earn(1);
+    EXPECT_FALSE(poor->CanPrestige().Value());  // not before the next update
+    NextFrame();
+    EXPECT_TRUE(poor->CanPrestige().Value());
+    inventory_->TryRemove("shards", BigDouble(1));
     NextFrame();
     EXPECT_FALSE(poor->CanPrestige().Value());
-    EXPECT_EQ(poor->TryPrestige(), PrestigeResult::Success);
 }
 
 TEST_F(BuildingTest, SecondPrestigeInOneFrameStillNeedsTheTopTier) {

@@ -113,6 +113,33 @@ TEST_F(ExplorePageTest, AFreshExplorationOffersOnlyTheStartAndAMarkerPerMission)
     EXPECT_FALSE(IsSeen("Landed"));
 }
 
+// Once the chain is over, the panel keeps to its last mission, landed, and says so in the timer's place.
+void ExpectTheChainDone(ExplorePageTest& test) {
+    EXPECT_EQ(test.Seen("MissionName").text, "Ice ring");
+    EXPECT_TRUE(test.IsSeen("AllLanded"));
+    EXPECT_FALSE(test.IsSeen("MissionTime"));
+    EXPECT_TRUE(test.IsSeen("Landed"));
+    EXPECT_FALSE(test.IsSeen("FlyingNote"));
+}
+
+TEST_F(ExplorePageTest, APageOpenedOnAFinishedChainShowsItsLastMission) {
+    Open(State::Charted);
+    ExpectTheChainDone(*this);
+}
+
+TEST_F(ExplorePageTest, TheLastLandingLeavesTheLastMissionShown) {
+    Open(State::UnderWay);
+    EXPECT_TRUE(IsSeen("MissionTime"));
+    EXPECT_FALSE(IsSeen("AllLanded"));
+    // Each landing starts the next mission, the longest of which flies ten minutes.
+    for (size_t i = 1; i < sample->missions.size(); ++i) {
+        clock->Advance(TimeSpan::FromMinutes(11));
+        Wait(0.1);
+    }
+    ASSERT_EQ(sample->chain->ActiveMission().Value(), nullptr);
+    ExpectTheChainDone(*this);
+}
+
 TEST_F(ExplorePageTest, ClaimsMoveTheLootAndHeroXpAndClearTheirDots) {
     Open(State::UnderWay);
     EXPECT_EQ(Seen("MissionName").text, "The near moon");
