@@ -22,10 +22,11 @@ namespace px::presentation::battle {
 struct BattlePoolSizes {
     int floatingTexts = 14;
     int anomalyMarkers = 100;
-    // Rockets, their second blasts and the reactor's pulses keep only a few alight, but anomalies fusing in a
-    // late game, each fuse copying the next anomaly it blasts, set off hundreds within one effect's life
-    // (615 at once from the day-30 save).
-    int explosions = 768;
+    // Rockets, their second blasts and the reactor's pulses keep only a few alight (6 at once in the late game,
+    // 41 from the day-3 save). Anomalies fusing in a month-old game, each fuse copying the next anomaly it blasts,
+    // can set off hundreds within one effect's life (615 from the day-30 save); beyond the pool a blast shows no
+    // effect, which in such a storm nobody misses.
+    int explosions = 96;
     // Per ship collection; the extractors' pebbles and their splits get their own.
     int projectilesPerShip = 24;
     int pebbles = 320;
