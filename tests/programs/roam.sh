@@ -3,7 +3,10 @@
 # once with the optional features, as lives joined by restarts (four unless told). A run fails on a failed command (a screen
 # that cannot be left, the game quitting), a logged error, a crash or a leak (the sanitizers end it non-zero).
 #
-#   roam.sh PLAYTEST [ACTIONS_PER_RUN] [SEED] [JOBS] [LIVES]
+#   roam.sh PLAYTEST [ACTIONS_PER_RUN] [SEED] [JOBS] [LIVES] [NAMES]
+#
+# NAMES, an extended regular expression, keeps only the runs whose names it matches (fresh,
+# hour-1-with-live-ops-cloud ...).
 #
 # Each failure leaves its script and its output in a folder named on standard output, to replay with the same seed.
 set -uo pipefail
@@ -12,6 +15,7 @@ actions=${2:-200}
 seed=${3:-1}
 jobs=${4:-1}
 lives=${5:-4}
+names=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/morvantis-roam-XXXXXX")
 per_life=$(((actions + lives - 1) / lives))
@@ -59,11 +63,14 @@ done
 
 failures=0
 running=0
+started=0
 for run in "${runs[@]}"; do
     IFS='|' read -r name save with <<<"$run"
+    [[ -n $names && ! $name =~ $names ]] && continue
     flags=()
     [[ -n $with ]] && flags=(--with "$with")
     play_one "$name" "$save" "${flags[@]}" &
+    started=$((started + 1))
     running=$((running + 1))
     if ((running >= jobs)); then
         wait -n || failures=$((failures + 1))
@@ -74,6 +81,6 @@ while ((running > 0)); do
     wait -n || failures=$((failures + 1))
     running=$((running - 1))
 done
-printf '%d runs of %d actions, %d failed\n' "${#runs[@]}" "$((per_life * lives))" "$failures"
+printf '%d runs of %d actions, %d failed\n' "$started" "$((per_life * lives))" "$failures"
 ((failures == 0)) && rm -rf "$work"
 exit $((failures > 0))
