@@ -38,6 +38,10 @@ tasks::Task<> Combine(std::vector<OnboardingStep> steps, tasks::CancellationToke
     }
 }
 
+tasks::Task<> Combine(std::vector<std::function<tasks::Task<>()>> steps) {
+    for (const auto& step : steps) co_await step();
+}
+
 tasks::Task<> WaitForFlow(std::shared_ptr<const IOnboardingFlowController> flow, tasks::CancellationToken token) {
     co_await WaitFor<bool>(flow->IsCompleted().AsObservable(), &IsTrue, token);
 }

@@ -23,6 +23,8 @@ tasks::Task<> Do(std::function<void()> action);
 // included, so a cancelled token stops the sequence at the next boundary even when a step ignored it; no steps
 // complete at once, whatever the token.
 tasks::Task<> Combine(std::vector<OnboardingStep> steps, tasks::CancellationToken token);
+// The steps one after another, each awaited; nothing is checked between them.
+tasks::Task<> Combine(std::vector<std::function<tasks::Task<>()>> steps);
 
 // The first value of the stream that passes the predicate (every value when there is none). A stream that
 // delivers its current value on subscription, as a property's does, may complete the wait inside the call.

@@ -59,21 +59,22 @@ void BootstrapShop::Install() {
     const rx::Observable<rx::Unit> resumes = Resumes(engine_);
     std::vector<ShopOfferPtr> offers;
 
-    // The contents of a special offer: its big-number stacks, then its int stacks.
+    // The contents of a special offer: its big-number stacks, then its int stacks, each bound under the offer id
+    // and its place. The starter pack tags what it grants with its id, a sequential offer with the binding key.
+    enum class Tag { OfferId, BindingKey };
     const auto specialRewards = [&](const inventory::SerializableInventoryItemCollection& items, const std::string& id,
-                                    std::string_view floatError) {
+                                    Tag tag, std::string_view floatError) {
         if (!items.FloatItems().empty()) throw std::logic_error(Text(floatError));
         Rewards rewards;
-        for (const auto& stack : items.BigNumberItems()) {
-            rewards.push_back(Bind<CurrencyPurchaseReward<BigDouble>>(
-                std::make_shared<CurrencyPurchaseReward<BigDouble>>(inventory, stack.Id(), stack.Amount(), id),
-                BindingKey(id + std::to_string(rewards.size()))));
-        }
-        for (const auto& stack : items.IntItems()) {
-            rewards.push_back(Bind<CurrencyPurchaseReward<int32_t>>(
-                std::make_shared<CurrencyPurchaseReward<int32_t>>(inventory, stack.Id(), stack.Amount(), id),
-                BindingKey(id + std::to_string(rewards.size()))));
-        }
+        const auto add = [&]<typename T>(const inventory::StackableInventoryItem<T>& stack) {
+            const std::string key = id + std::to_string(rewards.size());
+            rewards.push_back(Bind<CurrencyPurchaseReward<T>>(
+                std::make_shared<CurrencyPurchaseReward<T>>(inventory, stack.Id(), stack.Amount(),
+                                                            tag == Tag::OfferId ? id : key),
+                BindingKey(key)));
+        };
+        for (const auto& stack : items.BigNumberItems()) add(stack);
+        for (const auto& stack : items.IntItems()) add(stack);
         return rewards;
     };
 
@@ -88,11 +89,11 @@ void BootstrapShop::Install() {
         std::make_shared<LimitedTimePurchaseOptionRequirement>(timeProvider, starterPackEnd, resumes),
         BindingKey(starterPackId));
     offers.push_back(Bind<ShopOfferController>(
-        std::make_shared<ShopOfferController>(starterPackId, config->starterPackOffer.title,
-                                              Text(ShopIds::OfferCategories::SpecialOffersCategoryId), 1,
-                                              specialRewards(config->starterPackOffer.rewards, starterPackId,
-                                                             "Starter pack float rewards not implemented"),
-                                              std::vector<std::shared_ptr<IPurchaseOption>>{}),
+        std::make_shared<ShopOfferController>(
+            starterPackId, config->starterPackOffer.title, Text(ShopIds::OfferCategories::SpecialOffersCategoryId), 1,
+            specialRewards(config->starterPackOffer.rewards, starterPackId, Tag::OfferId,
+                           "Starter pack float rewards not implemented"),
+            std::vector<std::shared_ptr<IPurchaseOption>>{}),
         BindingKey(starterPackId)));
 
     int32_t sequentialIndex = 2;
@@ -100,7 +101,8 @@ void BootstrapShop::Install() {
         offers.push_back(Bind<ShopOfferController>(
             std::make_shared<ShopOfferController>(
                 offer.id, offer.title, Text(ShopIds::OfferCategories::SpecialOffersCategoryId), sequentialIndex++,
-                specialRewards(offer.rewards, offer.id, "Sequential offer float rewards not implemented"),
+                specialRewards(offer.rewards, offer.id, Tag::BindingKey,
+                               "Sequential offer float rewards not implemented"),
                 std::vector<std::shared_ptr<IPurchaseOption>>{}),
             BindingKey(offer.id)));
     }

@@ -100,6 +100,19 @@ TEST_F(OnboardingHelpersTest, CombineChecksTheTokenBeforeEveryStep) {
     loop.Frame();
     EXPECT_TRUE(Cancelled(sequence));
     EXPECT_THAT(order, ElementsAre(1));
+
+    // The form without a token awaits each step before the next.
+    Probe slow;
+    const auto record = [&order](int index) {
+        return [&order, index] { return Do([&order, index] { order.push_back(index); }); };
+    };
+    const tasks::Task<> plain =
+        Combine({record(3), [&slow] { return Probe::WaitForGateOrToken(slow.gate->GetTask(), {}); }, record(4)});
+    EXPECT_THAT(order, ElementsAre(1, 3));
+    slow.Open();
+    loop.Frame();
+    EXPECT_TRUE(plain.IsDone());
+    EXPECT_THAT(order, ElementsAre(1, 3, 4));
 }
 
 TEST_F(OnboardingHelpersTest, WaitForAnyEndsWithTheFirstAndCancelsTheRest) {

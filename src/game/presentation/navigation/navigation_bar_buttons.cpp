@@ -3,7 +3,6 @@
 #include "common/big_numbers/big_double.h"
 #include "core/rx/frame_streams.h"
 #include "core/rx/subject.h"
-#include "game/domain/ids/item_ids.h"
 
 namespace px::presentation::navigation {
 
@@ -23,29 +22,25 @@ bool WasEverOwned(const game_save::GameSaveData* saveData, std::string_view id) 
 }
 
 bool CurrencyNavigationBarButton::Evaluate(bool holdsSome) const {
-    return holdsSome || WasEverOwned(SaveDataOf(currency_.sources), currency_.itemId);
+    return holdsSome || WasEverOwned(SaveDataOf(sources_), itemId_);
 }
 
 bool CurrencyNavigationBarButton::OnModelChangedInternal() {
     const std::shared_ptr<inventory::IInventoryItemCollection> inventory =
-        currency_.sources.inventory ? currency_.sources.inventory.Value() : nullptr;
+        sources_.inventory ? sources_.inventory.Value() : nullptr;
     if (!inventory) return Evaluate(false);
     // The amount delivers its current value inside Subscribe, which settles the state before the caller reads it.
-    if (currency_.amount == Amount::Int) {
-        ModelSubscriptions() +=
-            inventory->GetStackableItemAmount<int32_t>(currency_.itemId).Subscribe([this](int32_t amount) {
-                SetIsUnlocked(Evaluate(amount > 0));
-            });
+    if (amount_ == Amount::Int) {
+        ModelSubscriptions() += inventory->GetStackableItemAmount<int32_t>(itemId_).Subscribe(
+            [this](int32_t amount) { SetIsUnlocked(Evaluate(amount > 0)); });
     } else {
-        ModelSubscriptions() +=
-            inventory->GetStackableItemAmount<BigDouble>(currency_.itemId).Subscribe([this](const BigDouble& amount) {
-                SetIsUnlocked(Evaluate(amount > BigDouble(0)));
-            });
+        ModelSubscriptions() += inventory->GetStackableItemAmount<BigDouble>(itemId_).Subscribe(
+            [this](const BigDouble& amount) { SetIsUnlocked(Evaluate(amount > BigDouble(0))); });
     }
     return IsUnlocked().Value();
 }
 
-bool EquipmentNavigationBarButton::GetIsCompleted() const {
+bool EquipmentPageNavigationBarButton::GetIsCompleted() const {
     bool completed = false;
     if (equipment_.allMissions) {
         if (const auto missions = equipment_.allMissions.Value()) {
@@ -62,7 +57,7 @@ bool EquipmentNavigationBarButton::GetIsCompleted() const {
     return completed;
 }
 
-bool EquipmentNavigationBarButton::OnModelChangedInternal() {
+bool EquipmentPageNavigationBarButton::OnModelChangedInternal() {
     auto changes = std::make_shared<rx::Subject<>>();
     const auto signal = [changes](const auto&) { changes->OnNext(); };
     if (equipment_.allMissions) {

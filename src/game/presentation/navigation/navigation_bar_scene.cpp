@@ -9,7 +9,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/domain/ids/item_ids.h"
 #include "game/kit/alert_dot.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -67,17 +66,14 @@ ButtonParts BarButton(scene::Node& bar, int index, std::string_view name, std::s
             .node = node};
 }
 
+template <typename TButton>
 scene::Node& AddCurrencyButton(scene::Node& bar, int index, std::string_view name, std::string_view icon,
                                std::string_view label,
                                const std::shared_ptr<scene_management::SceneLoaderReactiveAsset>& loader,
-                               const NavigationAssets& assets, std::string lockedText, std::string_view itemId,
-                               CurrencyNavigationBarButton::Amount amount) {
+                               const NavigationAssets& assets, std::string lockedText) {
     ButtonParts parts = BarButton(bar, index, name, icon, label, loader, assets, std::move(lockedText));
-    parts.node.Add<CurrencyNavigationBarButton>(
-        CurrencyNavigationBarButton::Settings{.button = std::move(parts.settings),
-                                              .sources = {.inventory = assets.inventory, .saveData = assets.saveData},
-                                              .itemId = std::string(itemId),
-                                              .amount = amount});
+    parts.node.Add<TButton>(typename TButton::Settings{
+        .button = std::move(parts.settings), .sources = {.inventory = assets.inventory, .saveData = assets.saveData}});
     return parts.node;
 }
 
@@ -94,8 +90,6 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAss
 }
 
 void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
-    using Amount = CurrencyNavigationBarButton::Amount;
-    using ids::ItemIds;
     scene::Node& bar =
         ui::AddChild(canvas, "NavigationBar",
                      {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, BarHeight}});
@@ -103,26 +97,25 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
     ui::AddChild(bar, "Edge", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 3}})
         .Add<ui::Image>({.color = theme::Line, .raycastTarget = false});
 
-    AddCurrencyButton(bar, 0, "Shop", "icon-shop", "Shop", assets.shop, assets, "Earn your first gems to open the shop",
-                      ItemIds::Currencies::HardCurrency, Amount::Int);
+    AddCurrencyButton<ShopPageNavigationBarButtonPresenter>(bar, 0, "Shop", "icon-shop", "Shop", assets.shop, assets,
+                                                            "Earn your first gems to open the shop");
     shop::AddShopNotificationDot(*bar.FindDescendant("Shop"), assets.shopDot);
-    scene::Node& heroes =
-        AddCurrencyButton(bar, 1, "Heroes", "icon-heroes", "Heroes", assets.heroes, assets,
-                          "Earn your first gems to meet the heroes", ItemIds::Currencies::HardCurrency, Amount::Int);
+    scene::Node& heroes = AddCurrencyButton<HeroPageNavigationBarButton>(
+        bar, 1, "Heroes", "icon-heroes", "Heroes", assets.heroes, assets, "Earn your first gems to meet the heroes");
     heroes::AddHeroNotificationDot(heroes, assets.heroAssets);
-    AddCurrencyButton(bar, 2, "Talents", "icon-talents", "Talents", assets.talents, assets,
-                      "Prestige once to unlock talents", ItemIds::Match::Singularity, Amount::Int);
+    AddCurrencyButton<TalentPageNavigationBarButton>(bar, 2, "Talents", "icon-talents", "Talents", assets.talents,
+                                                     assets, "Prestige once to unlock talents");
     talents::AddTalentNotificationDot(
         *bar.FindDescendant("Talents"), assets.talentDot,
         RectTransform::At({0.5f, 1}, {IconSize / 2, -18}, {kit::AlertDotSize, kit::AlertDotSize}));
-    AddCurrencyButton(bar, 3, "Explore", "icon-explore", "Explore", assets.explore, assets,
-                      "Collect stars to explore space", ItemIds::Currencies::SoftCurrency, Amount::Big);
+    AddCurrencyButton<SpaceExplorationMissionsPageNavigationBarButton>(
+        bar, 3, "Explore", "icon-explore", "Explore", assets.explore, assets, "Collect stars to explore space");
     ButtonParts equipment = BarButton(bar, 4, "Equipment", "icon-equipment", "Equipment", assets.equipment, assets,
                                       "Complete a space mission to unlock equipment");
-    equipment.node.Add<EquipmentNavigationBarButton>(
-        EquipmentNavigationBarButton::Settings{.button = std::move(equipment.settings),
-                                               .sources = {.inventory = assets.inventory, .saveData = assets.saveData},
-                                               .allMissions = assets.missions});
+    equipment.node.Add<EquipmentPageNavigationBarButton>(EquipmentPageNavigationBarButton::Settings{
+        .button = std::move(equipment.settings),
+        .sources = {.inventory = assets.inventory, .saveData = assets.saveData},
+        .allMissions = assets.missions});
     scene::Node& equipmentDot = kit::AlertDot(
         equipment.node,
         {.rect = RectTransform::At({0.5f, 1}, {IconSize / 2, -18}, {kit::AlertDotSize, kit::AlertDotSize})});

@@ -104,7 +104,8 @@ void CraftingItemChancePresenter::UpdateView() {
     }
     changes.push_back({.mode = next->mode, .value = next->value, .revert = false});
     const int32_t simulated = weight.SimulateChanges(changes);
-    text->Set(Render(settings_.notMaxLevelFormat, FormatPercentage(GetChanceFromWeight(now)),
+    text->Set(Render(SpaceExplorationMissionRocketOverviewPresenter::NotMaxLevelFormat,
+                     FormatPercentage(GetChanceFromWeight(now)),
                      FormatPercentage(GetChanceFromWeight(simulated - now))));
 }
 
@@ -227,7 +228,7 @@ void SpaceExplorationMissionRocketOverviewPresenter::UpdateExplorationSpeedStatT
         return;
     }
     const BigDouble gain = NextLevelValue(stat, upgrade->Config(), level, id) - now;
-    text->Set(Render(settings_.notMaxLevelFormat, now.ToString(), gain.ToString()));
+    text->Set(Render(NotMaxLevelFormat, now.ToString(), gain.ToString()));
 }
 
 void SpaceExplorationMissionRocketOverviewPresenter::UpdateMaxIdleTimeStatText() {
@@ -244,7 +245,7 @@ void SpaceExplorationMissionRocketOverviewPresenter::UpdateMaxIdleTimeStatText()
         return;
     }
     const int32_t gain = NextLevelValue(stat, upgrade->Config(), level, id) - now;
-    text->Set(Render(settings_.notMaxLevelFormat, GetFormattedTimeSpan(TimeSpan::FromSeconds(now)),
+    text->Set(Render(NotMaxLevelFormat, GetFormattedTimeSpan(TimeSpan::FromSeconds(now)),
                      GetFormattedTimeSpan(TimeSpan::FromSeconds(gain))));
 }
 

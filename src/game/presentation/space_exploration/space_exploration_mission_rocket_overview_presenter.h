@@ -31,7 +31,6 @@ public:
         // One of the crafting rarities ("Essential", "Rare", "Epic", "Legendary").
         std::string rarity;
         scene::Ref<ui_kit::TextView> chanceText;
-        std::string notMaxLevelFormat = "{0} +{1}";
     };
     explicit CraftingItemChancePresenter(Settings settings) : settings_(std::move(settings)) {}
 
@@ -56,6 +55,8 @@ class SpaceExplorationMissionRocketOverviewPresenter final : public views::React
 public:
     static constexpr std::string_view ChanceRocketUpgradeStatId = "LuckyChance";
     static constexpr std::string_view MaxLevelFormat = "{0}";
+    // A value with what the next level adds: {0} the value, {1} the gain, tinted.
+    static constexpr std::string_view NotMaxLevelFormat = "{0} <color=#ED849E>+{1}</color>";
 
     struct Settings {
         ModelSettings model;
@@ -69,12 +70,10 @@ public:
         std::vector<scene::Ref<scene::Node>> maxTierObjects;
         std::vector<scene::Ref<scene::Node>> notMaxTierObjects;
         std::vector<scene::Ref<SpaceExplorationMissionRocketUpgradePresenter>> upgrades;
-        // Format "{0}" or "{0} +{1}" with the gain tinted; see NotMaxLevelFormat.
+        // MaxLevelFormat at the track's last level, else NotMaxLevelFormat.
         scene::Ref<ui_kit::TextView> explorationSpeedStatText;
         scene::Ref<ui_kit::TextView> maxIdleTimeStatText;
         std::vector<CraftingItemChancePresenter::Settings> craftingItemChances;
-        // A value with the next level's gain: {0} the value, {1} the gain (the scene tints the gain).
-        std::string notMaxLevelFormat = "{0} +{1}";
         reactive_assets::AssetOf<UpgradesPtr> allUpgrades;
         reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemCollection>> inventory;
         reactive_assets::AssetOf<std::shared_ptr<StatPropertiesById>> stats;

@@ -80,10 +80,6 @@ ui_kit::ActiveHandler& Dot(scene::Node& parent, std::string name, RectTransform:
     return dot.Add<ui_kit::ActiveHandler>({});
 }
 
-std::string GainFormat() {
-    return "{0} " + kit::Tinted("+{1}", theme::Gain);
-}
-
 SpaceExplorationMissionIndicatorPresenter& Marker(scene::Node& map, const SpaceExplorationAssets& assets, int index) {
     const Vec2 place = MarkerPlaces[static_cast<size_t>(index)];
     scene::Node& node = ui::AddChild(map, fmt::format("Mission{}", index + 1),
@@ -415,9 +411,7 @@ RocketTabParts RocketTab(scene::Node& parent, const SpaceExplorationAssets& asse
                                              .type = theme::Caption,
                                              .horizontal = text::HorizontalAlign::Right,
                                              .rect = RectTransform::Stretch(0, 0, 0, 0)});
-        chances.push_back({.rarity = std::string(Rarities[i]),
-                           .chanceText = scene::Ref(ViewOn(chance)),
-                           .notMaxLevelFormat = GainFormat()});
+        chances.push_back({.rarity = std::string(Rarities[i]), .chanceText = scene::Ref(ViewOn(chance))});
     }
 
     const float rowsTop = statsTop + StatsPanelHeight + theme::Gap;
@@ -439,7 +433,6 @@ RocketTabParts RocketTab(scene::Node& parent, const SpaceExplorationAssets& asse
         .explorationSpeedStatText = scene::Ref(ViewOn(speed)),
         .maxIdleTimeStatText = scene::Ref(ViewOn(idle)),
         .craftingItemChances = std::move(chances),
-        .notMaxLevelFormat = GainFormat(),
         .allUpgrades = assets.upgrades,
         .inventory = assets.inventory,
         .stats = assets.stats,

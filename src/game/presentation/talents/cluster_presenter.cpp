@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/presentation/talents/talent_presenters.h"
+
 namespace px::presentation::talents {
 
 namespace {
@@ -12,9 +14,11 @@ constexpr float ProgressLineFillDurationSeconds = 0.5f;
 
 ClusterPresenter::ClusterPresenter(scene::Ref<TalentClusterPresenter> presenter, scene::Ref<ui::RectTransform> rect,
                                    px::talents::TalentClusterPtr controller,
-                                   std::shared_ptr<action_queues::IActionQueue> queue, const app::FrameTime& time)
+                                   std::shared_ptr<action_queues::IActionQueue> queue, const app::FrameTime& time,
+                                   scene::Ref<BetweenTalentSectionPresenter> betweenTalentSection)
     : presenter_(std::move(presenter)),
       rect_(std::move(rect)),
+      betweenTalentSectionPresenter_(std::move(betweenTalentSection)),
       controller_(std::move(controller)),
       progressLineActionQueue_(std::move(queue)),
       time_(&time) {}
@@ -54,6 +58,16 @@ void ClusterPresenter::OnIsUnlockedChanged(bool isUnlocked) {
     if (!isInitialized_) {
         for (const auto& line : topProgressLines_) line->SetProgress(1);
         return;
+    }
+    if (betweenTalentSectionPresenter_) {
+        progressLineActionQueue_
+            ->Enqueue(
+                [section = betweenTalentSectionPresenter_] {
+                    auto* live = section.Get();
+                    return live ? live->AnimateIsUnlocked() : tasks::Task<>::Completed();
+                },
+                ActionQueuePriorities::BetweenTalentSection)
+            .Forget();
     }
     for (const auto& line : topProgressLines_) {
         EnqueueFill(line, line->IsVertical() ? ActionQueuePriorities::TopVerticalProgressLine

@@ -16,6 +16,7 @@
 
 namespace px::presentation::talents {
 
+class BetweenTalentSectionPresenter;
 class TalentClusterPresenter;
 
 // The order in which the page's queue fills the lines of one unlock: lower runs first.
@@ -28,12 +29,12 @@ struct ActionQueuePriorities {
 
 // One cluster of the tree on the page: its view, where its lines meet it, and the lines that fill as it and the
 // clusters after it unlock. Lines full at Initialize are shown full at once; later unlocks fill them through the
-// page's queue.
+// page's queue, with the section between the clusters, when there is one, after the junction lines.
 class ClusterPresenter {
 public:
     ClusterPresenter(scene::Ref<TalentClusterPresenter> presenter, scene::Ref<ui::RectTransform> rect,
                      px::talents::TalentClusterPtr controller, std::shared_ptr<action_queues::IActionQueue> queue,
-                     const app::FrameTime& time);
+                     const app::FrameTime& time, scene::Ref<BetweenTalentSectionPresenter> betweenTalentSection = {});
     ClusterPresenter(const ClusterPresenter&) = delete;
     ClusterPresenter& operator=(const ClusterPresenter&) = delete;
     ~ClusterPresenter() { Dispose(); }
@@ -60,6 +61,7 @@ private:
 
     scene::Ref<TalentClusterPresenter> presenter_;
     scene::Ref<ui::RectTransform> rect_;
+    scene::Ref<BetweenTalentSectionPresenter> betweenTalentSectionPresenter_;
     std::optional<Vec2> topConnectionPoint_;
     std::optional<Vec2> bottomConnectionPoint_;
     px::talents::TalentClusterPtr controller_;

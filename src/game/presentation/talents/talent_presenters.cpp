@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "common/scene_management/scene_management_extensions.h"
 #include "core/rx/combine.h"
 #include "core/tasks/scheduler.h"
@@ -193,6 +195,53 @@ void TalentNotificationDotPresenter::UpdateView(const px::talents::ITalentCollec
         }
     }
     if (auto* dot = settings_.notificationDot.Get()) dot->SetActive(affordable);
+}
+
+void BetweenTalentSectionPresenter::OnModelChanged(const px::talents::TalentClusterPtr& cluster) {
+    cluster_ = cluster;
+    isInitialized_ = false;
+    fade_.Cancel();
+    if (auto* group = settings_.highlightImageCanvasGroup.Get()) group->GetNode().SetActive(false);
+    const Color32 color = settings_.highlightColor.Value().ToColor32();
+    if (auto* image = settings_.highlightImage.Get()) image->SetColor(settings_.highlightColor.Value());
+    if (auto* text = settings_.text.Get()) {
+        text->Set(fmt::format("{:02X}{:02X}{:02X}{:02X}", unsigned{color.r}, unsigned{color.g}, unsigned{color.b},
+                              unsigned{color.a}));
+    }
+    AnimateIsUnlocked().Forget();
+    isInitialized_ = true;
+}
+
+tasks::Task<> BetweenTalentSectionPresenter::AnimateIsUnlocked() {
+    const bool unlocked = cluster_ && cluster_->IsUnlocked().Value();
+    SetActive(settings_.unlockedViews, unlocked);
+    SetActive(settings_.lockedViews, !unlocked);
+    if (isInitialized_ && unlocked) HighlightSection();
+    return tasks::Task<>::Completed();
+}
+
+void BetweenTalentSectionPresenter::HighlightSection() {
+    fade_.Cancel();
+    fade_.Start(&BetweenTalentSectionPresenter::FadeOutHighlight, this).Forget();
+}
+
+tasks::Task<> BetweenTalentSectionPresenter::FadeOutHighlight() {
+    const auto alpha = [this](float value) {
+        if (auto* group = settings_.highlightImageCanvasGroup.Get()) group->SetAlpha(value);
+    };
+    const auto show = [this](bool active) {
+        if (auto* group = settings_.highlightImageCanvasGroup.Get()) group->GetNode().SetActive(active);
+    };
+    show(true);
+    alpha(1);
+    float time = 0;
+    while (time < HighlightDuration) {
+        time += Time().delta;
+        alpha(std::max(0.0f, 1 - time / HighlightDuration));
+        co_await tasks::NextFrame();
+    }
+    alpha(0);
+    show(false);
 }
 
 }  // namespace px::presentation::talents

@@ -7,15 +7,18 @@
 #include "common/inventory/inventory_item_collection.h"
 #include "common/reactive_assets/reactive_asset_reference.h"
 #include "common/ui/animations/active_handler.h"
+#include "common/ui/colors/shaded_color.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "core/rx/property.h"
 #include "core/tasks/scope.h"
+#include "core/tasks/task.h"
 #include "engine/render/color.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/domain/talents/talent_collection_controller.h"
 #include "game/kit/progress_bar.h"
@@ -162,6 +165,47 @@ private:
                     const inventory::IInventoryItemCollection& inventory);
 
     Settings settings_;
+};
+
+// The section between a cluster and those before it: its unlocked or its locked views as the cluster is, with the
+// highlight colour written into its text, and a highlight that fades out over 1.5 s when its unlock is animated
+// after the set-up. The page's queue runs that animation between the junction lines and the vertical line; the page
+// gives its clusters no section, so only a layout that places one shows it.
+class BetweenTalentSectionPresenter final
+    : public views::ReactiveAssetReferenceComponent<px::talents::TalentClusterPtr> {
+public:
+    static constexpr float HighlightDuration = 1.5f;
+
+    struct Settings {
+        ModelSettings model;
+        // Argument 0 is the highlight colour as RRGGBBAA.
+        scene::Ref<ui_kit::TextView> text;
+        std::vector<scene::Ref<scene::Node>> unlockedViews;
+        std::vector<scene::Ref<scene::Node>> lockedViews;
+        scene::Ref<ui::CanvasGroup> highlightImageCanvasGroup;
+        scene::Ref<ui::Image> highlightImage;
+        ui_kit::ShadedColor highlightColor;
+    };
+    explicit BetweenTalentSectionPresenter(Settings settings)
+        : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {}
+
+    // Shows the views of the cluster's state and, once set up, highlights an unlocked section. Done at once, so a
+    // queue that runs it goes on at once.
+    tasks::Task<> AnimateIsUnlocked();
+    // Starts the fade again from full.
+    void HighlightSection();
+
+protected:
+    void OnModelChanged(const px::talents::TalentClusterPtr& cluster) override;
+    void OnModelChangedToNull() override { fade_.Cancel(); }
+
+private:
+    tasks::Task<> FadeOutHighlight();
+
+    Settings settings_;
+    px::talents::TalentClusterPtr cluster_;
+    tasks::Scope fade_;
+    bool isInitialized_ = false;
 };
 
 }  // namespace px::presentation::talents

@@ -178,6 +178,9 @@ TEST_F(ExplorePageTest, TheRocketTabShowsTierProgressStatsAndChances) {
     EXPECT_EQ(Seen("IdleValue").text, "2h 30m +30m 0s");
     // Weights 60, 30, 9 and 1; the luck track's next row raises "Epic" by 5 against the other 91.
     EXPECT_EQ(TextOf(*page, "ChanceEpic", "Chance"), "9% +5.2%");
+    EXPECT_EQ(page->FindDescendant("ChanceEpic")->FindDescendant("Chance")->Get<ui::Label>()->Text(),
+              "9% <color=#ED849E>+5.2%</color>")
+        << "the gain in its tint";
     EXPECT_EQ(TextOf(*page, "ChanceRare", "Chance"), "30%");
     EXPECT_TRUE(Shows("RocketDot"));
 

@@ -6,6 +6,7 @@
 
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/scene_management/scene_root.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/domain/talents/talent_test_support.h"
 #include "game/kit/button_look.h"
@@ -226,6 +227,40 @@ TEST_F(TalentPageTest, TheDotLightsWhileAnyLockedTalentIsAffordable) {
     Step();
     EXPECT_FALSE(button.FindDescendant("Alert")->ActiveSelf())
         << "buying E, the last one affordable, puts it out: only B is left, at 2, with 1 held";
+}
+
+// The section between a cluster and those before it shows its lock state at once, and fades a highlight in and
+// out only when its unlock is animated after the set-up.
+TEST_F(TalentPageTest, ASectionShowsItsClusterAndHighlightsOnlyAnUnlockAnimatedAfterItsSetUp) {
+    world.saved = {{"A", true}};
+    Open();
+    scene::Node& node = ui::AddChild(canvas, "Section", ui::RectTransform::Stretch());
+    scene::Node& open = ui::AddChild(node, "Open", ui::RectTransform::Stretch());
+    scene::Node& shut = ui::AddChild(node, "Shut", ui::RectTransform::Stretch());
+    scene::Node& glow = ui::AddChild(node, "Glow", ui::RectTransform::Stretch());
+    auto& highlight = glow.Add<ui::CanvasGroup>({});
+    auto& section = node.Add<BetweenTalentSectionPresenter>({.unlockedViews = {scene::Ref(open)},
+                                                             .lockedViews = {scene::Ref(shut)},
+                                                             .highlightImageCanvasGroup = scene::Ref(highlight)});
+    const auto& clusters = tree->TalentClusterControllersByStageId().At("Tab1");
+    section.Model().Set(clusters[4]);
+    Step();
+    EXPECT_FALSE(open.ActiveSelf());
+    EXPECT_TRUE(shut.ActiveSelf()) << "F's cluster waits for C";
+
+    section.Model().Set(clusters[1]);
+    Step();
+    EXPECT_TRUE(open.ActiveSelf());
+    EXPECT_FALSE(glow.ActiveSelf()) << "an unlock already there at the set-up is not highlighted";
+
+    EXPECT_TRUE(section.AnimateIsUnlocked().IsDone()) << "a queue running it goes on at once";
+    Wait(0.5);
+    EXPECT_TRUE(glow.ActiveSelf());
+    EXPECT_GT(highlight.Alpha(), 0.5f);
+    EXPECT_LT(highlight.Alpha(), 0.75f);
+    Wait(1.1);
+    EXPECT_FALSE(glow.ActiveSelf());
+    EXPECT_FLOAT_EQ(highlight.Alpha(), 0);
 }
 
 }  // namespace
