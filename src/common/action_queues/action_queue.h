@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "common/action_queues/enqueued_action.h"
+#include "common/action_queues/enqeued_action.h"
 #include "core/rx/property.h"
 #include "core/tasks/task.h"
 
@@ -35,22 +35,24 @@ public:
     auto Enqueue(Work work, int priority) {
         using Result = std::invoke_result_t<Work&>;
         if constexpr (detail::TaskResult<Result>::IsTask) {
-            return Add<EnqueuedTask<typename detail::TaskResult<Result>::Type, Work>>(std::move(work), priority);
+            return Add<EnqeuedTask<typename detail::TaskResult<Result>::Type, Work>>(std::move(work), priority);
+        } else if constexpr (std::is_void_v<Result>) {
+            return Add<EnquedSyncAction<Work>>(std::move(work), priority);
         } else {
-            return Add<EnqueuedSyncAction<Result, Work>>(std::move(work), priority);
+            return Add<EnqeuedSyncAction<Result, Work>>(std::move(work), priority);
         }
     }
 
 protected:
     // Takes an item into the current frame's batch.
-    virtual void EnqueuePrioritizedThisFrame(float priority, std::unique_ptr<EnqueuedAction> item) = 0;
+    virtual void EnqueuePrioritizedTasksThisFrame(float priority, std::unique_ptr<IEnqeuedAction> item) = 0;
 
 private:
     template <typename Item, typename Work>
     auto Add(Work work, int priority) {
         auto item = std::make_unique<Item>(std::move(work));
         auto task = item->GetTask();
-        EnqueuePrioritizedThisFrame(static_cast<float>(priority), std::move(item));
+        EnqueuePrioritizedTasksThisFrame(static_cast<float>(priority), std::move(item));
         return task;
     }
 };

@@ -30,22 +30,22 @@ void ActionQueueBase::ResolveAtNextPostLateUpdate() {
 
 tasks::Task<> ActionQueueBase::ResolveLater() {
     co_await tasks::Yield(tasks::FramePoint::PostLateUpdate);
-    ResolvePrioritizedThisFrame();
-    TryRunNext();
+    ResolvePrioritizedTasksThisFrame();
+    TryRunNextTask();
 }
 
-void ActionQueueBase::TryRunNext() {
+void ActionQueueBase::TryRunNextTask() {
     if (isRunning_.Value()) return;
     isRunning_.Set(true);
-    scope_.Start(&ActionQueueBase::RunAll, this).Forget();
+    scope_.Start(&ActionQueueBase::RunNextTask, this).Forget();
 }
 
-tasks::Task<> ActionQueueBase::RunAll() {
+tasks::Task<> ActionQueueBase::RunNextTask() {
     // Items that finish at once are followed by the next at the same moment, all within one frame point.
     while (HasJoined()) {
         isEmpty_.Set(false);
         if (isQueueBlocked_.Value()) co_await WaitUntilUnblocked();
-        co_await RunNext();
+        co_await RunFirstJoined();
     }
     isRunning_.Set(false);
     isEmpty_.Set(!HasBatch());

@@ -29,18 +29,18 @@ protected:
     // Resolves the batch at the next post-late-update point: the next frame's when that point is running now.
     void ResolveAtNextPostLateUpdate();
     // Starts working off the joined items unless the queue already does.
-    void TryRunNext();
+    void TryRunNextTask();
     void MarkNotEmpty() { isEmpty_.Set(false); }
 
-    virtual void ResolvePrioritizedThisFrame() = 0;
+    virtual void ResolvePrioritizedTasksThisFrame() = 0;
     virtual bool HasJoined() const = 0;
     virtual bool HasBatch() const = 0;
     // Runs the next item (or group) of those that have joined; there is at least one.
-    virtual tasks::Task<> RunNext() = 0;
+    virtual tasks::Task<> RunFirstJoined() = 0;
 
 private:
     tasks::Task<> ResolveLater();
-    tasks::Task<> RunAll();
+    tasks::Task<> RunNextTask();
     tasks::Task<> WaitUntilUnblocked();
     bool ComputeBlocked() const;
 

@@ -7,44 +7,45 @@
 
 namespace px::action_queues {
 
-ParallelActionQueue::Group ParallelActionQueue::TakeSpareGroup() {
-    if (spareGroups_.empty()) return {};
-    Group group = std::move(spareGroups_.back());
-    spareGroups_.pop_back();
+ParallelActionQueue::Group ParallelActionQueue::GetOrCreateEnqueueActionList() {
+    if (enqueueActionListPool_.empty()) return {};
+    Group group = std::move(enqueueActionListPool_.back());
+    enqueueActionListPool_.pop_back();
     group.clear();
     return group;
 }
 
-void ParallelActionQueue::EnqueuePrioritizedThisFrame(float priority, std::unique_ptr<EnqueuedAction> item) {
-    auto found = batch_.find(priority);
-    if (found == batch_.end()) found = batch_.emplace(priority, TakeSpareGroup()).first;
+void ParallelActionQueue::EnqueuePrioritizedTasksThisFrame(float priority, std::unique_ptr<IEnqeuedAction> item) {
+    auto found = enqueuedPrioritizedTasksThisFrame_.find(priority);
+    if (found == enqueuedPrioritizedTasksThisFrame_.end())
+        found = enqueuedPrioritizedTasksThisFrame_.emplace(priority, GetOrCreateEnqueueActionList()).first;
     found->second.push_back(std::move(item));
     MarkNotEmpty();
-    if (batch_.size() == 1 && found->second.size() == 1) ResolveAtNextPostLateUpdate();
+    if (enqueuedPrioritizedTasksThisFrame_.size() == 1 && found->second.size() == 1) ResolveAtNextPostLateUpdate();
 }
 
-void ParallelActionQueue::ResolvePrioritizedThisFrame() {
-    for (auto& [key, group] : batch_) {
-        auto [waiting, inserted] = enqueuedActions_.try_emplace(key);
+void ParallelActionQueue::ResolvePrioritizedTasksThisFrame() {
+    for (auto& [key, group] : enqueuedPrioritizedTasksThisFrame_) {
+        auto [waiting, inserted] = enqueuedTasks_.try_emplace(key);
         if (inserted) {
             waiting->second = std::move(group);
         } else {
             std::ranges::move(group, std::back_inserter(waiting->second));
-            spareGroups_.push_back(std::move(group));
+            enqueueActionListPool_.push_back(std::move(group));
         }
     }
-    batch_.clear();
+    enqueuedPrioritizedTasksThisFrame_.clear();
 }
 
-tasks::Task<> ParallelActionQueue::RunNext() {
-    Group group = std::move(enqueuedActions_.begin()->second);
-    enqueuedActions_.erase(enqueuedActions_.begin());
+tasks::Task<> ParallelActionQueue::RunFirstJoined() {
+    Group group = std::move(enqueuedTasks_.begin()->second);
+    enqueuedTasks_.erase(enqueuedTasks_.begin());
     std::vector<tasks::Task<>> runs;
     runs.reserve(group.size());
     for (const auto& item : group) runs.push_back(item->Run());
     co_await tasks::WhenAll(std::move(runs));
     group.clear();
-    spareGroups_.push_back(std::move(group));
+    enqueueActionListPool_.push_back(std::move(group));
 }
 
 }  // namespace px::action_queues

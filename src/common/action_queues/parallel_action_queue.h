@@ -16,18 +16,18 @@ public:
     using ActionQueueBase::ActionQueueBase;
 
 private:
-    using Group = std::vector<std::unique_ptr<EnqueuedAction>>;
+    using Group = std::vector<std::unique_ptr<IEnqeuedAction>>;
 
-    void EnqueuePrioritizedThisFrame(float priority, std::unique_ptr<EnqueuedAction> item) override;
-    void ResolvePrioritizedThisFrame() override;
-    bool HasJoined() const override { return !enqueuedActions_.empty(); }
-    bool HasBatch() const override { return !batch_.empty(); }
-    tasks::Task<> RunNext() override;
-    Group TakeSpareGroup();
+    void EnqueuePrioritizedTasksThisFrame(float priority, std::unique_ptr<IEnqeuedAction> item) override;
+    void ResolvePrioritizedTasksThisFrame() override;
+    bool HasJoined() const override { return !enqueuedTasks_.empty(); }
+    bool HasBatch() const override { return !enqueuedPrioritizedTasksThisFrame_.empty(); }
+    tasks::Task<> RunFirstJoined() override;
+    Group GetOrCreateEnqueueActionList();
 
-    std::map<float, Group> enqueuedActions_;
-    std::map<float, Group> batch_;
-    std::vector<Group> spareGroups_;
+    std::map<float, Group> enqueuedTasks_;
+    std::map<float, Group> enqueuedPrioritizedTasksThisFrame_;
+    std::vector<Group> enqueueActionListPool_;
 };
 
 }  // namespace px::action_queues

@@ -4,27 +4,27 @@
 
 namespace px::action_queues {
 
-void SequentialActionQueue::EnqueuePrioritizedThisFrame(float priority, std::unique_ptr<EnqueuedAction> item) {
+void SequentialActionQueue::EnqueuePrioritizedTasksThisFrame(float priority, std::unique_ptr<IEnqeuedAction> item) {
     float step = 0.001f;
     float key = priority;
-    while (batch_.contains(key)) {
+    while (enqueuedPrioritizedTasksThisFrame_.contains(key)) {
         const float sum = key + step;
         if (sum == key) step *= 10;
         key = sum;
     }
-    batch_.emplace(key, std::move(item));
+    enqueuedPrioritizedTasksThisFrame_.emplace(key, std::move(item));
     MarkNotEmpty();
-    if (batch_.size() == 1) ResolveAtNextPostLateUpdate();
+    if (enqueuedPrioritizedTasksThisFrame_.size() == 1) ResolveAtNextPostLateUpdate();
 }
 
-void SequentialActionQueue::ResolvePrioritizedThisFrame() {
-    for (auto& [key, item] : batch_) enqueuedActions_.push_back(std::move(item));
-    batch_.clear();
+void SequentialActionQueue::ResolvePrioritizedTasksThisFrame() {
+    for (auto& [key, item] : enqueuedPrioritizedTasksThisFrame_) enqueuedTasks_.push_back(std::move(item));
+    enqueuedPrioritizedTasksThisFrame_.clear();
 }
 
-tasks::Task<> SequentialActionQueue::RunNext() {
-    const std::unique_ptr<EnqueuedAction> item = std::move(enqueuedActions_.front());
-    enqueuedActions_.pop_front();
+tasks::Task<> SequentialActionQueue::RunFirstJoined() {
+    const std::unique_ptr<IEnqeuedAction> item = std::move(enqueuedTasks_.front());
+    enqueuedTasks_.pop_front();
     // Run takes what the work needs, so the item may go now.
     return item->Run();
 }

@@ -16,14 +16,14 @@ public:
     using ActionQueueBase::ActionQueueBase;
 
 private:
-    void EnqueuePrioritizedThisFrame(float priority, std::unique_ptr<EnqueuedAction> item) override;
-    void ResolvePrioritizedThisFrame() override;
-    bool HasJoined() const override { return !enqueuedActions_.empty(); }
-    bool HasBatch() const override { return !batch_.empty(); }
-    tasks::Task<> RunNext() override;
+    void EnqueuePrioritizedTasksThisFrame(float priority, std::unique_ptr<IEnqeuedAction> item) override;
+    void ResolvePrioritizedTasksThisFrame() override;
+    bool HasJoined() const override { return !enqueuedTasks_.empty(); }
+    bool HasBatch() const override { return !enqueuedPrioritizedTasksThisFrame_.empty(); }
+    tasks::Task<> RunFirstJoined() override;
 
-    std::deque<std::unique_ptr<EnqueuedAction>> enqueuedActions_;
-    std::map<float, std::unique_ptr<EnqueuedAction>> batch_;
+    std::deque<std::unique_ptr<IEnqeuedAction>> enqueuedTasks_;
+    std::map<float, std::unique_ptr<IEnqeuedAction>> enqueuedPrioritizedTasksThisFrame_;
 };
 
 }  // namespace px::action_queues

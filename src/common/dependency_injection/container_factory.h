@@ -7,6 +7,7 @@
 
 #include "common/dependency_injection/bootstrapping_container.h"
 #include "common/dependency_injection/disposable.h"
+#include "common/dependency_injection/factory.h"
 
 namespace px::dependency_injection {
 
@@ -61,18 +62,13 @@ private:
     std::weak_ptr<const BootstrappingContainer> container_;
 };
 
-// A factory of TResult from Args. CreateWithRelease also hands out what releases the new object's holdings when
-// disposed (it may be null); Create drops it.
+// A container factory of TResult from Args: a subclass makes the object in CreateWithRelease.
 template <typename TResult, typename... Args>
-class ContainerFactoryOf : public ContainerFactory {
+class ContainerFactoryOf : public ContainerFactory, public IFactory<TResult, Args...> {
 public:
-    struct Created {
-        TResult result;
-        std::shared_ptr<IDisposable> release;
-    };
+    using Created = typename IFactory<TResult, Args...>::Created;
 
-    TResult Create(Args... args) { return CreateWithRelease(std::move(args)...).result; }
-    virtual Created CreateWithRelease(Args... args) = 0;
+    TResult Create(Args... args) final { return this->CreateWithRelease(std::move(args)...).result; }
 };
 
 }  // namespace px::dependency_injection

@@ -9,6 +9,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 
 namespace px::reactive_assets {
 
@@ -80,6 +82,8 @@ private:
 
 using SetReactiveSceneNodeAsset = SetReactiveComponentAsset<scene::Node>;
 using SetParticleEffectReactiveAsset = SetReactiveComponentAsset<particles::ParticleSystem>;
+using SetReactiveUiRectAsset = SetReactiveComponentAsset<ui::RectTransform>;
+using SetScrollViewReactiveAsset = SetReactiveComponentAsset<ui::ScrollView>;
 
 // Holds a flag true while it is enabled and false while it is not.
 class SetReactiveBoolWhileEnabled final : public scene::Component {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_set>
 
 #include <glm/vec3.hpp>
 
@@ -11,6 +13,8 @@
 #include "engine/render/color.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 
 namespace px::reactive_assets {
 
@@ -24,5 +28,9 @@ using Vector2ReactiveAsset = ReactiveAsset<Vec2>;
 using Vector3ReactiveAsset = ReactiveAsset<glm::vec3>;
 using SceneNodeReactiveAsset = ReactiveAsset<scene::Ref<scene::Node>>;
 using ParticleEffectReactiveAsset = ComponentReactiveAsset<particles::ParticleSystem>;
+using UiRectReactiveAsset = ComponentReactiveAsset<ui::RectTransform>;
+using ScrollViewReactiveAsset = ComponentReactiveAsset<ui::ScrollView>;
+// A set of objects shared by identity: setting the same set again tells nobody, whatever it holds by then.
+using ObjectHashSetReactiveAsset = ReactiveAsset<std::shared_ptr<std::unordered_set<std::shared_ptr<void>>>>;
 
 }  // namespace px::reactive_assets

@@ -36,7 +36,7 @@ std::shared_ptr<Asset> BindSlot(BootstrappingContainer& container) {
 
 // The quests carry no pass of their own, so every quest belongs to the one pass; a second pass would bind its
 // quests again and fail on the first of them.
-void InstallBattlePass(BootstrappingContainer& container, const game_save::GameSaveData& save) {
+void InstallBattlePasses(BootstrappingContainer& container, const game_save::GameSaveData& save) {
     using namespace battle_pass;
     const auto configs = container.HasValue<BattlePassConfigs>() ? container.Get<BattlePassConfigs>()
                                                                  : std::make_shared<BattlePassConfigs>();

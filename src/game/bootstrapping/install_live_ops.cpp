@@ -24,7 +24,7 @@ void InstallLiveOps(dependency_injection::BootstrappingContainer& container, con
     InstallLuckyWheel(container, save);
     // Between the wheels and the shops, so that the schedules are bound in this order; the pass's quests take the
     // condition factory that the start-up binds.
-    InstallBattlePass(container, save);
+    InstallBattlePasses(container, save);
     InstallRandomShops(container, save);
     InstallLuckyDraw(container, save);
 

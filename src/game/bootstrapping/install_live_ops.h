@@ -17,7 +17,7 @@ namespace px::game {
 void InstallLiveOps(dependency_injection::BootstrappingContainer& container, const game_save::GameSaveData& save);
 void InstallLuckyWheel(dependency_injection::BootstrappingContainer& container, const game_save::GameSaveData& save);
 // The battle pass with its quests, their reset handler and its save mirror; quests need a bound condition factory.
-void InstallBattlePass(dependency_injection::BootstrappingContainer& container, const game_save::GameSaveData& save);
+void InstallBattlePasses(dependency_injection::BootstrappingContainer& container, const game_save::GameSaveData& save);
 void InstallRandomShops(dependency_injection::BootstrappingContainer& container, const game_save::GameSaveData& save);
 void InstallLuckyDraw(dependency_injection::BootstrappingContainer& container, const game_save::GameSaveData& save);
 void InstallDailyLoginRewards(dependency_injection::BootstrappingContainer& container,

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,15 @@ TEST(ReactiveAsset, NotifiesChangesOnlyInSubscriptionOrder) {
     weapon.SetValue(laser);
     weapon.SetValue(std::make_shared<Laser>());
     EXPECT_EQ(weaponCalls, 3) << "objects compare by identity";
+
+    ObjectHashSetReactiveAsset targets;
+    int targetCalls = 0;
+    const rx::Subscription watchTargets = targets.Subscribe([&] { ++targetCalls; });
+    auto set = std::make_shared<std::unordered_set<std::shared_ptr<void>>>();
+    targets.SetValue(set);
+    set->insert(laser);
+    targets.SetValue(set);
+    EXPECT_EQ(targetCalls, 2) << "a set compares by identity, not by what it holds";
 }
 
 TEST(ReactiveAsset, SubscriptionsMadeBeforeAResetHearNothingMore) {

@@ -56,7 +56,7 @@ protected:
         container_->Bind<quests::IFulfillableConditionFactory>(factory_);
         container_->Bind<time_provider::ITimeProvider>(runtime_.timeProvider);
         container_->Bind<inventory::IInventoryItemCollection>(inventory_);
-        InstallBattlePass(*container_, save_);
+        InstallBattlePasses(*container_, save_);
         container_->InitializeBoundObjects();
     }
     void Quit() {

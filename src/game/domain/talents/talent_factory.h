@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/dependency_injection/container_factory.h"
+#include "common/dependency_injection/factory.h"
 #include "core/rx/observable.h"
 #include "game/domain/levels/level_config.h"
 #include "game/domain/talents/talent_configs.h"
@@ -22,13 +23,14 @@ using TalentConfigsById = std::map<std::string, std::shared_ptr<TalentConfig>, s
 using UnlockedTalentsById = std::map<std::string, bool>;
 
 // Makes the talent of an id, of its configuration's kind, unlocked when the save says so.
-using ITalentFactory = dependency_injection::ContainerFactoryOf<std::shared_ptr<TalentController>, std::string>;
+using ITalentFactory = dependency_injection::IFactory<std::shared_ptr<TalentController>, std::string>;
 
 // Bound in the container, it takes what the kinds need from it when it creates: every IProcessingPipelineStat by
 // id, the ProcessingPipelineStat<BigDouble> of an effectivity talent's pipelineId, the player inventory
 // (IInventoryItemCollection), and for the multipliers the extractor and drone collections and the level
 // controller.
-class TalentFactory final : public ITalentFactory {
+class TalentFactory final
+    : public dependency_injection::ContainerFactoryOf<std::shared_ptr<TalentController>, std::string> {
 public:
     TalentFactory(std::shared_ptr<const TalentConfigsById> configs, UnlockedTalentsById saved);
 

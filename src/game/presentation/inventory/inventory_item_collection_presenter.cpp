@@ -45,8 +45,8 @@ void InventoryItemCollectionPresenter::OnItemAdded(const InventoryItem& item) {
             log::Warning("No item presenter factory to show {}", item.Id());
             return;
         }
-        auto made = itemPresenterFactory_->Create();
-        presenter = made.presenter;
+        auto made = itemPresenterFactory_->CreateWithRelease();
+        presenter = made.result;
         itemPresenterDisposables_[item.Id()] = std::move(made.release);
     } else {
         while (!itemPresenterPool_.empty() && !presenter) {
@@ -74,7 +74,7 @@ void InventoryItemCollectionPresenter::OnItemRemoved(const InventoryItem& item) 
 
 void InventoryItemCollectionPresenter::Release(const std::string& id, const scene::Ref<ItemPresenterBase>& presenter) {
     if (useFactory_) {
-        if (auto handle = itemPresenterDisposables_.extract(id)) handle.mapped().Dispose();
+        if (auto handle = itemPresenterDisposables_.extract(id); handle && handle.mapped()) handle.mapped()->Dispose();
         return;
     }
     if (!presenter) return;
@@ -85,7 +85,9 @@ void InventoryItemCollectionPresenter::Release(const std::string& id, const scen
 void InventoryItemCollectionPresenter::ReleaseAll() {
     auto shown = std::exchange(itemPresentersById_, {});
     for (auto& [id, presenter] : shown) Release(id, presenter);
-    for (auto& [id, handle] : itemPresenterDisposables_) handle.Dispose();
+    for (auto& [id, handle] : itemPresenterDisposables_) {
+        if (handle) handle->Dispose();
+    }
     itemPresenterDisposables_.clear();
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/dependency_injection/factory.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "core/rx/subscription.h"
@@ -14,16 +15,8 @@
 
 namespace px::inventory::presentation {
 
-// Makes item presenters for a collection presenter; the subscription releases the one it made.
-class IInventoryItemPresenterFactory {
-public:
-    struct Made {
-        scene::Ref<ItemPresenterBase> presenter;
-        rx::Subscription release;
-    };
-    virtual ~IInventoryItemPresenterFactory() = default;
-    virtual Made Create() = 0;
-};
+// Makes item presenters for a collection presenter; disposing the release lets the one it made go.
+using IInventoryItemPresenterFactory = dependency_injection::IFactory<scene::Ref<ItemPresenterBase>>;
 
 // One item presenter per item id of the model collection, following its additions and removals. The presenters
 // come from the factory, or from those placed in the scene (deactivated and pooled at creation). Each id is shown
@@ -57,7 +50,7 @@ private:
     std::shared_ptr<IInventoryItemPresenterFactory> itemPresenterFactory_;
     bool useFactory_;
     std::vector<scene::Ref<ItemPresenterBase>> itemPresenters_;
-    std::unordered_map<std::string, rx::Subscription> itemPresenterDisposables_;
+    std::unordered_map<std::string, std::shared_ptr<dependency_injection::IDisposable>> itemPresenterDisposables_;
     // Its own, apart from the base's: it outlives disabling and is replaced at the next model.
     rx::SubscriptionBag modelSubscriptions_;
     std::deque<scene::Ref<ItemPresenterBase>> itemPresenterPool_;

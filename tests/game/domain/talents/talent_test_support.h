@@ -72,8 +72,9 @@ struct TalentWorld {
         auto configsById = std::make_shared<talents::TalentConfigsById>();
         for (const auto& config : configs) configsById->emplace(config->id, config->Clone());
         built = configsById;
-        factory = std::make_shared<talents::TalentFactory>(configsById, saved);
-        factory->SetContainer(container);
+        auto made = std::make_shared<talents::TalentFactory>(configsById, saved);
+        made->SetContainer(container);
+        factory = made;
         talents::TabConfigsById tabs;
         tabs.TryAdd("Tab1", std::make_shared<talents::TabTalentCollectionConfig>(
                                 talents::TabTalentCollectionConfig{.tabId = "Tab1", .talentClusterConfigs = clusters}));

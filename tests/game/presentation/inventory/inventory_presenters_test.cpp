@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -249,6 +250,59 @@ TEST_F(InventoryPresentersTest, ACollectionTakesPooledPresentersInOrderAndReturn
     collection.Model().Set(other);
     EXPECT_EQ(collection.PresenterOf("b"), nullptr);
     EXPECT_NE(collection.PresenterOf("z"), nullptr);
+}
+
+// Builds each presenter on a node of its own; its release destroys that node.
+class NodePresenterFactory final : public IInventoryItemPresenterFactory {
+public:
+    using Build = std::function<ItemPresenterBase&(scene::Node&)>;
+    NodePresenterFactory(scene::Node& parent, Build build, std::vector<std::string>& released)
+        : parent_(parent), build_(std::move(build)), released_(released) {}
+
+    scene::Ref<ItemPresenterBase> Create() override { return CreateWithRelease().result; }
+    Created CreateWithRelease() override {
+        scene::Node& node = parent_.AddChild("made" + std::to_string(++made_));
+        return {.result = build_(node), .release = std::make_shared<Release>(node, released_)};
+    }
+
+private:
+    struct Release final : dependency_injection::IDisposable {
+        Release(scene::Node& node, std::vector<std::string>& released) : node(node), released(released) {}
+        void Dispose() override {
+            released.push_back(node->Name());
+            node->Destroy();
+        }
+        scene::Ref<scene::Node> node;
+        std::vector<std::string>& released;
+    };
+
+    scene::Node& parent_;
+    Build build_;
+    std::vector<std::string>& released_;
+    int made_ = 0;
+};
+
+TEST_F(InventoryPresentersTest, ACollectionWithAFactoryReleasesThePresenterOfEachItemThatGoes) {
+    std::vector<std::string> released;
+    const auto build = [this](scene::Node& at) -> ItemPresenterBase& {
+        at.Add<ui::Label>({});
+        auto& view = at.Add<ui_kit::TextView>({});
+        return at.Add<InventoryItemPresenter>({.presenter = Amount(view, "{name}"), .textView = view});
+    };
+    scene::Node& node = Kept().CreateRoot("collection");
+    auto& collection = node.Add<InventoryItemCollectionPresenter>(
+        {.itemPresenterFactory = std::make_shared<NodePresenterFactory>(node, build, released), .useFactory = true});
+    auto items = std::make_shared<InventoryItemCollection>();
+    items->Add(SimpleInventoryItem("a", "ship-key"));
+    collection.Model().Set(items);
+    items->Add(SimpleInventoryItem("b", "ship-key"));
+    ASSERT_NE(collection.PresenterOf("b"), nullptr);
+    EXPECT_EQ(collection.PresenterOf("b")->Model().Value()->Id(), "b");
+
+    items->TryRemove(SimpleInventoryItem("a", "ship-key"));
+    EXPECT_EQ(released, (std::vector<std::string>{"made1"}));
+    collection.Model().Set(std::make_shared<InventoryItemCollection>());
+    EXPECT_EQ(released, (std::vector<std::string>{"made1", "made2"})) << "a new model releases the rest";
 }
 
 }  // namespace

@@ -13,9 +13,9 @@ namespace px::action_queues {
 
 // One piece of queued work. Run starts it and ends when it has finished; it never fails: the outcome of the work,
 // error or cancellation included, goes to the task that Enqueue handed out.
-class EnqueuedAction {
+class IEnqeuedAction {
 public:
-    virtual ~EnqueuedAction() = default;
+    virtual ~IEnqeuedAction() = default;
     virtual tasks::Task<> Run() = 0;
 };
 
@@ -72,9 +72,9 @@ tasks::Task<> RunFactory(Factory factory, tasks::CompletionSource<T> source) {
 // Work that starts asynchronous work: the factory is called when the item's turn comes, and the item ends when the
 // task it returned ends.
 template <typename T, typename Factory>
-class EnqueuedTask final : public EnqueuedAction {
+class EnqeuedTask final : public IEnqeuedAction {
 public:
-    explicit EnqueuedTask(Factory factory) : factory_(std::move(factory)) {}
+    explicit EnqeuedTask(Factory factory) : factory_(std::move(factory)) {}
     tasks::Task<T> GetTask() const { return source_.GetTask(); }
     tasks::Task<> Run() override { return detail::RunFactory<T>(std::move(factory_), std::move(source_)); }
 
@@ -85,9 +85,9 @@ private:
 
 // Work done at once when its turn comes: a callback, or a function whose value is the task's result.
 template <typename T, typename Function>
-class EnqueuedSyncAction final : public EnqueuedAction {
+class EnqeuedSyncAction final : public IEnqeuedAction {
 public:
-    explicit EnqueuedSyncAction(Function function) : function_(std::move(function)) {}
+    explicit EnqeuedSyncAction(Function function) : function_(std::move(function)) {}
     tasks::Task<T> GetTask() const { return source_.GetTask(); }
     tasks::Task<> Run() override {
         try {
@@ -102,5 +102,9 @@ private:
     Function function_;
     tasks::CompletionSource<T> source_;
 };
+
+// A plain callback: its task has no result.
+template <typename Callback>
+using EnquedSyncAction = EnqeuedSyncAction<void, Callback>;
 
 }  // namespace px::action_queues
