@@ -52,12 +52,12 @@ float AudioController::VolumeToDecibels(float volume) {
     return volume <= 0 ? MutedDecibels : 20.0f * std::log10(volume);
 }
 
-void AudioController::SetGameSfxVolume(float volume) {
-    ApplyVolume(preference_keys::SfxVolume, volume, gameSfxVolume_, true);
+void AudioController::SetGameSFXVolume(float volume) {
+    ApplyVolume(preference_keys::SfxVolume, volume, gameSFXVolume_, true);
 }
 
-void AudioController::SetMusicSfxVolume(float volume) {
-    ApplyVolume(preference_keys::MusicVolume, volume, musicSfxVolume_, true);
+void AudioController::SetMusicSFXVolume(float volume) {
+    ApplyVolume(preference_keys::MusicVolume, volume, musicSFXVolume_, true);
 }
 
 void AudioController::ApplyVolume(std::string_view key, float volume, rx::Property<float>& property, bool store) {
@@ -78,9 +78,9 @@ void AudioController::Initialize() {
     // What is stored is applied as it stands: nothing to write back.
     auto apply = [this] {
         ApplyVolume(preference_keys::SfxVolume, settings_.preferences->GetFloat(preference_keys::SfxVolume, 1.0f),
-                    gameSfxVolume_, false);
+                    gameSFXVolume_, false);
         ApplyVolume(preference_keys::MusicVolume, settings_.preferences->GetFloat(preference_keys::MusicVolume, 1.0f),
-                    musicSfxVolume_, false);
+                    musicSFXVolume_, false);
     };
     apply();
     configurationSubscription_ = settings_.audioConfigurationChanged.Subscribe([apply] { apply(); });
@@ -91,7 +91,7 @@ void AudioController::Dispose() {
     scope_.Cancel();
 }
 
-PlaybackHandle AudioController::PlaySoundFx(const PlaySfxData& data) {
+PlaybackHandle AudioController::PlaySoundFX(const OnPlaySFXData& data) {
     AudioSourceFactory& factory = *settings_.audioSourceFactory;
     if (factory.Amount() > MaxAudioSources && !factory.HasPooledInstances()) {
         if (!hasShownTooManyAudioSourcesWarning_) {

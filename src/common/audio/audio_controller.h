@@ -28,7 +28,7 @@ class AudioSourceFactory;
 class DisposablePlayback;
 
 // What one play asks of the audio controller. The playback keeps its own copy.
-struct PlaySfxData {
+struct OnPlaySFXData {
     std::shared_ptr<const AudioClip> clip;
     float volume = 1;
     float pitch = 1;
@@ -70,11 +70,11 @@ public:
     virtual ~IAudioController() = default;
 
     // Linear, 0..1.
-    virtual const rx::ReadOnlyProperty<float>& GameSfxVolume() const = 0;
-    virtual const rx::ReadOnlyProperty<float>& MusicSfxVolume() const = 0;
-    virtual void SetGameSfxVolume(float volume) = 0;
-    virtual void SetMusicSfxVolume(float volume) = 0;
-    virtual PlaybackHandle PlaySoundFx(const PlaySfxData& data) = 0;
+    virtual const rx::ReadOnlyProperty<float>& GameSFXVolume() const = 0;
+    virtual const rx::ReadOnlyProperty<float>& MusicSFXVolume() const = 0;
+    virtual void SetGameSFXVolume(float volume) = 0;
+    virtual void SetMusicSFXVolume(float volume) = 0;
+    virtual PlaybackHandle PlaySoundFX(const OnPlaySFXData& data) = 0;
 };
 
 // Plays sounds on pooled sources, counts each down on the tick time it is given (so sounds pause while the game's
@@ -105,14 +105,14 @@ public:
     explicit AudioController(Settings settings);
     ~AudioController() override;
 
-    const rx::ReadOnlyProperty<float>& GameSfxVolume() const override { return gameSfxVolume_; }
-    const rx::ReadOnlyProperty<float>& MusicSfxVolume() const override { return musicSfxVolume_; }
+    const rx::ReadOnlyProperty<float>& GameSFXVolume() const override { return gameSFXVolume_; }
+    const rx::ReadOnlyProperty<float>& MusicSFXVolume() const override { return musicSFXVolume_; }
     // Each sets the mixer parameter, stores the value in the preferences and saves them.
-    void SetGameSfxVolume(float volume) override;
-    void SetMusicSfxVolume(float volume) override;
+    void SetGameSFXVolume(float volume) override;
+    void SetMusicSFXVolume(float volume) override;
     // An empty handle, with a warning the first time, while more than MaxAudioSources sources exist and none is
     // idle.
-    PlaybackHandle PlaySoundFx(const PlaySfxData& data) override;
+    PlaybackHandle PlaySoundFX(const OnPlaySFXData& data) override;
 
     // Applies the stored volumes and follows the configuration notification.
     void Initialize() override;
@@ -131,8 +131,8 @@ private:
     tasks::Task<> FadeOut(std::shared_ptr<DisposablePlayback> playback);
 
     Settings settings_;
-    rx::Property<float> gameSfxVolume_{1.0f};
-    rx::Property<float> musicSfxVolume_{1.0f};
+    rx::Property<float> gameSFXVolume_{1.0f};
+    rx::Property<float> musicSFXVolume_{1.0f};
     std::vector<std::shared_ptr<DisposablePlayback>> disposablePlaybacks_;
     std::vector<std::shared_ptr<DisposablePlayback>> active_;
     bool hasShownTooManyAudioSourcesWarning_ = false;
@@ -159,7 +159,7 @@ private:
 
     std::weak_ptr<AudioController> owner_;
     std::unique_ptr<AudioSource> audioSource_;
-    PlaySfxData data_;
+    OnPlaySFXData data_;
     float timeUntilDisposal_ = 0;
     float previousDeltaTime_ = 0;
     uint64_t generation_ = 0;

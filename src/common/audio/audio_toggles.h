@@ -46,13 +46,13 @@ private:
     scene::Ref<ui::Toggle> toggle_;
 };
 
-class AudioSfxToggle final : public AudioVolumeToggle {
+class AudioSFXToggle final : public AudioVolumeToggle {
 public:
-    explicit AudioSfxToggle(Settings settings) : AudioVolumeToggle(std::move(settings)) {}
+    explicit AudioSFXToggle(Settings settings) : AudioVolumeToggle(std::move(settings)) {}
 
 protected:
-    const rx::ReadOnlyProperty<float>& Volume(IAudioController& audio) const override { return audio.GameSfxVolume(); }
-    void SetVolume(IAudioController& audio, float volume) const override { audio.SetGameSfxVolume(volume); }
+    const rx::ReadOnlyProperty<float>& Volume(IAudioController& audio) const override { return audio.GameSFXVolume(); }
+    void SetVolume(IAudioController& audio, float volume) const override { audio.SetGameSFXVolume(volume); }
 };
 
 class AudioMusicToggle final : public AudioVolumeToggle {
@@ -60,8 +60,8 @@ public:
     explicit AudioMusicToggle(Settings settings) : AudioVolumeToggle(std::move(settings)) {}
 
 protected:
-    const rx::ReadOnlyProperty<float>& Volume(IAudioController& audio) const override { return audio.MusicSfxVolume(); }
-    void SetVolume(IAudioController& audio, float volume) const override { audio.SetMusicSfxVolume(volume); }
+    const rx::ReadOnlyProperty<float>& Volume(IAudioController& audio) const override { return audio.MusicSFXVolume(); }
+    void SetVolume(IAudioController& audio, float volume) const override { audio.SetMusicSFXVolume(volume); }
 };
 
 }  // namespace px::audio

@@ -28,7 +28,7 @@ void BackgroundMusicPresenter::Start() {
     if (!isInstance_) return;
     bootstrappedSubscription_ = settings_.isBootstrapped.Subscribe([this](bool bootstrapped) {
         if (!bootstrapped || !settings_.backgroundMusic) return;
-        if (const std::shared_ptr<ISoundFx> music = settings_.backgroundMusic.Value()) (void)music->Play();
+        if (const std::shared_ptr<ISoundFX> music = settings_.backgroundMusic.Value()) (void)music->Play();
     });
 }
 

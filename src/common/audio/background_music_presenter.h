@@ -17,7 +17,7 @@ public:
     struct Settings {
         // The start-up runner's completion flag, which delivers its current value at once.
         rx::Observable<bool> isBootstrapped;
-        reactive_assets::AssetOf<std::shared_ptr<ISoundFx>> backgroundMusic;
+        reactive_assets::AssetOf<std::shared_ptr<ISoundFX>> backgroundMusic;
     };
 
     explicit BackgroundMusicPresenter(Settings settings) : settings_(std::move(settings)) {}

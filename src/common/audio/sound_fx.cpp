@@ -5,16 +5,16 @@
 
 namespace px::audio {
 
-SoundFx::SoundFx(Settings settings) : settings_(std::move(settings)) {
+SoundFX::SoundFX(Settings settings) : settings_(std::move(settings)) {
     if (!settings_.audioController || settings_.frameTime == nullptr || settings_.random == nullptr) {
         throw std::invalid_argument("A sound effect needs the audio controller, a clock and a random source");
     }
 }
 
-PlaybackHandle SoundFx::Play(Vec2 position) {
+PlaybackHandle SoundFX::Play(Vec2 position) {
     if (settings_.configs.empty()) return {};
     Random& random = *settings_.random;
-    const SoundFxConfig& config =
+    const SoundFXConfig& config =
         settings_.configs[static_cast<size_t>(random.Range(0, static_cast<int32_t>(settings_.configs.size())))];
     const double now = settings_.frameTime->time;
     if (lastPlayTime_ && config.minTimeBetweenPlays > now - *lastPlayTime_) return {};
@@ -29,34 +29,34 @@ PlaybackHandle SoundFx::Play(Vec2 position) {
     soundFxData_.fadeOutDuration = config.fadeOutDuration;
     soundFxData_.timeModifier = config.timeModifier ? config.timeModifier->Value() : nullptr;
     soundFxData_.isLoop = config.isLoop;
-    return settings_.audioController->PlaySoundFx(soundFxData_);
+    return settings_.audioController->PlaySoundFX(soundFxData_);
 }
 
-SoundFxReactiveAsset::SoundFxReactiveAsset(Settings settings)
+SoundFXReactiveAsset::SoundFXReactiveAsset(Settings settings)
     : ReadOnlyReactiveAsset(std::move(settings.id)), configs_(std::move(settings.configs)) {
     ResetValue();
 }
 
-std::shared_ptr<SoundFx> SoundFxReactiveAsset::ToSoundFx(std::shared_ptr<IAudioController> audioController,
+std::shared_ptr<SoundFX> SoundFXReactiveAsset::ToSoundFX(std::shared_ptr<IAudioController> audioController,
                                                          const app::FrameTime& frameTime, Random& random) const {
-    return std::make_shared<SoundFx>(SoundFx::Settings{.configs = configs_,
+    return std::make_shared<SoundFX>(SoundFX::Settings{.configs = configs_,
                                                        .audioController = std::move(audioController),
                                                        .frameTime = &frameTime,
                                                        .random = &random});
 }
 
-void SoundFxReactiveAsset::Play(Vec2 position) const {
-    if (const std::shared_ptr<ISoundFx>& soundFx = Value()) (void)soundFx->Play(position);
+void SoundFXReactiveAsset::Play(Vec2 position) const {
+    if (const std::shared_ptr<ISoundFX>& soundFx = Value()) (void)soundFx->Play(position);
 }
 
-void SoundFxReactiveAsset::ResetValue() {
+void SoundFXReactiveAsset::ResetValue() {
     // The replaced value ends after the new one is in place, as with every asset.
-    std::optional<rx::Property<std::shared_ptr<ISoundFx>>> replaced = std::move(value_);
+    std::optional<rx::Property<std::shared_ptr<ISoundFX>>> replaced = std::move(value_);
     value_.emplace(nullptr);
 }
 
-void SoundFxReactiveAsset::OnBound(const dependency_injection::BoundValue& value) {
-    value_->Set(value.As<ISoundFx>());
+void SoundFXReactiveAsset::OnBound(const dependency_injection::BoundValue& value) {
+    value_->Set(value.As<ISoundFX>());
 }
 
 }  // namespace px::audio

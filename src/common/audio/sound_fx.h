@@ -18,7 +18,7 @@
 namespace px::audio {
 
 // One way an effect may sound; each play draws a clip, a volume and a pitch from it.
-struct SoundFxConfig {
+struct SoundFXConfig {
     AudioGroup* channel = nullptr;
     float maxPitch = 1;
     float minPitch = 1;
@@ -34,17 +34,17 @@ struct SoundFxConfig {
 };
 
 // A named sound any presenter or controller plays with one call. The handle stops it, with its fade-out.
-class ISoundFx {
+class ISoundFX {
 public:
-    virtual ~ISoundFx() = default;
+    virtual ~ISoundFX() = default;
     virtual PlaybackHandle Play(Vec2 position) = 0;
     PlaybackHandle Play() { return Play({0, 0}); }
 };
 
-class SoundFx final : public ISoundFx {
+class SoundFX final : public ISoundFX {
 public:
     struct Settings {
-        std::vector<SoundFxConfig> configs;
+        std::vector<SoundFXConfig> configs;
         std::shared_ptr<IAudioController> audioController;
         // The engine's frame clock for the least time between plays; it must outlive the effect.
         const app::FrameTime* frameTime = nullptr;
@@ -53,41 +53,41 @@ public:
     };
 
     // Throws std::invalid_argument without a controller, a clock or a random source.
-    explicit SoundFx(Settings settings);
+    explicit SoundFX(Settings settings);
 
-    using ISoundFx::Play;
+    using ISoundFX::Play;
     // An empty handle, changing nothing, when the drawn configuration was played too recently or has no clip.
     PlaybackHandle Play(Vec2 position) override;
 
 private:
     Settings settings_;
-    PlaySfxData soundFxData_;
+    OnPlaySFXData soundFxData_;
     // None until the first accepted play, so that an early play is never refused.
     std::optional<double> lastPlayTime_;
 };
 
 // The authored slot of one sound effect: its configurations, and as its value the effect made from them at
-// start-up (see ToSoundFx), which the container binds under ISoundFx and the asset's id.
-class SoundFxReactiveAsset final : public reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<ISoundFx>> {
+// start-up (see ToSoundFX), which the container binds under ISoundFX and the asset's id.
+class SoundFXReactiveAsset final : public reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<ISoundFX>> {
 public:
     struct Settings {
         std::string id;
-        std::vector<SoundFxConfig> configs;
+        std::vector<SoundFXConfig> configs;
     };
 
-    explicit SoundFxReactiveAsset(Settings settings);
+    explicit SoundFXReactiveAsset(Settings settings);
 
-    const std::vector<SoundFxConfig>& Configs() const { return configs_; }
-    std::shared_ptr<SoundFx> ToSoundFx(std::shared_ptr<IAudioController> audioController,
+    const std::vector<SoundFXConfig>& Configs() const { return configs_; }
+    std::shared_ptr<SoundFX> ToSoundFX(std::shared_ptr<IAudioController> audioController,
                                        const app::FrameTime& frameTime, Random& random) const;
 
     // Play through the current value; nothing when there is none. The handle is dropped.
     void Play() const { Play({0, 0}); }
     void Play(Vec2 position) const;
 
-    const std::shared_ptr<ISoundFx>& Value() const override { return value_->Value(); }
+    const std::shared_ptr<ISoundFX>& Value() const override { return value_->Value(); }
     bool HasValue() const override { return true; }
-    rx::Subscription SubscribeObserver(rx::Observer<std::shared_ptr<ISoundFx>> observer) const override {
+    rx::Subscription SubscribeObserver(rx::Observer<std::shared_ptr<ISoundFX>> observer) const override {
         return value_->SubscribeObserver(std::move(observer));
     }
     void ResetValue() override;
@@ -95,8 +95,8 @@ public:
     void OnBound(const dependency_injection::BoundValue& value) override;
 
 private:
-    std::vector<SoundFxConfig> configs_;
-    std::optional<rx::Property<std::shared_ptr<ISoundFx>>> value_;
+    std::vector<SoundFXConfig> configs_;
+    std::optional<rx::Property<std::shared_ptr<ISoundFX>>> value_;
 };
 
 }  // namespace px::audio

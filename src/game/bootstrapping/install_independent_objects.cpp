@@ -46,9 +46,9 @@ void BootstrapProjectInternal::InstallIndependentObjects() {
                                          .audioSourceFactory = audioSourceFactory,
                                          .tickables = Get<ticks::CompositeTickable>(),
                                          .frameTime = &settings_.engine.Time()}));
-    BindAllReactiveAssets<audio::SoundFxReactiveAsset, audio::ISoundFx>(
-        [&](const std::shared_ptr<audio::SoundFxReactiveAsset>& asset) {
-            return asset->ToSoundFx(audioController, settings_.engine.Time(), settings_.engine.GetRandom());
+    BindAllReactiveAssets<audio::SoundFXReactiveAsset, audio::ISoundFX>(
+        [&](const std::shared_ptr<audio::SoundFXReactiveAsset>& asset) {
+            return asset->ToSoundFX(audioController, settings_.engine.Time(), settings_.engine.GetRandom());
         });
     BindAllReactiveAssets<ui_kit::ScreenEffectReactiveAsset, ui_kit::IScreenEffect>(
         [](const std::shared_ptr<ui_kit::ScreenEffectReactiveAsset>&) {

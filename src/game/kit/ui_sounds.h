@@ -17,8 +17,8 @@ enum class PressSoundKind : uint8_t { Button, Toggle };
 class UiSounds final : public scene::Component {
 public:
     struct Settings {
-        std::shared_ptr<const audio::SoundFxReactiveAsset> button;
-        std::shared_ptr<const audio::SoundFxReactiveAsset> toggle;
+        std::shared_ptr<const audio::SoundFXReactiveAsset> button;
+        std::shared_ptr<const audio::SoundFXReactiveAsset> toggle;
     };
 
     explicit UiSounds(Settings settings) : settings_(std::move(settings)) {}

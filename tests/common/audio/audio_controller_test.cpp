@@ -24,17 +24,17 @@ TEST_F(AudioControllerTest, VolumesGoToTheMixerInDecibelsAndPersist) {
     const Case cases[] = {{0.0f, -144.0f}, {1.0f, 0.0f}, {0.5f, -6.0206f}};
     auto audio = fixture.MakeController();
     float storedWhenAnnounced = -1;
-    rx::Subscription watch = audio->GameSfxVolume().Subscribe(
+    rx::Subscription watch = audio->GameSFXVolume().Subscribe(
         [&](float) { storedWhenAnnounced = fixture.preferences->GetFloat("SFXVolume", -1); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);
-        audio->SetGameSfxVolume(c.volume);
+        audio->SetGameSFXVolume(c.volume);
         EXPECT_EQ(storedWhenAnnounced, c.volume) << "stored before it is announced";
-        audio->SetMusicSfxVolume(c.volume);
+        audio->SetMusicSFXVolume(c.volume);
         EXPECT_NEAR(fixture.device->Mixer().Parameter("SFXVolume"), c.decibels, 1e-3);
         EXPECT_NEAR(fixture.device->Mixer().Parameter("MusicVolume"), c.decibels, 1e-3);
-        EXPECT_EQ(audio->GameSfxVolume().Value(), c.volume);
-        EXPECT_EQ(audio->MusicSfxVolume().Value(), c.volume);
+        EXPECT_EQ(audio->GameSFXVolume().Value(), c.volume);
+        EXPECT_EQ(audio->MusicSFXVolume().Value(), c.volume);
         Preferences reloaded(fixture.files, "prefs.json");
         EXPECT_EQ(reloaded.GetFloat("SFXVolume", -1), c.volume) << "saved, not only kept in memory";
         EXPECT_EQ(reloaded.GetFloat("MusicVolume", -1), c.volume);
@@ -52,15 +52,15 @@ TEST_F(AudioControllerTest, InitializeAppliesTheStoredVolumesAndReappliesThemWhe
     {
         auto fresh = std::make_shared<AudioController>(settings);
         fresh->Initialize();
-        EXPECT_EQ(fresh->GameSfxVolume().Value(), 1.0f);
-        EXPECT_EQ(fresh->MusicSfxVolume().Value(), 1.0f);
+        EXPECT_EQ(fresh->GameSFXVolume().Value(), 1.0f);
+        EXPECT_EQ(fresh->MusicSFXVolume().Value(), 1.0f);
         fresh->Dispose();
     }
 
     fixture.preferences->SetFloat("MusicVolume", 0.0f);
     auto audio = std::make_shared<AudioController>(settings);
     audio->Initialize();
-    EXPECT_EQ(audio->MusicSfxVolume().Value(), 0.0f);
+    EXPECT_EQ(audio->MusicSFXVolume().Value(), 0.0f);
     EXPECT_EQ(fixture.device->Mixer().Parameter("MusicVolume"), -144.0f);
 
     fixture.device->Mixer().SetParameter("MusicVolume", 0.0f);
@@ -75,7 +75,7 @@ TEST_F(AudioControllerTest, InitializeAppliesTheStoredVolumesAndReappliesThemWhe
 
 TEST_F(AudioControllerTest, APlaybackCountsDownOnTickTimeAndGivesItsSourceBack) {
     auto audio = fixture.MakeController();
-    PlaybackHandle handle = audio->PlaySoundFx({.clip = fixture.Clip(2.0), .volume = 0.5f, .channel = &Sfx()});
+    PlaybackHandle handle = audio->PlaySoundFX({.clip = fixture.Clip(2.0), .volume = 0.5f, .channel = &Sfx()});
     ASSERT_TRUE(handle.IsPlaying());
     AudioSource& source = *fixture.device->created.at(0);
     EXPECT_EQ(source.Volume(), 0.5f);
@@ -97,7 +97,7 @@ TEST_F(AudioControllerTest, APlaybackCountsDownOnTickTimeAndGivesItsSourceBack) 
 TEST_F(AudioControllerTest, AStandingTickTimePausesAndTheNextStepResumes) {
     auto audio = fixture.MakeController();
     auto modifier = std::make_shared<ticks::CompositeTickable>();
-    PlaybackHandle handle = audio->PlaySoundFx({.clip = fixture.Clip(1.0), .isLoop = true, .timeModifier = modifier});
+    PlaybackHandle handle = audio->PlaySoundFX({.clip = fixture.Clip(1.0), .isLoop = true, .timeModifier = modifier});
     EXPECT_EQ(modifier->Count(), 1u);
     AudioSource& source = *fixture.device->created.at(0);
     EXPECT_EQ(source.Loop(), true);
@@ -121,7 +121,7 @@ TEST_F(AudioControllerTest, AStandingTickTimePausesAndTheNextStepResumes) {
 
 TEST_F(AudioControllerTest, AFadeOutReachesSilenceAtItsEndAndASecondDisposalIsHarmless) {
     auto audio = fixture.MakeController();
-    PlaybackHandle first = audio->PlaySoundFx({.clip = fixture.Clip(0.05), .fadeOutDuration = 0.5f});
+    PlaybackHandle first = audio->PlaySoundFX({.clip = fixture.Clip(0.05), .fadeOutDuration = 0.5f});
     PlaybackHandle stale = first;
     first.Dispose();
     EXPECT_FALSE(fixture.factory->HasPooledInstances()) << "fading, not yet back";
@@ -136,7 +136,7 @@ TEST_F(AudioControllerTest, AFadeOutReachesSilenceAtItsEndAndASecondDisposalIsHa
     fixture.factory->ReturnAudioSourceToPool(std::move(source));
 
     // The record is reused by the next sound; the stale handle must not stop it.
-    PlaybackHandle next = audio->PlaySoundFx({.clip = fixture.Clip(5.0)});
+    PlaybackHandle next = audio->PlaySoundFX({.clip = fixture.Clip(5.0)});
     stale.Dispose();
     EXPECT_TRUE(next.IsPlaying());
 }
@@ -145,14 +145,14 @@ TEST_F(AudioControllerTest, AboveTheSourceLimitSoundsAreDroppedWithOneWarning) {
     auto audio = fixture.MakeController();
     std::vector<PlaybackHandle> playing;
     for (int i = 0; i <= AudioController::MaxAudioSources; ++i) {
-        playing.push_back(audio->PlaySoundFx({.clip = fixture.Clip(0.01), .isLoop = true}));
+        playing.push_back(audio->PlaySoundFX({.clip = fixture.Clip(0.01), .isLoop = true}));
     }
-    EXPECT_FALSE(audio->PlaySoundFx({.clip = fixture.Clip(0.01)}));
-    EXPECT_FALSE(audio->PlaySoundFx({.clip = fixture.Clip(0.01)}));
+    EXPECT_FALSE(audio->PlaySoundFX({.clip = fixture.Clip(0.01)}));
+    EXPECT_FALSE(audio->PlaySoundFX({.clip = fixture.Clip(0.01)}));
     EXPECT_EQ(fixture.log->messages.size(), 1u);
 
     playing.front().Dispose();
-    EXPECT_TRUE(audio->PlaySoundFx({.clip = fixture.Clip(0.01)})) << "an idle source plays again";
+    EXPECT_TRUE(audio->PlaySoundFX({.clip = fixture.Clip(0.01)})) << "an idle source plays again";
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ struct AudioRun {
         scene::Node& root = engine.Scenes().Kept().CreateRoot("Settings");
         scene::Node& sfxNode = root.AddChild("Sfx");
         sfxToggle = &sfxNode.Add<ui::Toggle>();
-        sfxNode.Add<AudioSfxToggle>().Model().Set(controller);
+        sfxNode.Add<AudioSFXToggle>().Model().Set(controller);
         scene::Node& musicNode = root.AddChild("Music");
         musicToggle = &musicNode.Add<ui::Toggle>();
         musicNode.Add<AudioMusicToggle>().Model().Set(controller);
@@ -68,8 +68,8 @@ struct AudioRun {
         if (controller) controller->Dispose();
     }
 
-    std::shared_ptr<SoundFx> Sound(std::shared_ptr<const AudioClip> clip, std::string_view group, bool loop) {
-        return std::make_shared<SoundFx>(SoundFx::Settings{
+    std::shared_ptr<SoundFX> Sound(std::shared_ptr<const AudioClip> clip, std::string_view group, bool loop) {
+        return std::make_shared<SoundFX>(SoundFX::Settings{
             .configs = {{.channel = device->Mixer().Find(group), .isLoop = loop, .clips = {std::move(clip)}}},
             .audioController = controller,
             .frameTime = &engine.Time(),
@@ -85,7 +85,7 @@ struct AudioRun {
         return peak;
     }
     // Plays one sound alone and listens to it.
-    float Hear(SoundFx& sound) {
+    float Hear(SoundFX& sound) {
         PlaybackHandle handle = sound.Play();
         const float peak = Peak();
         handle.Dispose();
@@ -102,8 +102,8 @@ struct AudioRun {
     std::shared_ptr<AudioDevice> device;
     std::function<void(std::span<float>)> render;
     std::shared_ptr<AudioController> controller;
-    std::shared_ptr<SoundFx> effect;
-    std::shared_ptr<SoundFx> music;
+    std::shared_ptr<SoundFX> effect;
+    std::shared_ptr<SoundFX> music;
     ui::Toggle* sfxToggle = nullptr;
     ui::Toggle* musicToggle = nullptr;
 };

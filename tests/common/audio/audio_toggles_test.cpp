@@ -18,14 +18,14 @@ TEST(AudioTogglesTest, ShowTheirVolumeAndSwitchItBetweenFullAndSilent) {
     scene::Node& root = fixture.engine.Scenes().Kept().CreateRoot("Settings");
     scene::Node& sfxNode = root.AddChild("Sfx");
     auto& sfx = sfxNode.Add<ui::Toggle>();
-    sfxNode.Add<AudioSfxToggle>().Model().Set(audio);
+    sfxNode.Add<AudioSFXToggle>().Model().Set(audio);
     scene::Node& musicNode = root.AddChild("Music");
     auto& music = musicNode.Add<ui::Toggle>({.isOn = true});
     musicNode.Add<AudioMusicToggle>().Model().Set(audio);
 
     EXPECT_TRUE(sfx.IsOn().Value());
     EXPECT_FALSE(music.IsOn().Value());
-    EXPECT_EQ(audio->GameSfxVolume().Value(), 0.3f) << "showing the volume does not change it";
+    EXPECT_EQ(audio->GameSFXVolume().Value(), 0.3f) << "showing the volume does not change it";
 
     music.SetIsOn(true);
     EXPECT_EQ(fixture.preferences->GetFloat("MusicVolume", -1), 1.0f);
@@ -34,8 +34,8 @@ TEST(AudioTogglesTest, ShowTheirVolumeAndSwitchItBetweenFullAndSilent) {
     music.SetIsOn(true);
     EXPECT_EQ(fixture.preferences->GetFloat("MusicVolume", -1), 1.0f);
     sfx.SetIsOn(false);
-    EXPECT_EQ(audio->GameSfxVolume().Value(), 0.0f);
-    EXPECT_EQ(audio->MusicSfxVolume().Value(), 1.0f);
+    EXPECT_EQ(audio->GameSFXVolume().Value(), 0.0f);
+    EXPECT_EQ(audio->MusicSFXVolume().Value(), 1.0f);
 }
 
 }  // namespace

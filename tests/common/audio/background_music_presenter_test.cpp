@@ -8,9 +8,9 @@
 namespace px::audio {
 namespace {
 
-class CountingSound final : public ISoundFx {
+class CountingSound final : public ISoundFX {
 public:
-    using ISoundFx::Play;
+    using ISoundFX::Play;
     PlaybackHandle Play(Vec2) override {
         ++plays;
         return {};
@@ -21,7 +21,7 @@ public:
 TEST(BackgroundMusicPresenterTest, PlaysOnceStartUpCompletesAndStaysTheOnlyOne) {
     testing::AudioFixture fixture;
     auto music = std::make_shared<CountingSound>();
-    auto asset = std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<ISoundFx>>>();
+    auto asset = std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<ISoundFX>>>();
     asset->SetValue(music);
     rx::Property<bool> bootstrapped(false);
     const BackgroundMusicPresenter::Settings settings{.isBootstrapped = bootstrapped.AsObservable(),

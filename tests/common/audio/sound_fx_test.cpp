@@ -10,24 +10,24 @@ namespace {
 // Records what each play asks for, and plays nothing.
 class RecordingAudio final : public IAudioController {
 public:
-    const rx::ReadOnlyProperty<float>& GameSfxVolume() const override { return volume_; }
-    const rx::ReadOnlyProperty<float>& MusicSfxVolume() const override { return volume_; }
-    void SetGameSfxVolume(float) override {}
-    void SetMusicSfxVolume(float) override {}
-    PlaybackHandle PlaySoundFx(const PlaySfxData& data) override {
+    const rx::ReadOnlyProperty<float>& GameSFXVolume() const override { return volume_; }
+    const rx::ReadOnlyProperty<float>& MusicSFXVolume() const override { return volume_; }
+    void SetGameSFXVolume(float) override {}
+    void SetMusicSFXVolume(float) override {}
+    PlaybackHandle PlaySoundFX(const OnPlaySFXData& data) override {
         played.push_back(data);
         return {};
     }
-    std::vector<PlaySfxData> played;
+    std::vector<OnPlaySFXData> played;
 
 private:
     rx::Property<float> volume_{1.0f};
 };
 
-class SoundFxTest : public ::testing::Test {
+class SoundFXTest : public ::testing::Test {
 protected:
-    SoundFx Make(std::vector<SoundFxConfig> configs) {
-        return SoundFx(
+    SoundFX Make(std::vector<SoundFXConfig> configs) {
+        return SoundFX(
             {.configs = std::move(configs), .audioController = audio, .frameTime = &time, .random = &random});
     }
 
@@ -39,13 +39,13 @@ protected:
     std::shared_ptr<const AudioClip> high = fixture.Clip(0.2);
 };
 
-TEST_F(SoundFxTest, FillsThePlayFromTheConfigurationAndDrawsWithinItsBounds) {
+TEST_F(SoundFXTest, FillsThePlayFromTheConfigurationAndDrawsWithinItsBounds) {
     AudioGroup* music = fixture.device->Mixer().Find("Music");
     auto modifier = std::make_shared<ticks::CompositeTickable>();
     auto modifierAsset = std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<ticks::CompositeTickable>>>();
     modifierAsset->SetValue(modifier);
-    SoundFx plain = Make({{.clips = {low}}});
-    SoundFx ranged = Make({{.channel = music,
+    SoundFX plain = Make({{.clips = {low}}});
+    SoundFX ranged = Make({{.channel = music,
                             .maxPitch = 1.5f,
                             .minPitch = 0.5f,
                             .maxVolume = 0.8f,
@@ -65,7 +65,7 @@ TEST_F(SoundFxTest, FillsThePlayFromTheConfigurationAndDrawsWithinItsBounds) {
     int lows = 0;
     for (int i = 0; i < 40; ++i) {
         (void)ranged.Play();
-        const PlaySfxData& data = audio->played.back();
+        const OnPlaySFXData& data = audio->played.back();
         EXPECT_GE(data.volume, 0.2f);
         EXPECT_LE(data.volume, 0.8f);
         EXPECT_GE(data.pitch, 0.5f);
@@ -80,8 +80,8 @@ TEST_F(SoundFxTest, FillsThePlayFromTheConfigurationAndDrawsWithinItsBounds) {
     EXPECT_LT(lows, 40) << "both clips are drawn";
 }
 
-TEST_F(SoundFxTest, APlayTooSoonAfterTheLastIsDroppedWithoutMovingTheLastPlayTime) {
-    SoundFx sound = Make({{.clips = {low}, .minTimeBetweenPlays = 0.5f}});
+TEST_F(SoundFXTest, APlayTooSoonAfterTheLastIsDroppedWithoutMovingTheLastPlayTime) {
+    SoundFX sound = Make({{.clips = {low}, .minTimeBetweenPlays = 0.5f}});
     // Had the refused play at 0.3 counted, the one at 0.65 would be refused too.
     const double times[] = {0.1, 0.3, 0.55, 0.65, 0.9, 1.2};
     const size_t playedAfter[] = {1, 1, 1, 2, 2, 3};
@@ -93,8 +93,8 @@ TEST_F(SoundFxTest, APlayTooSoonAfterTheLastIsDroppedWithoutMovingTheLastPlayTim
     }
 }
 
-TEST_F(SoundFxTest, TheWaitTestUsesTheDrawnConfiguration) {
-    SoundFx sound = Make({{.clips = {low}}, {.clips = {high}, .minTimeBetweenPlays = 100}});
+TEST_F(SoundFXTest, TheWaitTestUsesTheDrawnConfiguration) {
+    SoundFX sound = Make({{.clips = {low}}, {.clips = {high}, .minTimeBetweenPlays = 100}});
     time.time = 1;
     int lows = 0;
     int highs = 0;
@@ -102,22 +102,22 @@ TEST_F(SoundFxTest, TheWaitTestUsesTheDrawnConfiguration) {
         (void)sound.Play();
         time.time += 1;
     }
-    for (const PlaySfxData& data : audio->played) (data.clip == low ? lows : highs)++;
+    for (const OnPlaySFXData& data : audio->played) (data.clip == low ? lows : highs)++;
     // The effect keeps one last play time: the patient configuration never gets its 100 s, the other always plays.
     EXPECT_LE(highs, 1);
     EXPECT_GT(lows, 10);
 }
 
-TEST_F(SoundFxTest, TheAssetPlaysThroughTheEffectBoundToIt) {
-    SoundFxReactiveAsset asset({.id = "Tap", .configs = {{.clips = {low}}}});
+TEST_F(SoundFXTest, TheAssetPlaysThroughTheEffectBoundToIt) {
+    SoundFXReactiveAsset asset({.id = "Tap", .configs = {{.clips = {low}}}});
     asset.Play();
     EXPECT_TRUE(audio->played.empty()) << "nothing bound yet";
-    std::shared_ptr<SoundFx> sound = asset.ToSoundFx(audio, time, random);
-    asset.OnBound(dependency_injection::BoundValue::From<ISoundFx>(sound));
+    std::shared_ptr<SoundFX> sound = asset.ToSoundFX(audio, time, random);
+    asset.OnBound(dependency_injection::BoundValue::From<ISoundFX>(sound));
     asset.Play({1, 2});
     ASSERT_EQ(audio->played.size(), 1u);
     EXPECT_EQ(audio->played[0].position, Vec2(1, 2));
-    EXPECT_EQ(asset.ValueType(), dependency_injection::TypeId::Of<ISoundFx>());
+    EXPECT_EQ(asset.ValueType(), dependency_injection::TypeId::Of<ISoundFX>());
 }
 
 }  // namespace

@@ -217,9 +217,9 @@ TEST(KitToggleRowTest, ATapOnTheRowFlipsTheSwitch) {
 }
 
 // Counts the plays of one sound.
-class CountingSound final : public audio::ISoundFx {
+class CountingSound final : public audio::ISoundFX {
 public:
-    using audio::ISoundFx::Play;
+    using audio::ISoundFX::Play;
     audio::PlaybackHandle Play(Vec2) override {
         ++plays;
         return {};
@@ -227,9 +227,9 @@ public:
     int plays = 0;
 };
 
-std::shared_ptr<audio::SoundFxReactiveAsset> SoundSlot(std::shared_ptr<CountingSound> sound) {
-    auto slot = std::make_shared<audio::SoundFxReactiveAsset>(audio::SoundFxReactiveAsset::Settings{.id = "Sound"});
-    slot->OnBound(dependency_injection::BoundValue::Shared<audio::ISoundFx>(std::move(sound)));
+std::shared_ptr<audio::SoundFXReactiveAsset> SoundSlot(std::shared_ptr<CountingSound> sound) {
+    auto slot = std::make_shared<audio::SoundFXReactiveAsset>(audio::SoundFXReactiveAsset::Settings{.id = "Sound"});
+    slot->OnBound(dependency_injection::BoundValue::Shared<audio::ISoundFX>(std::move(sound)));
     return slot;
 }
 

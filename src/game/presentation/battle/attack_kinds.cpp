@@ -35,7 +35,7 @@ animation::AnimationCurve StraightEasing() {
 
 Vec2 AsteroidDrillAttackPresenter::GetPosition(Vec2 start, float t, float arcHeight) {
     const Vec2 middle = start + (WorldPositions::MorvantisPosition - start) * 0.5f + Vec2{0, 1} * arcHeight;
-    const Vec2 end = RimPointToward(middle);
+    const Vec2 end = GetHitPointFrom(middle);
     const float u = Clamp01(t);
     return {start.x + u * (end.x - start.x),
             start.y + u * (end.y - start.y) + std::sin(t * std::numbers::pi_v<float>) * arcHeight};
@@ -162,7 +162,7 @@ void StraightLineAttackPresenter::OnAttackAdded(const FlightPlan& plan) {
 }
 
 Vec2 StraightLineAttackPresenter::Path(Vec2 source, float u) const {
-    const Vec2 end = RimPointToward(source + (hitPosition_ - source) * 0.5f);
+    const Vec2 end = GetHitPointFrom(source + (hitPosition_ - source) * 0.5f);
     return Lerp(source, end, Clamp01(u));
 }
 

@@ -34,7 +34,7 @@ float AttackPresenter::Progress(const attacks::Attack& attack, uint64_t generati
     return 1 - attack.timeToHitLeftSeconds / timeToHitTargetSeconds;
 }
 
-Vec2 AttackPresenter::RimPointToward(Vec2 q) {
+Vec2 AttackPresenter::GetHitPointFrom(Vec2 q) {
     const Vec2 d = q - WorldPositions::MorvantisPosition;
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     const Vec2 direction = length > 1e-5f ? d / length : Vec2{0, 0};

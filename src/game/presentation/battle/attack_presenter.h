@@ -42,7 +42,7 @@ public:
     // The progress of a followed attack: 1 for an instant or arrived one, else 1 − time left ÷ travel time.
     static float Progress(const attacks::Attack& attack, uint64_t generation, float timeToHitTargetSeconds);
     // The point of the target's rim toward q; the centre itself for a q on the centre.
-    static Vec2 RimPointToward(Vec2 q);
+    static Vec2 GetHitPointFrom(Vec2 q);
     // "Moved": the squared distance is at least 1e-10.
     static bool Moved(Vec2 from, Vec2 to);
 

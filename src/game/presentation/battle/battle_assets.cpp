@@ -23,7 +23,7 @@ void WithGameSounds(BattleAssets& assets, const GameSounds& sounds) {
 
 void Play(const SoundSlot& sound) {
     if (!sound) return;
-    if (const std::shared_ptr<audio::ISoundFx>& effect = sound->Value()) static_cast<void>(effect->Play());
+    if (const std::shared_ptr<audio::ISoundFX>& effect = sound->Value()) static_cast<void>(effect->Play());
 }
 
 }  // namespace px::presentation::battle

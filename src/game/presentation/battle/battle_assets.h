@@ -26,7 +26,7 @@ namespace px::presentation::battle {
 template <typename T>
 using Slot = reactive_assets::ReactiveAsset<std::shared_ptr<T>>;
 
-using SoundSlot = std::shared_ptr<const reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<audio::ISoundFx>>>;
+using SoundSlot = std::shared_ptr<const reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<audio::ISoundFX>>>;
 
 template <typename T>
 std::shared_ptr<Slot<T>> MakeSlot(std::string id = {}) {

@@ -62,7 +62,7 @@ void CraftBurst::Place(float t) {
     }
 }
 
-CraftBurstParts AddCraftBurst(scene::Node& parent, float side, std::shared_ptr<audio::SoundFxReactiveAsset> sound) {
+CraftBurstParts AddCraftBurst(scene::Node& parent, float side, std::shared_ptr<audio::SoundFXReactiveAsset> sound) {
     scene::Node& node = ui::AddChild(parent, "CraftBurst", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {side, side}));
     scene::Node& glowNode = ui::AddChild(node, "Glow", ui::RectTransform::Stretch());
     ui::Image& glow =

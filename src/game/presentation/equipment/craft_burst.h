@@ -23,7 +23,7 @@ public:
         // How far the sparks fly, in canvas units.
         float reach = 220;
         float duration = 0.7f;
-        std::shared_ptr<audio::SoundFxReactiveAsset> sound;
+        std::shared_ptr<audio::SoundFXReactiveAsset> sound;
     };
 
     explicit CraftBurst(Settings settings) : settings_(std::move(settings)) {}
@@ -48,6 +48,6 @@ struct CraftBurstParts {
 };
 
 // The burst's images centred on `parent`, `side` units across at rest; it catches no taps.
-CraftBurstParts AddCraftBurst(scene::Node& parent, float side, std::shared_ptr<audio::SoundFxReactiveAsset> sound);
+CraftBurstParts AddCraftBurst(scene::Node& parent, float side, std::shared_ptr<audio::SoundFXReactiveAsset> sound);
 
 }  // namespace px::presentation::equipment

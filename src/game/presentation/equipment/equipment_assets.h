@@ -57,7 +57,7 @@ struct EquipmentAssets {
     std::shared_ptr<pages::PageSceneControllerAsset> pageSceneController =
         std::make_shared<pages::PageSceneControllerAsset>();
     // Played with the craft burst; none plays nothing.
-    std::shared_ptr<audio::SoundFxReactiveAsset> craftSound;
+    std::shared_ptr<audio::SoundFXReactiveAsset> craftSound;
 
     std::shared_ptr<px::equipment::EquipmentSetConfigReactiveAsset> selectedSet =
         std::make_shared<px::equipment::EquipmentSetConfigReactiveAsset>();

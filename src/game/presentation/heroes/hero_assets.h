@@ -63,7 +63,7 @@ struct HeroAssets {
     std::shared_ptr<scene_management::SceneLoaderReactiveAsset> detailPopUp =
         MakeHeroSlot<std::shared_ptr<scene_management::ISceneLoader>>(HeroDetailPopUpName);
     // The reveal's sound; played when set.
-    reactive_assets::AssetOf<std::shared_ptr<audio::ISoundFx>> revealSound;
+    reactive_assets::AssetOf<std::shared_ptr<audio::ISoundFX>> revealSound;
 
     // The hero the collection page's entries select and the detail pop-up shows.
     std::shared_ptr<px::heroes::BuildingModifierHeroReactiveAsset> selectedHero =

@@ -147,10 +147,10 @@ private:
 };
 
 // Follows the sequence's current entry while shown, and steps on with the next button once the pop-up has been
-// open for TapDelaySeconds, so that a tap meant for the screen before does not skip the first reward.
+// open for TapDelay, so that a tap meant for the screen before does not skip the first reward.
 class SequentialRewardsPopUpPresenter final : public scene::Component {
 public:
-    static constexpr double TapDelaySeconds = 0.25;
+    static constexpr double TapDelay = 0.25;
 
     struct Settings {
         std::shared_ptr<inventory::ISequentialRewardsPopUpController> controller;
@@ -177,7 +177,7 @@ protected:
         if (next_) {
             subscriptions_ += next_->OnClick().Subscribe([this](rx::Unit) {
                 if (!SceneTakesClicks(*this)) return;
-                if (tasks::CurrentScheduler().UnscaledTime() - openTime_ < TapDelaySeconds) return;
+                if (tasks::CurrentScheduler().UnscaledTime() - openTime_ < TapDelay) return;
                 controller_->CompleteCurrentReward();
             });
         }

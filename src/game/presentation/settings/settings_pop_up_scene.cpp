@@ -53,7 +53,7 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
         {.model = {.asset = settings.assets.audioController}, .toggle = scene::Ref(music)});
     ui::Toggle& sound = kit::ToggleRow(
         popUp.body, {.name = "Sound", .label = "Sound", .isOn = true, .rect = Row(RowHeight + theme::Gap, RowHeight)});
-    sound.GetNode().Add<audio::AudioSfxToggle>(
+    sound.GetNode().Add<audio::AudioSFXToggle>(
         {.model = {.asset = settings.assets.audioController}, .toggle = scene::Ref(sound)});
     ui::Toggle& hapticsSwitch = kit::ToggleRow(
         popUp.body,

@@ -20,7 +20,7 @@ void WeaponSoundPresenter::PlayLaunches(attacks::AttackBatch batch) {
         playedInBatch_[index] = true;
         if (!found->sound) continue;
         // Copied: a play may run a handler that rebinds the slot.
-        if (const std::shared_ptr<audio::ISoundFx> effect = found->sound->Value())
+        if (const std::shared_ptr<audio::ISoundFX> effect = found->sound->Value())
             static_cast<void>(effect->Play(attack->sourcePosition));
     }
 }

@@ -12,7 +12,7 @@
 
 namespace px::presentation::ships {
 
-using WeaponSoundSlot = std::shared_ptr<const reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<audio::ISoundFx>>>;
+using WeaponSoundSlot = std::shared_ptr<const reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<audio::ISoundFX>>>;
 
 // Plays each attacking ship's launch sound when its shots are filed: at most once per ship and batch, at the
 // first shot's start, and the sound itself keeps its least time between plays, so a fleet firing together stays

@@ -94,7 +94,7 @@ GameSounds::GameSounds(audio::AudioDevice& device, const std::filesystem::path& 
     audio::AudioGroup* sfx = device.Mixer().Find("SFX");
     audio::AudioGroup* music = device.Mixer().Find("Music");
     for (SoundEntry& entry : SoundTable()) {
-        audio::SoundFxConfig config{.channel = entry.music ? music : sfx,
+        audio::SoundFXConfig config{.channel = entry.music ? music : sfx,
                                     .maxPitch = entry.maxPitch,
                                     .minPitch = entry.minPitch,
                                     .maxVolume = entry.volume,
@@ -106,12 +106,12 @@ GameSounds::GameSounds(audio::AudioDevice& device, const std::filesystem::path& 
         for (const std::string& file : entry.files) {
             config.clips.push_back(device.LoadClip(audioFolder / (file + ".wav")));
         }
-        sounds_.push_back(std::make_shared<audio::SoundFxReactiveAsset>(
-            audio::SoundFxReactiveAsset::Settings{.id = std::move(entry.id), .configs = {std::move(config)}}));
+        sounds_.push_back(std::make_shared<audio::SoundFXReactiveAsset>(
+            audio::SoundFXReactiveAsset::Settings{.id = std::move(entry.id), .configs = {std::move(config)}}));
     }
 }
 
-const std::shared_ptr<audio::SoundFxReactiveAsset>& GameSounds::Get(std::string_view id) const {
+const std::shared_ptr<audio::SoundFXReactiveAsset>& GameSounds::Get(std::string_view id) const {
     const auto found = std::ranges::find_if(sounds_, [id](const auto& sound) { return sound->Id() == id; });
     if (found == sounds_.end()) throw std::out_of_range(fmt::format("No sound \"{}\"", id));
     return *found;

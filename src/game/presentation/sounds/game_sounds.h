@@ -11,7 +11,7 @@
 
 namespace px::presentation {
 
-// The ids of the game's sounds: each is the key under which start-up binds the ISoundFx made from it.
+// The ids of the game's sounds: each is the key under which start-up binds the ISoundFX made from it.
 struct SoundIds {
     static constexpr std::string_view ButtonPress = "ButtonPress";
     static constexpr std::string_view Toggle = "Toggle";
@@ -44,18 +44,18 @@ struct SoundIds {
 };
 
 // Every sound of the game as an authored slot, its clips read from the audio folder. Hand All() to the start-up
-// runner: start-up turns each into an ISoundFx, and the slot plays through it.
+// runner: start-up turns each into an ISoundFX, and the slot plays through it.
 class GameSounds {
 public:
     // Reads every clip; throws audio::AudioError naming the first file that cannot be read.
     GameSounds(audio::AudioDevice& device, const std::filesystem::path& audioFolder);
 
     // The slot of that id; std::out_of_range for an unknown one.
-    const std::shared_ptr<audio::SoundFxReactiveAsset>& Get(std::string_view id) const;
+    const std::shared_ptr<audio::SoundFXReactiveAsset>& Get(std::string_view id) const;
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;
 
 private:
-    std::vector<std::shared_ptr<audio::SoundFxReactiveAsset>> sounds_;
+    std::vector<std::shared_ptr<audio::SoundFXReactiveAsset>> sounds_;
 };
 
 }  // namespace px::presentation

@@ -23,7 +23,7 @@ public:
     struct Settings {
         scene::Ref<flying_icons::FlyingIconsPresenter> flyingIcons;
         // Read at every arrival; nothing sounds while it holds none.
-        reactive_assets::AssetOf<std::shared_ptr<audio::ISoundFx>> arriveSound;
+        reactive_assets::AssetOf<std::shared_ptr<audio::ISoundFX>> arriveSound;
         scene::Ref<scene::Node> bumpTarget;
         float bump = 1.15f;
         float bumpSeconds = 0.2f;

@@ -29,7 +29,7 @@ struct TopBarAssets {
         std::make_shared<flying_icons::FlyingIconsControllerReactiveAsset>();
     // The sound of an icon reaching its counter: the game's "Arrive" slot, which goes to start-up with the other
     // sounds. None plays no sound.
-    reactive_assets::AssetOf<std::shared_ptr<audio::ISoundFx>> arriveSound;
+    reactive_assets::AssetOf<std::shared_ptr<audio::ISoundFX>> arriveSound;
 };
 
 // Every slot above but the sound, for the start-up runner.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/domain/battle_test_support.h"
+#include "game/domain/game_save/idle_income_save_data_controller.h"
 #include "game/domain/game_save/level_save_data_controller.h"
 #include "game/domain/game_save/level_upgrades_save_data_controller.h"
 
@@ -72,6 +73,22 @@ TEST(LevelUpgradesSaveDataControllerTest, EveryUpgradeHasItsLevelFromConstructio
     controller.Dispose();
     upgrade->LevelUp();
     EXPECT_EQ(record->levelsPerId.at("laser-damage"), 5);
+}
+
+TEST(IdleIncomeSaveDataControllerTest, LeavesTheTrackersRecordAloneAndAnnouncesOnlyItsInitialization) {
+    const DateTimeOffset sampled = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12));
+    auto record = std::make_shared<idle_income::IdleIncomeSaveData>(
+        idle_income::IdleIncomeSaveData{.lastStoredDps = BigDouble(250.0), .lastTrackedTimestamp = sampled});
+    IdleIncomeSaveDataController controller(nullptr, record);
+    int changes = 0;
+    const rx::Subscription counted = controller.OnSaveDataChangedAsObservable().Subscribe([&] { ++changes; });
+    controller.Initialize();
+    EXPECT_EQ(changes, 1);
+    controller.Dispose();
+    controller.Save();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(*record,
+              (idle_income::IdleIncomeSaveData{.lastStoredDps = BigDouble(250.0), .lastTrackedTimestamp = sampled}));
 }
 
 TEST(LevelSaveDataControllerTest, MirrorsLevelHealthAndEveryShipIncludingOnesTheFileLacked) {

@@ -72,7 +72,7 @@ TEST_F(AttackViewsTest, AViewFollowsTheCountdownAndIgnoresOtherSources) {
     EXPECT_EQ(collection->FreeCount(), 1) << "only its own source takes a view";
     Tick(0.5f);
     Step();
-    const Vec2 end = AttackPresenter::RimPointToward(From * 0.5f);
+    const Vec2 end = AttackPresenter::GetHitPointFrom(From * 0.5f);
     const Vec2 half = From + (end - From) * 0.5f;
     EXPECT_LT(Distance(views[1]->GetNode().WorldPosition(), half), 1e-3f);
 }
@@ -119,10 +119,10 @@ TEST_F(AttackViewsTest, ViewsLetGoOfTheRecordsWhenTheControllerGoes) {
 }
 
 TEST(AttackPaths, EachKindEndsWhereItShould) {
-    EXPECT_EQ(AttackPresenter::RimPointToward({0, 0}), WorldPositions::MorvantisPosition);
-    EXPECT_NEAR(Distance(AttackPresenter::RimPointToward({3, -4}), {0.15f, -0.2f}), 0, 1e-6f);
+    EXPECT_EQ(AttackPresenter::GetHitPointFrom({0, 0}), WorldPositions::MorvantisPosition);
+    EXPECT_NEAR(Distance(AttackPresenter::GetHitPointFrom({3, -4}), {0.15f, -0.2f}), 0, 1e-6f);
     EXPECT_NEAR(Distance(AsteroidDrillAttackPresenter::GetPosition({-6, 6}, 0, 2), {-6, 6}), 0, 1e-5f);
-    const Vec2 rim = AttackPresenter::RimPointToward(Vec2{-6, 6} * 0.5f + Vec2{0, 2});
+    const Vec2 rim = AttackPresenter::GetHitPointFrom(Vec2{-6, 6} * 0.5f + Vec2{0, 2});
     EXPECT_NEAR(Distance(AsteroidDrillAttackPresenter::GetPosition({-6, 6}, 1, 2), rim), 0, 1e-5f);
     // A rocket leaves its hub straight up.
     const Vec2 first = RocketAttackPresenter::Bezier({0, 0}, {0, 1}, {5, 5}, 0.001f);

@@ -17,7 +17,7 @@
 namespace px::presentation::battle {
 namespace {
 
-class CountingSound final : public audio::ISoundFx {
+class CountingSound final : public audio::ISoundFX {
 public:
     explicit CountingSound(std::vector<int>& journal, int index) : journal_(&journal), index_(index) {}
     audio::PlaybackHandle Play(Vec2) override {
@@ -109,7 +109,7 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
         Step();
     }
     SoundSlot Sound(int index) {
-        auto slot = MakeSlot<audio::ISoundFx>();
+        auto slot = MakeSlot<audio::ISoundFX>();
         slot->SetValue(std::make_shared<CountingSound>(sounds, index));
         return slot;
     }

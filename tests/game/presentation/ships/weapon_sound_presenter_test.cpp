@@ -16,9 +16,9 @@ namespace {
 
 using ids::BuildingIds;
 
-class CountingSound final : public audio::ISoundFx {
+class CountingSound final : public audio::ISoundFX {
 public:
-    using ISoundFx::Play;
+    using ISoundFX::Play;
     audio::PlaybackHandle Play(Vec2 position) override {
         ++plays;
         lastPosition = position;
@@ -32,7 +32,7 @@ struct WeaponSoundPresenterTest : ::testing::Test, px::testing::UiFixture {
     WeaponSoundPresenterTest() {
         for (std::string_view id : {BuildingIds::LaserBuilding, BuildingIds::RocketHubBuilding}) {
             auto sound = std::make_shared<CountingSound>();
-            auto slot = std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFx>>>();
+            auto slot = std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFX>>>();
             slot->SetValue(sound);
             sounds[std::string(id)] = sound;
             settings.sounds.push_back({std::string(id), slot});

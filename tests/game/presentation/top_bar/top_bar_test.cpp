@@ -24,9 +24,9 @@ namespace {
 using inventory::InventoryItem;
 using inventory::StackableInventoryItem;
 
-class CountingSound final : public audio::ISoundFx {
+class CountingSound final : public audio::ISoundFX {
 public:
-    using ISoundFx::Play;
+    using ISoundFX::Play;
     audio::PlaybackHandle Play(Vec2) override {
         ++plays;
         return {};
@@ -71,8 +71,8 @@ struct TopBarTest : ::testing::Test, px::testing::KitFixture {
     std::shared_ptr<flying_icons::FlyingIconsController> flyingIcons =
         std::make_shared<flying_icons::FlyingIconsController>(flying_icons::ItemIconLookup{});
     std::shared_ptr<CountingSound> sound = std::make_shared<CountingSound>();
-    std::shared_ptr<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFx>>> arriveSound =
-        std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFx>>>();
+    std::shared_ptr<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFX>>> arriveSound =
+        std::make_shared<reactive_assets::ReactiveAsset<std::shared_ptr<audio::ISoundFX>>>();
     std::shared_ptr<inventory::InventoryItemCollection> inventory;
     std::unique_ptr<inventory::InventorySaveDataController> saveController;
 };
