@@ -40,6 +40,9 @@ public:
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 
     virtual void Draw(const DrawContext& context) = 0;
+    // Whether it draws only where the masks above it do not reach, the rest of its canvas, rather than inside
+    // them. Hits are not affected.
+    virtual bool DrawsOutsideMasks() const { return false; }
     // The size the graphic would like for a rectangle of this size (a label: its text); none to keep the size.
     virtual std::optional<Vec2> PreferredSize(Vec2, UiSystem&) { return std::nullopt; }
 

@@ -19,7 +19,7 @@ struct Gradient {
 // A rectangle of plain colour or a sprite, tinted by its colour, optionally with a gradient. A sprite is
 // rasterised at the size it is shown. A nine-slice sprite (one given a border in the sprite cache) keeps its
 // corners at the size they have when the art's larger side is `sliceArtSize` canvas units, and stretches the rest.
-class Image final : public Graphic {
+class Image : public Graphic {
 public:
     struct Settings {
         // A name in the sprite cache; empty for plain colour.

@@ -114,7 +114,7 @@ public:
 // Cells of one size in lines, filled from a corner along one axis first. The number of cells a line is fixed by
 // column or row count, or else as many as fit. With `centerLastLine` an incomplete last line is centred along
 // its axis.
-class GridLayout final : public LayoutGroup {
+class GridLayout : public LayoutGroup {
 public:
     enum class Corner : uint8_t { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis : uint8_t { Horizontal, Vertical };

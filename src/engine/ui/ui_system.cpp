@@ -20,7 +20,7 @@ namespace {
 struct DrawVisitor {
     render::DrawList& list;
     UiSystem& system;
-    const detail::ClipStack& clips;
+    detail::ClipStack& clips;
 
     bool Descend(const detail::WalkFrame& frame) const { return frame.alpha > 0 && frame.clipBegin < frame.clipEnd; }
     bool Visit(scene::Node&, RectTransform&, const NodeParts& parts, const detail::WalkFrame& frame) {
@@ -31,11 +31,27 @@ struct DrawVisitor {
                                   .rect = frame.rect,
                                   .alpha = frame.alpha,
                                   .pixelsPerUnit = glm::length(Vec2(frame.matrix[0]))};
-        for (size_t i = frame.clipBegin; i < frame.clipEnd; ++i) {
+        const size_t mark = clips.Size();
+        size_t begin = frame.clipBegin;
+        size_t end = frame.clipEnd;
+        // Under a mask (the canvas's own region is the first of the stack), an inverse graphic takes that region
+        // cut around each rectangle the masks leave.
+        if (parts.graphic->DrawsOutsideMasks() && frame.clipBegin > 0) {
+            begin = 0;
+            end = 1;
+            for (size_t i = frame.clipBegin; i < frame.clipEnd; ++i) {
+                const Rect inside = clips.At(i);
+                const size_t next = clips.Size();
+                end = clips.Push(begin, end, inside, true);
+                begin = next;
+            }
+        }
+        for (size_t i = begin; i < end; ++i) {
             const Rect& clip = clips.At(i);
             list.SetClip(clip == detail::ClipStack::Unbounded ? std::nullopt : std::optional<Rect>(clip));
             parts.graphic->Draw(context);
         }
+        clips.Pop(mark);
         return false;
     }
 };

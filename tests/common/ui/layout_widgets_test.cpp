@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "common/ui/layout/follow_rect_transform.h"
+#include "common/ui/layout/inverse_maskable_image.h"
 #include "common/ui/layout/mip_mapped_sprite_config.h"
 #include "common/ui/layout/swipeable_content_view.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace px::ui_kit {
@@ -97,6 +99,39 @@ TEST_F(FollowTest, SitsBesideItsTargetByHalfOfBothSizes) {
         EXPECT_NEAR(offset.y, 0, 0.01f);
         Step();
     }
+}
+
+class InverseMaskableImageTest : public ::testing::Test, public testing::UiFixture {
+protected:
+    std::vector<Rect> Clips() const {
+        std::vector<Rect> clips;
+        for (const auto& batch : list.Batches()) clips.push_back(batch.clip.value_or(Rect{}));
+        return clips;
+    }
+};
+
+TEST_F(InverseMaskableImageTest, UnderAMaskItDrawsOnlyWhereTheMaskDoesNot) {
+    scene::Node& canvas = MakeCanvas("Canvas");
+    scene::Node& window = Box(canvas, "Window", PixelBox(400, 1000, 200, 100));
+    window.Add<ui::Mask>();
+    Box(window, "Plain", ui::RectTransform::Stretch()).Add<ui::Image>({});
+    Box(window, "Outside", ui::RectTransform::Stretch()).Add<InverseMaskableImage>(ui::Image::Settings{});
+    Redraw();
+
+    const std::vector<Rect> clips = Clips();
+    ASSERT_EQ(clips.size(), 5u);  // the plain image inside the window, then four bands around it
+    EXPECT_EQ(clips[0], Rect(400, 1000, 200, 100));
+    float covered = 0;
+    for (size_t i = 1; i < clips.size(); ++i) {
+        EXPECT_FALSE(clips[i].Overlaps(clips[0])) << i;
+        covered += clips[i].width * clips[i].height;
+    }
+    EXPECT_FLOAT_EQ(covered, 1016.0f * 2208 - 200 * 100);
+
+    // Away from any mask it is a plain image.
+    window.Get<ui::Mask>()->SetEnabled(false);
+    Redraw();
+    EXPECT_EQ(list.Batches().size(), 1u);
 }
 
 }  // namespace

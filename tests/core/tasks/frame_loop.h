@@ -14,8 +14,10 @@ class LogRecorder final : public Logger {
 public:
     void Write(LogLevel level, std::string_view message) override {
         if (level == LogLevel::Error) errors.emplace_back(message);
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
     }
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 // A scheduler installed for the test, stepped by hand one frame at a time.

@@ -9,6 +9,7 @@
 
 #include "common/scene_management/scene_root.h"
 #include "common/ui/buttons/click_action.h"
+#include "common/ui/layout/center_aligned_grid_layout_group.h"
 #include "core/rx/subscription.h"
 #include "core/tasks/scheduler.h"
 #include "engine/ui/button.h"
@@ -224,11 +225,10 @@ void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services)
     const RectTransform::Settings listRect = RectTransform::Stretch(0, 264, 0, 0);
 
     const auto grid = [](scene::Node& list, bool fitHeight) {
-        list.Add<ui::GridLayout>({.cellSize = RewardCardSize,
-                                  .spacing = {theme::Gap, theme::Gap},
-                                  .childAlignment = ui::align::UpperCenter,
-                                  .centerLastLine = true,
-                                  .fitHeight = fitHeight});
+        list.Add<ui_kit::CenterAlignedGridLayoutGroup>({.cellSize = RewardCardSize,
+                                                        .spacing = {theme::Gap, theme::Gap},
+                                                        .childAlignment = ui::align::UpperCenter,
+                                                        .fitHeight = fitHeight});
     };
     scene::Node& plain = ui::AddChild(popUp.body, "Rewards", listRect);
     grid(plain, false);

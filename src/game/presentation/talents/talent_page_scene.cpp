@@ -8,6 +8,7 @@
 #include "common/scene_management/page_back_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
+#include "common/ui/layout/center_aligned_grid_layout_group.h"
 #include "common/views/composite_reactive_asset_reference_component.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -127,12 +128,11 @@ TalentClusterPresenter& ClusterView(scene::Node& parent, const TalentAssets& ass
                  .rect = RectTransform::At({0.5f, 1}, {0, 0}, {ClusterWidth, TalentTreeLayout::ClusterXYSize}),
                  .padding = 12,
                  .slideIn = false});
-    panel.body.Add<ui::GridLayout>({.cellSize = TileSize,
-                                    .spacing = {40, 0},
-                                    .constraint = ui::GridLayout::Constraint::FixedColumnCount,
-                                    .constraintCount = 2,
-                                    .childAlignment = ui::align::Center,
-                                    .centerLastLine = true});
+    panel.body.Add<ui_kit::CenterAlignedGridLayoutGroup>({.cellSize = TileSize,
+                                                          .spacing = {40, 0},
+                                                          .constraint = ui::GridLayout::Constraint::FixedColumnCount,
+                                                          .constraintCount = 2,
+                                                          .childAlignment = ui::align::Center});
     std::vector<scene::Ref<TalentView>> slots;
     for (int i = 0; i < TalentSlots; ++i) slots.emplace_back(TalentTile(panel.body, assets, i));
     return panel.node.Add<TalentClusterPresenter>({.talentPresenters = std::move(slots)});

@@ -179,6 +179,22 @@ TEST_F(CloudSaveControllerTest, WithoutACloudCopyTheLocalOneIsUploadedAndOffline
     EXPECT_EQ(CloudRecord(*phone).metaSaveData->sdkUserId, "offline");
 }
 
+TEST_F(CloudSaveControllerTest, AnUploadRefusedBecauseThePlayerLeftTheAccountMeanwhileIsOnlyAWarning) {
+    const auto phone = MakePhone("phone", 100, "first");
+    phone->cloudSave->Initialize();
+    Settle();
+    phone->cloudSave->OnTriggerImmediateSaveToCloud();
+    loop.Frame();  // the upload has asked the cloud and waits for its answer
+    phone->cloud->SignOut();
+    const std::string before = phone->signIn->UserId().Value();
+    Run(phone->signIn->SignInAnonymously());
+    ASSERT_NE(phone->signIn->UserId().Value(), before);
+    Settle();
+    EXPECT_TRUE(loop.log.errors.empty()) << loop.log.errors.front();
+    ASSERT_EQ(loop.log.warnings.size(), 1u);
+    EXPECT_NE(loop.log.warnings[0].find("left the account"), std::string::npos) << loop.log.warnings[0];
+}
+
 TEST_F(CloudSaveControllerTest, TwoDevicesOfOneAccountMeetOnTheCopyWithMorePlayTime) {
     const auto tablet = MakePhone("tablet", 500, "tablet");
     Run(tablet->signIn->SignInWithAuthProvider("games"));
