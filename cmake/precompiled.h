@@ -33,3 +33,13 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+
+// The project's own headers that most files include: streams, tasks, times and the log. Only core ones, which
+// every layer may see.
+#include "core/collections/insertion_ordered_map.h"
+#include "core/log/log.h"
+#include "core/rx/property.h"
+#include "core/rx/subject.h"
+#include "core/tasks/completion_source.h"
+#include "core/tasks/scheduler.h"
+#include "core/time/date_time.h"

@@ -1,15 +1,20 @@
-# px_sources(<target> <folder>...) compiles every .cpp under the folders into the target.
+# px_sources(<target> [GROUP <files>] <folder>...) compiles every .cpp under the folders into the target.
 #
-# Neighbours in one folder are compiled a few at a time, which shares their template instances and makes a clean
-# build several times faster. So names in unnamed namespaces must be unique within a folder.
+# Neighbours in one folder are compiled GROUP at a time (6 unless given), which shares their template instances and
+# makes a clean build several times faster. So names in unnamed namespaces must be unique within a folder. A smaller
+# group makes the rebuild after editing one file shorter.
 function(px_sources target)
-    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "GROUP" "")
+    if(NOT arg_GROUP)
+        set(arg_GROUP 6)
+    endif()
+    list(TRANSFORM arg_UNPARSED_ARGUMENTS APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" ${patterns})
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     foreach(source IN LISTS sources)
         cmake_path(GET source PARENT_PATH folder)
         string(MAKE_C_IDENTIFIER "${folder}" folder)
-        math(EXPR batch "(0${count_${folder}}) / 6")
+        math(EXPR batch "(0${count_${folder}}) / ${arg_GROUP}")
         math(EXPR count_${folder} "0${count_${folder}} + 1")
         set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${folder}_${batch}")
     endforeach()
@@ -17,14 +22,15 @@ function(px_sources target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
 
-# px_library(<target> FOLDERS <folder>... [USES <target>...] [HIDES <target>...] [HOT] [FUZZED])
+# px_library(<target> FOLDERS <folder>... [USES <target>...] [HIDES <target>...] [HOT] [FUZZED] [GROUP <files>])
 #
 # USES are dependencies that show in its headers, HIDES those that do not. HOT code runs every frame and is
-# optimised even in a debug build. FUZZED code reads outside input and reports its coverage to the fuzzers.
+# optimised even in a debug build. FUZZED code reads outside input and reports its coverage to the fuzzers. GROUP is
+# px_sources' group size.
 function(px_library target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;FUZZED" "" "FOLDERS;USES;HIDES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT;FUZZED" "GROUP" "FOLDERS;USES;HIDES")
     add_library(${target} STATIC)
-    px_sources(${target} ${arg_FOLDERS})
+    px_sources(${target} GROUP "${arg_GROUP}" ${arg_FOLDERS})
     target_link_libraries(${target} PUBLIC px_base ${arg_USES} PRIVATE ${arg_HIDES})
     if(arg_HOT)
         target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)

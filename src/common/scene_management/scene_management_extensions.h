@@ -14,6 +14,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/scene.h"
 
 namespace px::scene_management {
 

@@ -47,8 +47,7 @@ public:
     }
 
     Subscription AddWithCurrent(Observer<T> observer, std::shared_ptr<const void> keepAlive) {
-        return this->Add(
-            std::move(observer), [this](const Observer<T>& added) { added.OnNext(value_); }, std::move(keepAlive));
+        return this->Add(std::move(observer), &value_, std::move(keepAlive));
     }
 
     void EndQuietly() noexcept {

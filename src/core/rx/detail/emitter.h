@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -22,56 +21,77 @@ namespace px::rx::detail {
 //
 // Subscriptions hold the emitter weakly: disposing one after the emitter died does nothing. Main thread only;
 // nothing is locked.
-template <typename T>
-class Emitter : public std::enable_shared_from_this<Emitter<T>> {
+//
+// EmitterBase is the part that does not depend on the value type, compiled once rather than for every stream type
+// in every file that subscribes to one.
+class EmitterBase : public std::enable_shared_from_this<EmitterBase> {
 public:
-    Emitter() = default;
-    Emitter(const Emitter&) = delete;
-    Emitter& operator=(const Emitter&) = delete;
+    EmitterBase() = default;
+    EmitterBase(const EmitterBase&) = delete;
+    EmitterBase& operator=(const EmitterBase&) = delete;
 
-    bool HasObservers() const {
-        return std::ranges::any_of(entries_, [](const auto& entry) { return entry->live; });
-    }
+    bool HasObservers() const;
     bool IsTerminated() const { return terminated_; }
 
-    // Adds an observer at the end. deliverFirst, when given, is called with the observer inside this call, before
-    // the subscription exists; if it throws, the observer is removed and the error passed on. A terminated
-    // emitter sends the terminal notification at once instead and returns an inactive subscription.
-    // keepAlive, when given, is held by the subscription: what the subscriber keeps alive by subscribing.
-    template <typename DeliverFirst>
-    Subscription Add(Observer<T> observer, DeliverFirst&& deliverFirst, std::shared_ptr<const void> keepAlive = {}) {
-        if (terminated_) {
-            if (terminalError_) {
-                observer.OnError(terminalError_);
-            } else {
-                observer.OnCompleted();
-            }
-            return {};
+    // Ends the stream: every observer hears the error, or completion, once, and is then dropped.
+    void Complete() { Terminate(nullptr); }
+    void Error(std::exception_ptr error) { Terminate(std::move(error)); }
+
+protected:
+    ~EmitterBase() = default;
+
+    // An observer of the emitter's value type.
+    struct Entry {
+        virtual ~Entry() = default;
+        // value points to the emitter's value type.
+        virtual void OnNext(const void* value) const = 0;
+        // The error, or completion when it is null.
+        virtual void OnEnd(std::exception_ptr error) const = 0;
+
+        uint64_t id = 0;
+        bool live = true;
+    };
+
+    class EmissionScope {
+    public:
+        explicit EmissionScope(EmitterBase& emitter) : emitter_(emitter) { ++emitter_.depth_; }
+        ~EmissionScope() {
+            if (--emitter_.depth_ == 0) emitter_.DropDead();
         }
-        auto self = this->shared_from_this();
-        entries_.push_back(std::make_unique<Entry>(std::move(observer), ++lastId_));
-        const uint64_t id = lastId_;
-        bool live = false;
-        {
-            EmissionScope scope(*this);
-            Entry& entry = *entries_.back();
-            try {
-                deliverFirst(entry.observer);
-            } catch (...) {
-                Remove(id);
-                throw;
-            }
-            // Read before the scope ends: an entry that died meanwhile is destroyed then.
-            live = entry.live;
-        }
-        if (!live) return {};
-        // By id, not by pointer: the entry may be gone, and its memory reused, by the time this runs.
-        return Subscription([weak = this->weak_from_this(), id, keepAlive = std::move(keepAlive)] {
-            if (auto self = weak.lock()) self->Remove(id);
-        });
-    }
-    Subscription Add(Observer<T> observer) {
-        return Add(std::move(observer), [](const Observer<T>&) {});
+        EmissionScope(const EmissionScope&) = delete;
+        EmissionScope& operator=(const EmissionScope&) = delete;
+
+    private:
+        EmitterBase& emitter_;
+    };
+
+    // Adds the entry at the end. first, when given, is delivered to it inside this call, before the subscription
+    // exists; if that throws, the entry is removed and the error passed on. A terminated emitter sends the terminal
+    // notification at once instead and returns an inactive subscription. keepAlive, when given, is held by the
+    // subscription: what the subscriber keeps alive by subscribing.
+    Subscription Add(std::unique_ptr<Entry> entry, const void* first, std::shared_ptr<const void> keepAlive);
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    bool terminated_ = false;
+
+private:
+    void Terminate(std::exception_ptr error);
+    void Remove(uint64_t id);
+    // Takes each dead entry out before destroying it: a handler's destructor may release other subscriptions
+    // of this emitter, which then find it consistent.
+    void DropDead();
+
+    uint64_t lastId_ = 0;
+    int depth_ = 0;
+    std::exception_ptr terminalError_;
+};
+
+template <typename T>
+class Emitter : public EmitterBase {
+public:
+    // Adds an observer at the end; see EmitterBase::Add for first and keepAlive.
+    Subscription Add(Observer<T> observer, const T* first = nullptr, std::shared_ptr<const void> keepAlive = {}) {
+        return EmitterBase::Add(std::make_unique<TypedEntry>(std::move(observer)), first, std::move(keepAlive));
     }
 
     // Calls every observer subscribed before the call. Stops early, after an observer returns, when
@@ -79,11 +99,11 @@ public:
     template <typename Stop>
     void Emit(const T& value, Stop&& stop) {
         if (terminated_) return;
-        auto keepAlive = this->shared_from_this();
+        auto keepAlive = shared_from_this();
         EmissionScope scope(*this);
         const size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
-            Entry& entry = *entries_[i];
+            const auto& entry = static_cast<const TypedEntry&>(*entries_[i]);
             if (!entry.live) continue;
             entry.observer.OnNext(value);
             if (stop() || terminated_) break;
@@ -93,80 +113,20 @@ public:
         Emit(value, [] { return false; });
     }
 
-    // Ends the stream: every observer hears the error, or completion, once, and is then dropped.
-    void Complete() { Terminate(nullptr); }
-    void Error(std::exception_ptr error) { Terminate(std::move(error)); }
-
 private:
-    struct Entry {
-        Entry(Observer<T> observer, uint64_t id) : observer(std::move(observer)), id(id) {}
-        Observer<T> observer;
-        uint64_t id;
-        bool live = true;
-    };
-
-    class EmissionScope {
-    public:
-        explicit EmissionScope(Emitter& emitter) : emitter_(emitter) { ++emitter_.depth_; }
-        ~EmissionScope() {
-            if (--emitter_.depth_ == 0) emitter_.DropDead();
-        }
-        EmissionScope(const EmissionScope&) = delete;
-        EmissionScope& operator=(const EmissionScope&) = delete;
-
-    private:
-        Emitter& emitter_;
-    };
-
-    void Terminate(std::exception_ptr error) {
-        if (terminated_) return;
-        terminated_ = true;
-        terminalError_ = error;
-        auto keepAlive = this->shared_from_this();
-        EmissionScope scope(*this);
-        // An observer without an error handler rethrows; the rest are dropped unheard, as after any throw.
-        struct DropAll {
-            Emitter& emitter;
-            ~DropAll() {
-                for (auto& entry : emitter.entries_) entry->live = false;
-            }
-        } dropAll{*this};
-        const size_t count = entries_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Entry& entry = *entries_[i];
-            if (!entry.live) continue;
-            entry.live = false;
+    struct TypedEntry final : Entry {
+        explicit TypedEntry(Observer<T> observer) : observer(std::move(observer)) {}
+        void OnNext(const void* value) const override { observer.OnNext(*static_cast<const T*>(value)); }
+        void OnEnd(std::exception_ptr error) const override {
             if (error) {
-                entry.observer.OnError(error);
+                observer.OnError(std::move(error));
             } else {
-                entry.observer.OnCompleted();
+                observer.OnCompleted();
             }
         }
-    }
 
-    void Remove(uint64_t id) {
-        auto found = std::ranges::find_if(entries_, [id](const auto& entry) { return entry->id == id; });
-        if (found == entries_.end()) return;
-        (*found)->live = false;
-        if (depth_ == 0) DropDead();
-    }
-
-    // Takes each dead entry out before destroying it: a handler's destructor may release other subscriptions
-    // of this emitter, which then find it consistent.
-    void DropDead() {
-        for (;;) {
-            auto dead = std::ranges::find_if(entries_, [](const auto& entry) { return !entry->live; });
-            if (dead == entries_.end()) return;
-            std::unique_ptr<Entry> owned = std::move(*dead);
-            entries_.erase(dead);
-        }
-    }
-
-    std::vector<std::unique_ptr<Entry>> entries_;
-    uint64_t lastId_ = 0;
-    int depth_ = 0;
-    bool terminated_ = false;
-    std::exception_ptr terminalError_;
+        Observer<T> observer;
+    };
 };
 
 }  // namespace px::rx::detail
