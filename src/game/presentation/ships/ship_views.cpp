@@ -303,12 +303,8 @@ ShipViewParts BuildShipView(scene::Node& parent, const ShipLook& look, const Shi
     settings.tierUpParticles = scene::Ref(AddAscentBurst(bob));
     if (look.id == BuildingIds::MissionControlBuilding) settings.mothershipBuildPanel = views.mothershipBuildPanel;
 
-    // Frames the ship in the upper half, above the pop-up that shows it.
-    scene::Node& focus = root.AddChild("FocusCamera");
-    focus.SetLocalPosition({0, -1.6f});
-    auto& focusCamera =
-        focus.Add<world::VirtualCamera>({.priority = views.focusCameraPriority, .size = views.focusCameraSize});
-    settings.focusCamera = scene::Ref(focusCamera);
+    // No focus camera: the pop-up draws the ship large above its sheet, and a second, framed ship of the map
+    // would show through its backdrop behind that one.
 
     scene::Node& pointer = root.AddChild("PointerAnchor");
     pointer.SetLocalPosition({0, ShipArtSize * 0.45f});
@@ -321,7 +317,6 @@ ShipViewParts BuildShipView(scene::Node& parent, const ShipLook& look, const Shi
             .presenter = scene::Ref(presenter),
             .fireOrigin = scene::Ref(*kind.fireOrigin),
             .pointerAnchor = scene::Ref(pointer),
-            .focusCamera = scene::Ref(focusCamera),
             .button = button};
 }
 

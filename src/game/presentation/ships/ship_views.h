@@ -10,7 +10,6 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
-#include "engine/world/virtual_camera.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/world_positions.h"
 #include "game/presentation/ships/building_presenter.h"
@@ -57,16 +56,12 @@ struct ShipViewParts {
     scene::Ref<scene::Node> fireOrigin;
     // Where a tutorial's pointer points at the ship.
     scene::Ref<scene::Node> pointerAnchor;
-    scene::Ref<world::VirtualCamera> focusCamera;
     // The tap area, named after the ship id.
     scene::Ref<ui::Button> button;
 };
 
 struct ShipViewsSettings {
     ui::UiSystem& ui;
-    // Above the game page's camera, so that it takes over while the pop-up shows its ship.
-    int focusCameraPriority = 30;
-    float focusCameraSize = 3.4f;
     // The mission-control ship's build panel, when the page has one.
     scene::Ref<BuildingPresenter::BuildPanel> mothershipBuildPanel;
 };

@@ -25,8 +25,7 @@ TEST_F(ShipViewsTest, EveryShipHasItsPlaceTapAreaAndFireOrigin) {
     for (const ShipViewParts& ship : parts) {
         EXPECT_EQ(ship.root->WorldPosition(), LookOf(ship.id).position) << ship.id;
         EXPECT_EQ(ship.button->GetNode().Name(), ship.id);
-        EXPECT_TRUE(ship.fireOrigin && ship.pointerAnchor && ship.focusCamera) << ship.id;
-        EXPECT_FALSE(ship.focusCamera->GetNode().ActiveSelf()) << ship.id;
+        EXPECT_TRUE(ship.fireOrigin && ship.pointerAnchor) << ship.id;
     }
 }
 
