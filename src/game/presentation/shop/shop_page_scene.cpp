@@ -319,10 +319,10 @@ void BuildShopPage(scene::Node& parent, const ShopAssets& assets) {
     kit::PageParts page = kit::Page(parent, {.name = "Shop", .title = "Shop"});
     page.back.Add<scene_management::PageBackButton>(
         {.button = scene::Ref(page.back.Get<ui::Button>()), .pageSceneController = assets.pageSceneController});
-    kit::BadgeParts held =
-        kit::Badge(page.node, {.name = "ShopGems",
-                               .icon = "currency-hard",
-                               .rect = RectTransform::At({1, 1}, {-theme::Margin - 150, -122}, {300, 88})});
+    // In the title bar at its right end, as on the other pages.
+    kit::BadgeParts held = kit::Badge(
+        *page.title.GetNode().Parent(),
+        {.name = "ShopGems", .icon = "currency-hard", .rect = RectTransform::At({1, 0.5f}, {0, 0}, {300, 88})});
 
     scene::Node& viewport =
         ui::AddChild(page.body, "ShopScroll", RectTransform::Stretch(theme::Margin, 0, theme::Margin, 0));
