@@ -188,7 +188,8 @@ float BuildExchanges(scene::Node& content, const ShopAssets& assets, ui::Label& 
                                   .texts = {{.format = "{sprite} {amount}", .textView = ViewOn(*buy.label)}}},
                 .ownedPriceCurrencyPresenter = {.presentationProvider = assets.presentationProvider,
                                                 .texts = {{.format = "{amount}", .textView = ViewOn(held)}}},
-                .flyingIconsPresenters = {}});
+                .flyingIconsPresenters = {},
+                .palette = {.look = scene::Ref(buy.look)}});
         tile.Add<ResourceExchangeShopOfferPresenter>(
             {.model = {.asset = assets.shopController},
              .indexInCategory = i,
