@@ -67,10 +67,12 @@ OnboardingPointerPresenter::Pointer PointerView(scene::Node& parent, int index) 
 void BuildPointerOverlay(scene::Scene& scene, ui::UiSystem& ui, const OnboardingAssets& assets) {
     scene::Node& root = OverlayRoot(scene, ui, PointerOverlaySceneName, PointerSortingOrder);
     scene::Node& overlay = ui::AddChild(root, "TutorialPointers", RectTransform::Stretch());
+    // Unshaded: the four pieces leave a square hole, whose corners would frame the rounded button in a lighter
+    // box; the arrow alone shows what to tap.
     std::array<scene::Ref<RectTransform>, 4> blockers;
     for (size_t i = 0; i < blockers.size(); ++i) {
         scene::Node& blocker = ui::AddChild(overlay, fmt::format("TutorialInputBlocker{}", i));
-        blocker.Add<ui::Image>({.color = BlockerShade});
+        blocker.Add<ui::Blocker>();
         blockers[i] = scene::Ref(*ui::RectOf(blocker));
     }
     std::vector<OnboardingPointerPresenter::Pointer> views;

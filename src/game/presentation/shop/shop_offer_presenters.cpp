@@ -59,7 +59,8 @@ ShopOfferIntCurrencyPurchaseOptionPresenter::ShopOfferIntCurrencyPurchaseOptionP
     : ShopOfferPurchaseOptionPresenter(std::move(settings.base)),
       flyingIconsPresenters_(std::move(settings.flyingIconsPresenters)),
       cost_(std::move(settings.costPresenter)),
-      owned_(std::move(settings.ownedPriceCurrencyPresenter)) {}
+      owned_(std::move(settings.ownedPriceCurrencyPresenter)),
+      palette_(std::move(settings.palette)) {}
 
 void ShopOfferIntCurrencyPurchaseOptionPresenter::OnPurchaseOptionChanged(const px::shop::ReadOnlyOptionPtr& option) {
     option_ = std::dynamic_pointer_cast<px::shop::CurrencyPurchaseOption<int32_t>>(option);
@@ -78,6 +79,7 @@ void ShopOfferIntCurrencyPurchaseOptionPresenter::UpdateText() {
     }
     owned_.Present(option_->CurrencyId(), owned);
     cost_.Present(option_->CurrencyId(), option_->Price());
+    palette_.Set(owned >= option_->Price());
 }
 
 void DailyPurchaseOptionRequirementPresenter::SetUp(

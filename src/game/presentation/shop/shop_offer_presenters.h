@@ -22,6 +22,7 @@
 #include "game/domain/shop/shop_offer_controller.h"
 #include "game/domain/shop/timed_purchase_option_requirements.h"
 #include "game/presentation/inventory/inventory_item_amount_presenter.h"
+#include "game/presentation/ship_detail/ship_detail_views.h"
 
 namespace px::presentation::shop {
 
@@ -100,6 +101,9 @@ public:
         inventory::presentation::InventoryItemAmountPresenter::Settings costPresenter;
         inventory::presentation::InventoryItemAmountPresenter::Settings ownedPriceCurrencyPresenter;
         std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flyingIconsPresenters;
+        // The button's own style while the amount shown as owned pays the price, the inactive face otherwise; a tap
+        // still tries, so that a short player hears why.
+        ship_detail::Palette palette;
     };
     explicit ShopOfferIntCurrencyPurchaseOptionPresenter(Settings settings);
 
@@ -113,6 +117,7 @@ private:
     std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flyingIconsPresenters_;
     inventory::presentation::InventoryItemAmountPresenter cost_;
     inventory::presentation::InventoryItemAmountPresenter owned_;
+    ship_detail::Palette palette_;
     std::shared_ptr<px::shop::CurrencyPurchaseOption<int32_t>> option_;
 };
 

@@ -188,7 +188,8 @@ float BuildExchanges(scene::Node& content, const ShopAssets& assets, ui::Label& 
                                   .texts = {{.format = "{sprite} {amount}", .textView = ViewOn(*buy.label)}}},
                 .ownedPriceCurrencyPresenter = {.presentationProvider = assets.presentationProvider,
                                                 .texts = {{.format = "{amount}", .textView = ViewOn(held)}}},
-                .flyingIconsPresenters = {}});
+                .flyingIconsPresenters = {},
+                .palette = {.look = scene::Ref(buy.look)}});
         tile.Add<ResourceExchangeShopOfferPresenter>(
             {.model = {.asset = assets.shopController},
              .indexInCategory = i,
@@ -319,10 +320,10 @@ void BuildShopPage(scene::Node& parent, const ShopAssets& assets) {
     kit::PageParts page = kit::Page(parent, {.name = "Shop", .title = "Shop"});
     page.back.Add<scene_management::PageBackButton>(
         {.button = scene::Ref(page.back.Get<ui::Button>()), .pageSceneController = assets.pageSceneController});
-    kit::BadgeParts held =
-        kit::Badge(page.node, {.name = "ShopGems",
-                               .icon = "currency-hard",
-                               .rect = RectTransform::At({1, 1}, {-theme::Margin - 150, -122}, {300, 88})});
+    // In the title bar at its right end, as on the other pages.
+    kit::BadgeParts held = kit::Badge(
+        *page.title.GetNode().Parent(),
+        {.name = "ShopGems", .icon = "currency-hard", .rect = RectTransform::At({1, 0.5f}, {0, 0}, {300, 88})});
 
     scene::Node& viewport =
         ui::AddChild(page.body, "ShopScroll", RectTransform::Stretch(theme::Margin, 0, theme::Margin, 0));

@@ -203,6 +203,11 @@ DetailParts TalentDetail(scene::Node& parent, const TalentAssets& assets) {
          .label = "Unlock",
          .cost = " ",
          .rect = {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .position = {0, 0}, .size = {0, 160}}});
+    ui::Label& owned =
+        kit::Text(*buy.label->GetNode().Parent(), {.name = "TalentOwned",
+                                                   .text = "Unlocked",
+                                                   .type = theme::ButtonLabel,
+                                                   .rect = RectTransform::At({0.5f, 0.5f}, {0, 0}, {0, 0})});
     panel.node.Add<TalentPageBottomDetailPresenter>(
         {.model = {.asset = assets.selectedTalent},
          .talentCollectionController = assets.talents,
@@ -210,7 +215,9 @@ DetailParts TalentDetail(scene::Node& parent, const TalentAssets& assets) {
          .buyButton = scene::Ref(buy.button),
          .buyButtonColorPaletteSwitcher = {.look = scene::Ref(buy.look)},
          .costPresenter = {.presentationProvider = assets.presentationProvider,
-                           .texts = {{.format = std::string(CostFormat), .textView = scene::Ref(ViewOn(*buy.cost))}}}});
+                           .texts = {{.format = std::string(CostFormat), .textView = scene::Ref(ViewOn(*buy.cost))}}},
+         .unlockedObjects = {scene::Ref(owned.GetNode())},
+         .lockedObjects = {scene::Ref(buy.label->GetNode()), scene::Ref(buy.cost->GetNode())}});
     auto& handler = panel.node.Add<ui_kit::ActiveHandler>({});
     return {panel.node, handler, close.button};
 }

@@ -151,6 +151,12 @@ void TalentPageBottomDetailPresenter::OnModelChanged(const TalentPtr& talent) {
                 *canAfford_, talent->IsUnlocked(), canUnlock)
                 .Subscribe([this](bool buyable) { settings_.buyButtonColorPaletteSwitcher.Set(buyable); });
     }
+    ModelSubscriptions() += talent->IsUnlocked().Subscribe([this](bool unlocked) {
+        for (const auto& object : settings_.unlockedObjects)
+            if (scene::Node* node = object.Get()) node->SetActive(unlocked);
+        for (const auto& object : settings_.lockedObjects)
+            if (scene::Node* node = object.Get()) node->SetActive(!unlocked);
+    });
     if (auto* button = settings_.buyButton.Get()) {
         ModelSubscriptions() +=
             scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this, [this] { OnBuyClicked(); });

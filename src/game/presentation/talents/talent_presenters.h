@@ -127,6 +127,9 @@ public:
         // Its own style while buyable, the inactive face otherwise.
         ship_detail::Palette buyButtonColorPaletteSwitcher;
         inventory::presentation::InventoryItemAmountPresenter::Settings costPresenter;
+        // Shown while the talent is owned, and while it is not: an owned talent names no price.
+        std::vector<scene::Ref<scene::Node>> unlockedObjects;
+        std::vector<scene::Ref<scene::Node>> lockedObjects;
     };
     explicit TalentPageBottomDetailPresenter(Settings settings);
     ~TalentPageBottomDetailPresenter() override;

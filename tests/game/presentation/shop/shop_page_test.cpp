@@ -161,12 +161,15 @@ TEST_F(ShopPageTest, AnExchangeSpendsGemsAndAFailedPurchaseLeavesTheButtonUsable
     TapOn("ShopExchangeBuy0");
     Step();
     EXPECT_EQ(Gems(), 5) << "paid before the listener threw";
+    const auto buyStyle = [&] { return canvas.FindDescendant("ShopExchangeBuy0")->Get<kit::ButtonLook>()->Style(); };
+    EXPECT_EQ(buyStyle(), kit::ButtonStyle::Inactive) << "5 gems do not pay 20";
     EXPECT_EQ(std::ranges::count_if(
                   logger->errors,
                   [](const std::string& error) { return error.find("a listener failed") != std::string::npos; }),
               1);
 
     inventory->Add<int32_t>("hard-currency", 20);
+    EXPECT_EQ(buyStyle(), kit::ButtonStyle::Spend);
     TapOn("ShopExchangeBuy0");
     Step();
     EXPECT_EQ(Gems(), 5) << "the button took the second tap";

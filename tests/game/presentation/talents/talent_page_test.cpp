@@ -189,6 +189,11 @@ TEST_F(TalentPageTest, TheDetailPanelBuysOnlyWhatTheTreeAllowsAndClosesWithTheSe
     EXPECT_EQ(Seen("Name").text, "B");
     const auto buyStyle = [&] { return canvas.FindDescendant("Unlock")->Get<kit::ButtonLook>()->Style(); };
     EXPECT_EQ(buyStyle(), kit::ButtonStyle::Inactive) << "A comes first";
+    const auto namesPrice = [&] {
+        EXPECT_NE(ShowsOn("Unlock", "TalentOwned"), ShowsOn("Unlock", "Cost")) << "the price or that it is owned";
+        return ShowsOn("Unlock", "Cost");
+    };
+    EXPECT_TRUE(namesPrice());
     TapOn("Unlock");
     EXPECT_FALSE(Talent(*tree, "B")->IsUnlocked().Value()) << "the tree refuses what it cannot unlock";
     EXPECT_EQ(world.Singularity(), 2);
@@ -201,6 +206,9 @@ TEST_F(TalentPageTest, TheDetailPanelBuysOnlyWhatTheTreeAllowsAndClosesWithTheSe
     EXPECT_TRUE(Talent(*tree, "A")->IsUnlocked().Value());
     EXPECT_EQ(world.Singularity(), 1);
     EXPECT_EQ(buyStyle(), kit::ButtonStyle::Inactive) << "owned now";
+    EXPECT_FALSE(namesPrice());
+    TapOn("B");
+    EXPECT_TRUE(namesPrice()) << "the next talent is for sale again";
 
     TapOn("CloseDetail");
     Wait(0.5);
