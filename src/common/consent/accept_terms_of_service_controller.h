@@ -31,7 +31,6 @@ public:
     void SetTermsOfServiceAccepted();
 
     tasks::Task<> DetermineAppTrackingAsync();
-    bool IsAppTrackingDetermined() const { return true; }
     void SetAppTrackingDetermined();
 
 private:

@@ -31,9 +31,6 @@ public:
 
     explicit OverlayTextListPresenter(Settings settings);
 
-    // The slot the next text goes to.
-    size_t CurrentIndex() const { return currentIndex_; }
-
 protected:
     void OnComponentCreated() override;
     void OnTextAdded(const OverlayTextSignal& signal) override;

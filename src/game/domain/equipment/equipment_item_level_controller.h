@@ -53,9 +53,6 @@ public:
     const rx::ReadOnlyProperty<bool>& CanLevelUp(const IEquipmentController& item) override;
     const rx::ReadOnlyProperty<bool>& CanLevelUpAnyEquipmentInSet(std::string_view setId) override;
 
-    // Does nothing: the debug menu's hook.
-    void DEBUG_LevelUpEquipment(IEquipmentController&, int) {}
-
 private:
     struct Watch {
         rx::Property<bool> value;
