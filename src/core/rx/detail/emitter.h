@@ -121,7 +121,7 @@ private:
     void Terminate(std::exception_ptr error) {
         if (terminated_) return;
         terminated_ = true;
-        terminalError_ = error;
+        terminalError_ = std::move(error);
         auto keepAlive = this->shared_from_this();
         EmissionScope scope(*this);
         // An observer without an error handler rethrows; the rest are dropped unheard, as after any throw.
@@ -136,8 +136,8 @@ private:
             Entry& entry = *entries_[i];
             if (!entry.live) continue;
             entry.live = false;
-            if (error) {
-                entry.observer.OnError(error);
+            if (terminalError_) {
+                entry.observer.OnError(terminalError_);
             } else {
                 entry.observer.OnCompleted();
             }
