@@ -42,6 +42,7 @@ public:
 
     // One frame's sample; the engine's frames call it from Initialize on.
     void OnFrame(float unscaledDelta);
+    float TargetFrameTimeSeconds() const { return targetFrameTimeSeconds_; }
 
 private:
     void RecordCriticalScenes();

@@ -19,6 +19,7 @@ public:
 
     explicit AttributionController(std::shared_ptr<IAttributionSdk> sdk) : sdk_(std::move(sdk)) {}
 
+    bool IsTestDevice() const { return isTestDevice_; }
     void SetIsTestDevice(bool isTestDevice) { isTestDevice_ = isTestDevice; }
     const std::string& DeviceId() const { return deviceId_; }
     void SetDeviceId(std::string id) { deviceId_ = std::move(id); }

@@ -62,6 +62,7 @@ public:
     void Reset();
 
     const rx::ReadOnlyProperty<bool>& IsBootstrapped() const { return isBootstrapped_; }
+    bool IsBootstrapping() const { return isBootstrapping_; }
     // Retries started since the last Reset.
     const rx::ReadOnlyProperty<int>& RetryCount() const { return retryCount_; }
     // The entry step's progress; std::logic_error before Initialize.

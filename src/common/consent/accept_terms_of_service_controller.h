@@ -31,6 +31,7 @@ public:
     void SetTermsOfServiceAccepted();
 
     tasks::Task<> DetermineAppTrackingAsync();
+    bool IsAppTrackingDetermined() const { return true; }
     void SetAppTrackingDetermined();
 
 private:

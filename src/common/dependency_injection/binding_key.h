@@ -18,6 +18,7 @@ public:
     BindingKey(const char* text) : value_(std::string(text)) {}
     BindingKey(int number) : value_(number) {}
 
+    bool IsText() const { return std::holds_alternative<std::string>(value_); }
     bool IsInt() const { return std::holds_alternative<int>(value_); }
     // Null when the key is of the other kind.
     const std::string* Text() const { return std::get_if<std::string>(&value_); }

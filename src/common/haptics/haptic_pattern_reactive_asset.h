@@ -18,6 +18,7 @@ public:
 
     explicit HapticPatternReactiveAsset(Settings settings) : settings_(std::move(settings)) {}
 
+    const std::string& Pattern() const { return settings_.pattern; }
     void Play() const {
         if (settings_.haptics) settings_.haptics->Play(settings_.pattern);
     }

@@ -31,6 +31,9 @@ public:
 
     explicit OverlayTextListPresenter(Settings settings);
 
+    // The slot the next text goes to.
+    size_t CurrentIndex() const { return currentIndex_; }
+
 protected:
     void OnComponentCreated() override;
     void OnTextAdded(const OverlayTextSignal& signal) override;

@@ -15,6 +15,7 @@ public:
     AuthoringPass& operator=(const AuthoringPass&) = delete;
 
     void End() { open_ = false; }
+    bool IsOpen() const { return open_; }
     // Throws std::logic_error with ClosedMessage once the pass has ended.
     void CheckOpen() const {
         if (!open_) throw std::logic_error(ClosedMessage);

@@ -51,6 +51,7 @@ public:
     const BindingKey& Key() const override { return key_; }
     TypeId Type() const override { return TypeId::Of<T>(); }
     void Set(const BoundValue& value) const override { set_(value.As<T>()); }
+    const Setter& TypedSet() const { return set_; }
 
 private:
     BindingKey key_;

@@ -58,6 +58,7 @@ public:
     render::Graphics& Graphics() { return *graphics_; }
     ui::UiSystem& Ui() { return *ui_; }
     world::World& World() { return *world_; }
+    Preferences& GetPreferences() { return *preferences_; }
     bootstrap::BootstrapRunner& Runner() { return *runner_; }
 
     // On a screen every frame is shown; playtest shows none and takes pictures when asked.

@@ -18,6 +18,8 @@ public:
 
     explicit SlideIn(Settings settings) : settings_(settings) {}
 
+    bool IsSliding() const { return tween_.IsPlaying(); }
+
 protected:
     void OnEnabled() override;
     void OnDisabled() override;

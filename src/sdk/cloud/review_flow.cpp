@@ -23,6 +23,7 @@ tasks::Task<ReviewInfo> LocalReviewFlow::RequestReviewFlow() {
 tasks::Task<> LocalReviewFlow::LaunchReviewFlow(ReviewInfo info) {
     co_await tasks::NextFrame();
     if (settings_.failLaunch || info.requestId == 0) throw ReviewError(ReviewErrorCode::InternalError);
+    ++launches_;
 }
 
 }  // namespace px::cloud

@@ -48,9 +48,12 @@ public:
     tasks::Task<ReviewInfo> RequestReviewFlow() override;
     tasks::Task<> LaunchReviewFlow(ReviewInfo info) override;
 
+    int Launches() const { return launches_; }
+
 private:
     Settings settings_;
     int64_t requests_ = 0;
+    int launches_ = 0;
 };
 
 }  // namespace px::cloud

@@ -34,6 +34,9 @@ public:
     void ShowPrivacyOptionsForm(Callback done) override;
     bool CanRequestAds() const override { return canRequestAds_; }
 
+    // Lets the game place its form after the stand-in was made.
+    void SetFormHost(FormHost formHost) { settings_.formHost = std::move(formHost); }
+
 private:
     void Answer(Callback done, std::optional<ConsentError> error);
     tasks::Task<> AnswerAfterDelay(Callback done, std::optional<ConsentError> error);

@@ -71,6 +71,8 @@ public:
     explicit ReactiveActiveHandler(Settings settings)
         : ActiveHandler(std::move(settings.handler)), isActive_(std::move(settings.isActive)) {}
 
+    reactive_assets::ReactiveAssetReference<bool>& IsActiveReference() { return isActive_; }
+
 protected:
     void OnCreated() override { subscription_ = SetActive(isActive_); }
     void OnDestroyed() override { subscription_.Dispose(); }

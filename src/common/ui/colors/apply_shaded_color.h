@@ -17,6 +17,7 @@ class ApplyShadedColorBehaviour : public scene::Component {
 public:
     // Made on first use; from then on every change of it is applied.
     ReactiveShadedColor& ReactiveColor();
+    const ShadedColor& GetShadedColor() const { return color_; }
 
 protected:
     explicit ApplyShadedColorBehaviour(ShadedColor color) : color_(std::move(color)) {}

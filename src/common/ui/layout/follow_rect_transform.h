@@ -18,6 +18,8 @@ public:
     };
     explicit FollowRectTransform(Settings settings) : settings_(std::move(settings)) {}
 
+    void SetTarget(scene::Ref<ui::RectTransform> target) { settings_.target = std::move(target); }
+    void SetDirection(Vec2 direction) { settings_.direction = direction; }
     // Normalised after the first follow (zero when too short to normalise).
     Vec2 Direction() const { return settings_.direction; }
 

@@ -60,6 +60,7 @@ public:
                                        std::shared_ptr<inventory::IInventoryItemCollection> inventory);
 
     void NavigateToMissionTarget() override;
+    const std::string& OwningBuildingId() const { return owningBuildingId_; }
 
 private:
     void OnSetActiveMissionInternal(rx::SubscriptionBag& subscriptions) override;

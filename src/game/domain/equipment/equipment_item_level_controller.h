@@ -53,6 +53,9 @@ public:
     const rx::ReadOnlyProperty<bool>& CanLevelUp(const IEquipmentController& item) override;
     const rx::ReadOnlyProperty<bool>& CanLevelUpAnyEquipmentInSet(std::string_view setId) override;
 
+    // Does nothing: the debug menu's hook.
+    void DEBUG_LevelUpEquipment(IEquipmentController&, int) {}
+
 private:
     struct Watch {
         rx::Property<bool> value;

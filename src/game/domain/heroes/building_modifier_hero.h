@@ -94,6 +94,10 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    // Do nothing: the debug menu's hooks.
+    void DEBUG_StarLevelUp(int) {}
+    void DEBUG_LevelUp(int) {}
+
 private:
     bool ComputeIsMaxLevel() const;
     bool ComputeIsAvailableInGacha() const;

@@ -33,6 +33,7 @@ public:
 
     // While held, samples are skipped and the record keeps the time at which the offer it pays was made.
     void SetSamplingHeld(bool held) { samplingHeld_ = held; }
+    bool IsSamplingHeld() const { return samplingHeld_; }
     // Marks the absence up to `now` as paid: the record's time becomes now, its damage per second stays.
     void Stamp(DateTimeOffset now);
 

@@ -57,6 +57,7 @@ public:
     std::vector<HighlightableOfferPtr> HighlightedOfferBubbles() const override;
     rx::Observable<rx::Unit> OnHighlightedOfferBubblesChanged() const override { return changed_.AsObservable(); }
     void SetIsPaused(bool isPaused) override { isEnabled_.Set(!isPaused); }
+    bool IsShowingPopUps() const { return isShowingPopUps_; }
 
     void EarlyInitialize() override;
     void Dispose() override;

@@ -102,6 +102,7 @@ public:
 
     const std::string& CurrencyId() const { return currencyId_; }
     const T& Price() const { return price_; }
+    const std::string& PurchaseOptionId() const { return purchaseOptionId_; }
     // The held amount of the price currency (asking creates an empty stack).
     const rx::ReadOnlyProperty<T>& OnCurrencyAmountChanged() const {
         return inventory_->template GetStackableItemAmount<T>(currencyId_);

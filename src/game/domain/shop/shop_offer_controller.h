@@ -33,6 +33,7 @@ public:
 
     const std::string& Id() const { return id_; }
     const std::string& DisplayTitle() const { return displayTitle_; }
+    void SetDisplayTitle(std::string title) { displayTitle_ = std::move(title); }
     const std::string& CategoryId() const { return categoryId_; }
     int32_t IndexInCategory() const { return indexInCategory_; }
     const std::vector<ReadOnlyRewardPtr>& PurchaseRewards() const { return readOnlyRewards_; }

@@ -58,6 +58,8 @@ public:
     explicit EquipmentSetPopUpPresenter(Settings settings)
         : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {}
 
+    bool IsDetailPresenterVisible() const { return isDetailPresenterVisible_; }
+
 protected:
     void OnComponentCreated() override;
     void OnModelChanged(const std::shared_ptr<px::equipment::IEquipmentItemLevelController>& levels) override;

@@ -96,6 +96,7 @@ public:
     // The filter value at an index; std::out_of_range outside 0-8.
     static std::string_view GetHeroFilterFromIndex(int index);
 
+    const rx::ReadOnlyProperty<std::optional<std::string>>& ActiveFilter() const { return activeFilter_; }
     // The heroes each list shows now, in order.
     std::vector<px::heroes::HeroPtr> SortedUnlockedHeroes() const;
     std::vector<px::heroes::HeroPtr> SortedLockedHeroes() const;

@@ -48,6 +48,7 @@ void LuckyDrawEntryPresenter::DrawRewards(lucky_draw::ILuckyDrawController& boar
     if (rewards.empty()) return;
     const inventory::InventoryItem& first = rewards.front();
     GetNode().SetLocalScale({1, 1});
+    activeAmount_ = WholeAmount(first);
     const auto provider = settings_.presentationProvider ? settings_.presentationProvider->Value() : nullptr;
     if (!provider) return;
     const inventory::InventoryItemPresentationConfig& look = provider->GetConfig(first.TypeId());

@@ -39,6 +39,8 @@ public:
     void SetHighlightEnabled(bool enabled, bool raiseOver);
     void SetIsClaimed(bool claimed);
     bool IsHighlighted() const;
+    // The amount of the slot's first reward as a whole number; 1 for an item without an amount.
+    int32_t ActiveAmount() const { return activeAmount_; }
 
 protected:
     void OnModelChanged(const std::shared_ptr<lucky_draw::ILuckyDrawController>& board) override;
@@ -49,6 +51,7 @@ private:
     void DrawRewards(lucky_draw::ILuckyDrawController& board);
 
     Settings settings_;
+    int32_t activeAmount_ = 1;
 };
 
 }  // namespace px::presentation::live_ops

@@ -63,6 +63,7 @@ public:
     };
     explicit LuckyDrawPagePresenter(Settings settings);
 
+    bool IsSpinning() const { return isSpinning_; }
     // The selection animation ending on the entry of `resultIndex`; what the page hands the board as its spin.
     tasks::Task<> AnimateSelection(int32_t resultIndex);
 

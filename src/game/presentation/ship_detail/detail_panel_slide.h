@@ -25,6 +25,7 @@ public:
 
     // Reads the resting pivots from the panel and the area as they are laid out now, and hides the panel.
     void Measure();
+    bool IsVisible() const { return visible_; }
     // Nothing when already in that state; otherwise finishes a running slide first.
     void SetVisible(bool visible, bool immediate, animation::TweenRunner& tweens);
     // Marks it shown, so that the next SetVisible(false) hides it whatever it was.

@@ -45,6 +45,9 @@ public:
     void ClearExistingMissions();
     // Null for an index outside the placed markers.
     scene::Node* GetMissionAtIndex(int index) const;
+    scene::Node* GetNextMission(int index) const { return GetMissionAtIndex(index + 1); }
+    scene::Node* GetPreviousMission(int index) const { return GetMissionAtIndex(index - 1); }
+    size_t SpawnedCount() const { return spawnedMissions_.size(); }
 
 private:
     void SpawnMissionsAtPositions(std::span<const Vec2> positions, Random& random);
