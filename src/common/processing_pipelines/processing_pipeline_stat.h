@@ -232,9 +232,10 @@ private:
     ModifierHandle AddModifier(Mode mode, Read read, rx::Observable<rx::Unit> updates, int priority) {
         ProcessingPipeline<T>& stage = Stage(mode);
         if (mode == Mode::Multiply) {
-            return stage.AddProcessor([read](T& x) { x = Product(x, read()); }, std::move(updates), priority);
+            return stage.AddProcessor([read = std::move(read)](T& x) { x = Product(x, read()); }, std::move(updates),
+                                      priority);
         }
-        return stage.AddProcessor([read](T& x) { x = Sum(x, read()); }, std::move(updates), priority);
+        return stage.AddProcessor([read = std::move(read)](T& x) { x = Sum(x, read()); }, std::move(updates), priority);
     }
     template <StatNumber V>
     ModifierHandle AddConstant(Mode mode, V value, int priority) {

@@ -58,7 +58,7 @@ std::shared_ptr<IScene> SceneManagementBootstrapper::BindScene(std::string scene
 }
 
 std::shared_ptr<IScene> SceneManagementBootstrapper::BindSceneWithManualLoader(
-    std::string sceneName, bool neverFullyUnload, std::shared_ptr<IScreenTransition> showTransition,
+    const std::string& sceneName, bool neverFullyUnload, std::shared_ptr<IScreenTransition> showTransition,
     std::shared_ptr<IScreenTransition> hideTransition) {
     auto isLoaded = std::make_shared<rx::Property<bool>>(false);
     auto scene =
@@ -67,7 +67,7 @@ std::shared_ptr<IScene> SceneManagementBootstrapper::BindSceneWithManualLoader(
     return scene;
 }
 
-std::shared_ptr<IScene> SceneManagementBootstrapper::BindPage(std::string sceneName,
+std::shared_ptr<IScene> SceneManagementBootstrapper::BindPage(const std::string& sceneName,
                                                               PageSceneController::PageSettings settings,
                                                               bool neverFullyUnload,
                                                               std::shared_ptr<IScreenTransition> showTransition,
@@ -79,7 +79,7 @@ std::shared_ptr<IScene> SceneManagementBootstrapper::BindPage(std::string sceneN
     return scene;
 }
 
-std::shared_ptr<IScene> SceneManagementBootstrapper::BindPopUp(std::string sceneName, LoadPopUpMode mode,
+std::shared_ptr<IScene> SceneManagementBootstrapper::BindPopUp(const std::string& sceneName, LoadPopUpMode mode,
                                                                PopUpSceneController::PopUpSettings settings,
                                                                bool neverFullyUnload,
                                                                std::shared_ptr<IScreenTransition> showTransition,
@@ -93,7 +93,7 @@ std::shared_ptr<IScene> SceneManagementBootstrapper::BindPopUp(std::string scene
 }
 
 std::shared_ptr<IScene> SceneManagementBootstrapper::BindPopUpBackground(
-    std::string sceneName, std::shared_ptr<IScreenTransition> showTransition,
+    const std::string& sceneName, std::shared_ptr<IScreenTransition> showTransition,
     std::shared_ptr<IScreenTransition> hideTransition) {
     if (popUpBackground_) throw std::logic_error("PopUp background scene is already bound.");
     popUpBackground_ = BindScene(sceneName, popUpSceneController_->GetIsSceneLoaded(sceneName), true,

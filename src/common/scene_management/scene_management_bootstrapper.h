@@ -32,20 +32,20 @@ protected:
                                       std::shared_ptr<IScreenTransition> showTransition,
                                       std::shared_ptr<IScreenTransition> hideTransition, bool hasOwnBackground);
     // A scene opened and closed by a ManualSceneLoader, which is its flag (false at first).
-    std::shared_ptr<IScene> BindSceneWithManualLoader(std::string sceneName, bool neverFullyUnload,
+    std::shared_ptr<IScene> BindSceneWithManualLoader(const std::string& sceneName, bool neverFullyUnload,
                                                       std::shared_ptr<IScreenTransition> showTransition = nullptr,
                                                       std::shared_ptr<IScreenTransition> hideTransition = nullptr);
     // A page, wanted while it is the current page.
-    std::shared_ptr<IScene> BindPage(std::string sceneName, PageSceneController::PageSettings settings,
+    std::shared_ptr<IScene> BindPage(const std::string& sceneName, PageSceneController::PageSettings settings,
                                      bool neverFullyUnload, std::shared_ptr<IScreenTransition> showTransition = nullptr,
                                      std::shared_ptr<IScreenTransition> hideTransition = nullptr);
     // A pop-up, wanted while it is on top of its layer.
-    std::shared_ptr<IScene> BindPopUp(std::string sceneName, LoadPopUpMode mode,
+    std::shared_ptr<IScene> BindPopUp(const std::string& sceneName, LoadPopUpMode mode,
                                       PopUpSceneController::PopUpSettings settings, bool neverFullyUnload,
                                       std::shared_ptr<IScreenTransition> showTransition,
                                       std::shared_ptr<IScreenTransition> hideTransition, bool hasOwnBackground);
     // The shared pop-up background, never fully unloaded and without a loader; std::logic_error the second time.
-    std::shared_ptr<IScene> BindPopUpBackground(std::string sceneName,
+    std::shared_ptr<IScene> BindPopUpBackground(const std::string& sceneName,
                                                 std::shared_ptr<IScreenTransition> showTransition = nullptr,
                                                 std::shared_ptr<IScreenTransition> hideTransition = nullptr);
 

@@ -62,7 +62,7 @@ void TooltipController::RemoveAtOnce(const SceneAnchor& anchor) {
     if (found == nullptr) return;
     std::shared_ptr<Tooltip> tooltip = *found;
     // Kept alive here: the anchor's own notification may be what runs this.
-    SceneAnchor keep = anchor;
+    SceneAnchor keep = anchor;  // NOLINT(performance-unnecessary-copy-initialization)
     activeTooltips_.Remove(keep);
     tooltipSubscriptions_.erase(tooltip.get());
     tooltipPool_.push_back(std::move(tooltip));

@@ -86,11 +86,13 @@ Observer<S> Forward(const std::shared_ptr<Observer<D>>& down, OnNext onNext) {
 }  // namespace detail
 
 // Builds an observer from lambdas; see Handler for what onNext may take.
+// The static analyser loses a std::function's heap-held lambda when the function is moved into the observer and
+// reports a leak here; LeakSanitizer, which every test runs under, sees each one freed.
 template <typename T, detail::Handler<T> OnNext>
 Observer<T> MakeObserver(OnNext&& onNext, std::function<void(std::exception_ptr)> onError = {},
                          std::function<void()> onCompleted = {}) {
     return {detail::MakeOnNext<T>(std::forward<OnNext>(onNext)), std::move(onError), std::move(onCompleted)};
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // Gives an observable-like type (one that defines SubscribeObserver) the lambda forms of Subscribe.
 template <typename Self, typename T>

@@ -10,7 +10,8 @@ class ListNode {
 public:
     ListNode() noexcept = default;
     ListNode(const ListNode&) noexcept {}
-    ListNode& operator=(const ListNode&) noexcept { return *this; }
+    // Keeps this node's own links, so assigning a node to itself changes nothing either.
+    ListNode& operator=(const ListNode&) noexcept { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~ListNode() { Unlink(); }
 
     bool IsLinked() const noexcept { return next_ != this; }

@@ -127,7 +127,7 @@ void EventSystem::Ended(Pointer& pointer, const input::Touch& touch, bool cancel
 
 void EventSystem::Hover(Pointer& pointer, Held<PointerHandler> now, const PointerEvent& event) {
     if (now == pointer.hovered && static_cast<bool>(now) == static_cast<bool>(pointer.hovered)) return;
-    Held<PointerHandler> before = std::exchange(pointer.hovered, now);
+    Held<PointerHandler> before = std::exchange(pointer.hovered, std::move(now));
     Send(before.Get(), &PointerHandler::OnPointerExit, event);
     Send(pointer.hovered.Get(), &PointerHandler::OnPointerEnter, event);
 }

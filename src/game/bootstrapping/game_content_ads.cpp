@@ -29,6 +29,7 @@ AdsContent ReadAdsContent(const std::function<const sheets::Table&(std::string_v
 
 std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> MakeRewardedAdAssets(const AdsContent& content) {
     std::vector<std::shared_ptr<ads::RewardedAdReactiveAsset>> assets;
+    assets.reserve(content.placements.size());
     for (const ads::RewardedAdReactiveAsset::Settings& placement : content.placements) {
         assets.push_back(std::make_shared<ads::RewardedAdReactiveAsset>(placement));
     }

@@ -9,8 +9,10 @@ namespace px::game {
 
 namespace {
 
+// The check that calls id copied misreads the dependent Settings type; it is moved.
 template <typename T>
-std::shared_ptr<dependency_injection::IBindingObserver> HeroAsset(T value, std::string id = {}) {
+std::shared_ptr<dependency_injection::IBindingObserver> HeroAsset(
+    T value, std::string id = {}) {  // NOLINT(performance-unnecessary-value-param)
     using A = reactive_assets::ReactiveAsset<T>;
     return std::make_shared<A>(
         typename A::Settings{.id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true});

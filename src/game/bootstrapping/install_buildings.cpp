@@ -81,7 +81,7 @@ void BootstrapProjectInternal::InstallBuildings() {
                       .prestigeLevel = SavedValue(saved.buildingPrestigeLevels, config.id)};
     };
     const auto bind = [this]<typename Ship>(std::string_view id, std::shared_ptr<Ship> ship) {
-        Bind<IBuilding>(ship, BindingKey(id));
+        Bind<IBuilding>(std::move(ship), BindingKey(id));
     };
     const auto passive = [&]<typename Ship, typename Config>(std::string_view id, std::type_identity<Config>) {
         const auto config = Get<Config>(BindingKey(id));

@@ -33,7 +33,7 @@ void BootstrapProjectInternal::InstallEnergy(std::shared_ptr<energy::EnergySaveD
     const auto controller = Bind<energy::EnergySaveDataController>(
         std::make_shared<energy::EnergySaveDataController>(saveData, energySystem));
     Bind<energy::EnergySaveFile>(std::make_shared<energy::EnergySaveFile>(
-        Get<saving::BinaryPathSerializer>(), EnergySavePath(settings_.dataFolder), saveData, *controller));
+        Get<saving::BinaryPathSerializer>(), EnergySavePath(settings_.dataFolder), std::move(saveData), *controller));
 }
 
 }  // namespace px::game

@@ -11,13 +11,8 @@ namespace {
 class BattlePassRulesTest : public testing::EditedContentTest {};
 
 TEST_F(BattlePassRulesTest, EachBrokenBattlePassRuleIsReportedAtItsRow) {
-    struct Case {
-        std::string_view file, what, with;
-        int row;
-        std::string_view rule;
-    };
     constexpr std::string_view Passes = "sheets/battle_passes.csv", Quests = "sheets/battle_pass_quests.csv";
-    const Case cases[] = {
+    const testing::BrokenSheet cases[] = {
         {Passes, ",,,250,,shards:30", ",,,90,,shards:30", 2, "level 2 has required progress less than or equal"},
         {Passes, "hard-currency:10,300", "hard-currency:10,0", 2, "not a positive number"},
         {Passes, "battle_pass,Star Pass", "season_pass,Star Pass", 2, "has no schedule"},
@@ -31,18 +26,7 @@ TEST_F(BattlePassRulesTest, EachBrokenBattlePassRuleIsReportedAtItsRow) {
         {Quests, "collect:shards,100,Daily", "tap_target,100,Daily", 2, "counts tap_target, which no condition counts"},
         {Quests, "spend:shards,20,Daily", "spend:,20,Daily", 3, "counts spend:, which no condition counts"},
     };
-    for (const Case& broken : cases) {
-        Reset();
-        ASSERT_TRUE(Edit(broken.file, broken.what, broken.with)) << broken.what;
-        const std::vector<Violation> violations = Check();
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.file == broken.file && violation.row == broken.row &&
-                   violation.rule.find(broken.rule) != std::string::npos;
-        });
-        std::string all;
-        for (const Violation& violation : violations) all += ToString(violation) + "\n";
-        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
-    }
+    ExpectEachReported(cases);
 }
 
 }  // namespace

@@ -77,13 +77,7 @@ TEST_F(ContentCheckTest, EachBrokenRuleIsReportedAtItsRow) {
         } catch (const game::ContentError& error) {
             violations.push_back({error.File(), error.Row(), error.Problem()});
         }
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.file == broken.reportedFile && (broken.row < 0 || violation.row == broken.row) &&
-                   violation.rule.find(broken.rule) != std::string::npos;
-        });
-        std::string all;
-        for (const Violation& violation : violations) all += ToString(violation) + "\n";
-        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
+        ExpectReported(violations, broken.reportedFile, broken.row, broken.rule, broken.with);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <span>
@@ -15,6 +16,14 @@
 #include "game/bootstrapping/content_folder.h"
 
 namespace px::content_check::testing {
+
+// An edit of one shipped sheet and the violation it must cause there: at `row` (0 when no single row is at
+// fault), with a rule whose words contain `rule`.
+struct BrokenSheet {
+    std::string_view file, what, with;
+    int row;
+    std::string_view rule;
+};
 
 // The shipped sheets in a folder of the test's own, to break one thing at a time; the art stays the shipped one.
 class EditedContentTest : public ::testing::Test {
@@ -53,6 +62,24 @@ protected:
         Reset();
         EXPECT_TRUE(Edit(file, what, with)) << file << " has no " << what;
         return Check(rules);
+    }
+    // Expects a violation in `file` at `row` (any row when -1) whose rule contains `rule`; lists them all if not.
+    static void ExpectReported(const std::vector<Violation>& violations, std::string_view file, int row,
+                               std::string_view rule, std::string_view edit) {
+        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
+            return violation.file == file && (row < 0 || violation.row == row) &&
+                   violation.rule.find(rule) != std::string::npos;
+        });
+        std::string all;
+        for (const Violation& violation : violations) all += ToString(violation) + "\n";
+        EXPECT_TRUE(found) << edit << " should break \"" << rule << "\"; found:\n" << all;
+    }
+    // Makes each edit alone and expects its violation among those the rules find.
+    void ExpectEachReported(std::span<const BrokenSheet> cases, std::span<const Rule> rules = AllRules()) {
+        for (const BrokenSheet& broken : cases) {
+            ExpectReported(CheckEdited(broken.file, broken.what, broken.with, rules), broken.file, broken.row,
+                           broken.rule, broken.with);
+        }
     }
 
     std::filesystem::path shipped_;

@@ -11,15 +11,10 @@ namespace {
 class LiveOpsRulesTest : public testing::EditedContentTest {};
 
 TEST_F(LiveOpsRulesTest, EachBrokenLiveOpsRuleIsReportedAtItsRow) {
-    struct Case {
-        std::string_view file, what, with;
-        int row;
-        std::string_view rule;
-    };
     constexpr std::string_view Schedules = "sheets/live_ops_events.csv", Draws = "sheets/lucky_draws.csv",
                                Login = "sheets/daily_login_rewards.csv", Wheels = "sheets/lucky_wheels.csv",
                                Shops = "sheets/random_shops.csv";
-    const Case cases[] = {
+    const testing::BrokenSheet cases[] = {
         {Schedules, "1767225600,1767830400,", "1767225600,1767225600,", 2, "ends before it starts"},
         {Schedules, "1767830400,true,0", "1767830400,true,-604800", 2, "cycle that is not positive"},
         {Draws, "lucky_draw,Lucky Draw", "weekly_draw,Lucky Draw", 2, "has no schedule"},
@@ -35,18 +30,7 @@ TEST_F(LiveOpsRulesTest, EachBrokenLiveOpsRuleIsReportedAtItsRow) {
         {Shops, "false,false,1,false,1", "false,false,1,false,-1", 6, "has a negative weight"},
         {Login, ",shards:20", ",gems:20", 3, "not restored at start-up"},
     };
-    for (const Case& broken : cases) {
-        Reset();
-        ASSERT_TRUE(Edit(broken.file, broken.what, broken.with)) << broken.what;
-        const std::vector<Violation> violations = Check();
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.file == broken.file && violation.row == broken.row &&
-                   violation.rule.find(broken.rule) != std::string::npos;
-        });
-        std::string all;
-        for (const Violation& violation : violations) all += ToString(violation) + "\n";
-        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
-    }
+    ExpectEachReported(cases);
 }
 
 TEST_F(LiveOpsRulesTest, ABoardWithNothingToDrawIsReported) {

@@ -12,14 +12,9 @@ namespace {
 class MetaProgressionRulesTest : public testing::EditedContentTest {};
 
 TEST_F(MetaProgressionRulesTest, EachBrokenEquipmentOrHeroRuleIsReportedAtItsRow) {
-    struct Case {
-        std::string_view file, what, with;
-        int row;
-        std::string_view rule;
-    };
     constexpr std::string_view Items = "sheets/equipment.csv", Sets = "sheets/equipment_sets.csv",
                                Rarities = "sheets/equipment_crafting_item_rarities.csv", Heroes = "sheets/heroes.csv";
-    const Case cases[] = {
+    const testing::BrokenSheet cases[] = {
         {Rarities, "Essential,Essential,#B8C4D6,60,equipment-crafting-item-0", "Essential,Essential,#B8C4D6,60,gold", 2,
          "which is no crafting item"},
         {Rarities, "Legendary,", "Mythic,", 0, "Legendary is missing"},
@@ -44,15 +39,7 @@ TEST_F(MetaProgressionRulesTest, EachBrokenEquipmentOrHeroRuleIsReportedAtItsRow
          "does not rise"},
         {Heroes, ",5,25,15,", ",5,30,15,", 2, "caps it at 30"},
     };
-    for (const Case& broken : cases) {
-        const std::vector<Violation> violations = CheckEdited(broken.file, broken.what, broken.with);
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.row == broken.row && violation.rule.find(broken.rule) != std::string::npos;
-        });
-        std::string all;
-        for (const Violation& violation : violations) all += ToString(violation) + "\n";
-        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
-    }
+    ExpectEachReported(cases);
 }
 
 TEST_F(MetaProgressionRulesTest, AShipWhoseHeroesAllMovedAwayIsReported) {

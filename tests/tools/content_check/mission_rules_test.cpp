@@ -11,15 +11,10 @@ namespace {
 class MissionRulesTest : public testing::EditedContentTest {};
 
 TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
-    struct Case {
-        std::string_view file, what, with;
-        int row;
-        std::string_view rule;
-    };
     constexpr std::string_view Missions = "sheets/missions.csv", Exploration = "sheets/exploration_missions.csv",
                                Rocket = "sheets/exploration_rocket.csv",
                                Upgrades = "sheets/exploration_rocket_upgrades.csv";
-    const Case cases[] = {
+    const testing::BrokenSheet cases[] = {
         {Missions, "MothershipTier2,ReachBuildingTier,1,", "MothershipTier2,ReachBuildingTier,0,", 3, "given twice"},
         {Missions, "ExtractorDamage3,ReachLevelUpgradeLevel,2,", "ExtractorDamage3,ReachLevelUpgradeLevel,40,", 5,
          "follows a gap"},
@@ -41,16 +36,7 @@ TEST_F(MissionRulesTest, EachBrokenMissionRuleIsReportedAtItsRow) {
         {Upgrades, "LuckyChance,", "Luck,", 0, "no upgrade track \"LuckyChance\""},
         {Upgrades, ",,,1,20,500,MaxIdleTimeSeconds,1800,", ",,,1,20,500,MaxIdleTimeSeconds,1800.5,", 9, "whole-number"},
     };
-    for (const Case& broken : cases) {
-        const std::vector<Violation> violations = CheckEdited(broken.file, broken.what, broken.with);
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.file == broken.file && violation.row == broken.row &&
-                   violation.rule.find(broken.rule) != std::string::npos;
-        });
-        std::string all;
-        for (const Violation& violation : violations) all += ToString(violation) + "\n";
-        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
-    }
+    ExpectEachReported(cases);
 }
 
 }  // namespace

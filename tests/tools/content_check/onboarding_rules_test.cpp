@@ -17,11 +17,7 @@ TEST_F(OnboardingRulesTest, EachBrokenTutorialRuleIsReportedAtItsRow) {
     const Rule rules[] = {DialoguesHaveNoEmptyLineAndNoRepeats, FirstUpgradeHiresAnExtractorFromTier1,
                           TutorialShardsCoverTheMothershipAndTheFirstHire, OnlyShardsArriveBeforeTheTutorialEnds,
                           TutorialPointersNameKnownAnchors};
-    const struct {
-        std::string_view file, what, with;
-        int row;
-        std::string_view rule;
-    } cases[] = {
+    const testing::BrokenSheet cases[] = {
         {Dialogues, "\n,Our fleet", "\n,\n,Our fleet", 3, "PreTapDialogue has an empty line"},
         {Dialogues, "\n,Hire our first extractor and the shards keep coming while you rest.",
          "\n,The Mothership is ready for orders. Extractors orbit Morvantis and chip away at it for us.", 5,
@@ -37,15 +33,7 @@ TEST_F(OnboardingRulesTest, EachBrokenTutorialRuleIsReportedAtItsRow) {
         {Pointers, "MothershipPointer,Mothership,90,0,40,false", "MothershipPointer,Mothership,90,0,40,true", 2,
          "only the build button's pointer may"},
     };
-    for (const auto& broken : cases) {
-        const std::vector<Violation> violations = CheckEdited(broken.file, broken.what, broken.with, rules);
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.row == broken.row && violation.rule.find(broken.rule) != std::string::npos;
-        });
-        std::string all;
-        for (const Violation& violation : violations) all += ToString(violation) + "\n";
-        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
-    }
+    ExpectEachReported(cases, rules);
     Reset();
     EXPECT_TRUE(Check(rules).empty()) << "the shipped tutorial keeps its rules";
 }

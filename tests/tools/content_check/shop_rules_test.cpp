@@ -10,21 +10,12 @@
 namespace px::content_check {
 namespace {
 
-class ShopRulesTest : public testing::EditedContentTest {
-protected:
-    std::vector<Violation> CheckWith(std::string_view file, std::string_view what, std::string_view with) {
-        const Rule rules[] = {HardCurrencyOffersAreOneIntStackEach, ExchangeOffersCoverEachCurrencyOnce};
-        return CheckEdited(file, what, with, rules);
-    }
-};
+class ShopRulesTest : public testing::EditedContentTest {};
 
 TEST_F(ShopRulesTest, EachBrokenShopRuleIsReportedAtItsRow) {
     constexpr std::string_view Offers = "sheets/shop_offers.csv", Exchange = "sheets/shop_exchange_offers.csv";
-    const struct {
-        std::string_view file, what, with;
-        int row;
-        std::string_view rule;
-    } cases[] = {
+    const Rule rules[] = {HardCurrencyOffersAreOneIntStackEach, ExchangeOffersCoverEachCurrencyOnce};
+    const testing::BrokenSheet cases[] = {
         {Offers, "Daily Gems,,hard-currency:10,,", "Daily Gems,,hard-currency:10|singularity:1,,", 3, "holds 2 items"},
         {Offers, "Pouch of Gems,,hard-currency:80,,", "Pouch of Gems,,,,hard-currency:80", 4, "holds 1 items"},
         {Offers, "Vault of Gems,,hard-currency:1200,,", "Vault of Gems,,,,", 6, "holds 0 items"},
@@ -32,13 +23,7 @@ TEST_F(ShopRulesTest, EachBrokenShopRuleIsReportedAtItsRow) {
         {Exchange, "Coin Purse,soft-currency,", "Coin Purse,singularity,", 0,
          "no exchange offer for \"soft-currency\""},
     };
-    for (const auto& broken : cases) {
-        const std::vector<Violation> violations = CheckWith(broken.file, broken.what, broken.with);
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.row == broken.row && violation.rule.find(broken.rule) != std::string::npos;
-        });
-        EXPECT_TRUE(found) << broken.with << " should be reported at row " << broken.row << ": " << broken.rule;
-    }
+    ExpectEachReported(cases, rules);
 }
 
 TEST_F(ShopRulesTest, AShopWithoutTheFreeClaimIsReported) {

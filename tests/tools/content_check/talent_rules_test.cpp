@@ -37,14 +37,8 @@ TEST_F(TalentRulesTest, EachBrokenRuleIsReportedAtItsRow) {
         {Talents, "talent-ignition,", "icon-nowhere,", Talents, 2, "the icon \"icon-nowhere\" of Ignition"},
     };
     for (const Case& broken : cases) {
-        const std::vector<Violation> violations = CheckEdited(broken.file, broken.what, broken.with);
-        const bool found = std::ranges::any_of(violations, [&](const Violation& violation) {
-            return violation.file == broken.reportedFile && violation.row == broken.row &&
-                   violation.rule.find(broken.rule) != std::string::npos;
-        });
-        std::string all;
-        for (const Violation& violation : violations) all += ToString(violation) + "\n";
-        EXPECT_TRUE(found) << broken.with << " should break \"" << broken.rule << "\"; found:\n" << all;
+        ExpectReported(CheckEdited(broken.file, broken.what, broken.with), broken.reportedFile, broken.row, broken.rule,
+                       broken.with);
     }
 }
 

@@ -62,7 +62,7 @@ bool EquipmentItemLevelController::TryLevelUp(IEquipmentController& item) {
         throw std::logic_error(fmt::format("Cannot level up equipment {} because it is already at max level {}",
                                            item.Config().id, item.Config().MaxLevel()));
     }
-    if (!inventory_->TryRemove(item.Config().levels.at(static_cast<size_t>(level + 1)).levelUpCost.Items())) {
+    if (!inventory_->TryRemove(item.Config().levels.at(static_cast<size_t>(level) + 1).levelUpCost.Items())) {
         return false;
     }
     item.LevelUp();
@@ -115,7 +115,7 @@ const rx::ReadOnlyProperty<bool>& EquipmentItemLevelController::CanLevelUpAnyEqu
 bool EquipmentItemLevelController::ComputeCanLevelUp(const IEquipmentController& item) const {
     const int32_t level = item.Level().Value();
     if (level >= item.Config().MaxLevel()) return false;
-    return inventory_->CanAfford(item.Config().levels.at(static_cast<size_t>(level + 1)).levelUpCost.Items());
+    return inventory_->CanAfford(item.Config().levels.at(static_cast<size_t>(level) + 1).levelUpCost.Items());
 }
 
 bool EquipmentItemLevelController::ComputeAny() const {

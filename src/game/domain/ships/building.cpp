@@ -55,7 +55,7 @@ const prestige::PrestigeBuildingLevelConfig& Building::CurrentPrestigeRow() cons
 ItemList Building::ComputeTierUpCost() const {
     const int32_t tier = tier_.Value();
     if (tier >= config_->MaxTier()) return {};
-    const auto& entry = config_->tierUpShardCosts.at(static_cast<size_t>(tier + 1));
+    const auto& entry = config_->tierUpShardCosts.at(static_cast<size_t>(tier) + 1);
     return {inventory::StackableInventoryItem<BigDouble>(entry.Id(),
                                                          entry.Amount() * CurrentPrestigeRow().shardCostMultiplier)};
 }
@@ -63,7 +63,7 @@ ItemList Building::ComputeTierUpCost() const {
 ItemList Building::ComputePrestigeCost() const {
     const int32_t level = prestigeLevel_.Value();
     if (level >= prestigeConfig_.MaxPrestigeLevel()) return {};
-    const auto& next = prestigeConfig_.levelConfigs.at(static_cast<size_t>(level + 1));
+    const auto& next = prestigeConfig_.levelConfigs.at(static_cast<size_t>(level) + 1);
     return {inventory::StackableInventoryItem<BigDouble>(config_->shardUnlockCost.Id(),
                                                          config_->shardUnlockCost.Amount() * next.shardCostMultiplier)};
 }

@@ -61,7 +61,7 @@ void BuildingConfig::Import(const sheets::Table& table) {
     tierUpShardCosts.clear();
     tierUpShardCosts.emplace_back(std::string(kShards), BigDouble::Zero());
     for (BigDouble& cost : group->GetCollection<BigDouble>("TierUpShardCosts")) {
-        tierUpShardCosts.emplace_back(std::string(kShards), std::move(cost));
+        tierUpShardCosts.emplace_back(std::string(kShards), cost);
     }
 
     ImportOwn(*group);

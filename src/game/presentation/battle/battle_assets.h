@@ -28,8 +28,9 @@ using Slot = reactive_assets::ReactiveAsset<std::shared_ptr<T>>;
 
 using SoundSlot = std::shared_ptr<const reactive_assets::ReadOnlyReactiveAsset<std::shared_ptr<audio::ISoundFX>>>;
 
+// The id is moved; the check that calls it copied misreads the dependent Settings type.
 template <typename T>
-std::shared_ptr<Slot<T>> MakeSlot(std::string id = {}) {
+std::shared_ptr<Slot<T>> MakeSlot(std::string id = {}) {  // NOLINT(performance-unnecessary-value-param)
     return std::make_shared<Slot<T>>(typename Slot<T>::Settings{.id = std::move(id)});
 }
 

@@ -80,7 +80,7 @@ void BuildLoadingScene(scene::Scene& scene, ui::UiSystem& ui,
 
 }  // namespace
 
-void RegisterBootScenes(scene::SceneManager& scenes, ui::UiSystem& ui, BootScenesSettings settings) {
+void RegisterBootScenes(scene::SceneManager& scenes, ui::UiSystem& ui, const BootScenesSettings& settings) {
     scenes.Register(std::string(BootSceneName), [settings](scene::Scene& scene) {
         scene.CreateRoot("Bootstrap")
             .Add<ui_kit::BootstrapInitializer>(

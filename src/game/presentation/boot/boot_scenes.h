@@ -26,6 +26,6 @@ struct BootScenesSettings {
 // The boot scene, which starts start-up and takes the loading screen away once the initial scene is there, and
 // the loading screen itself: the game's name, a bar and the panels shown while start-up retries. Both builders
 // hold the UI system by reference: it must outlive the scene manager's scenes.
-void RegisterBootScenes(scene::SceneManager& scenes, ui::UiSystem& ui, BootScenesSettings settings);
+void RegisterBootScenes(scene::SceneManager& scenes, ui::UiSystem& ui, const BootScenesSettings& settings);
 
 }  // namespace px::presentation

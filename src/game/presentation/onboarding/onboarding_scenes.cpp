@@ -76,6 +76,7 @@ void BuildPointerOverlay(scene::Scene& scene, ui::UiSystem& ui, const Onboarding
         blockers[i] = scene::Ref(*ui::RectOf(blocker));
     }
     std::vector<OnboardingPointerPresenter::Pointer> views;
+    views.reserve(PointerViews);
     for (int i = 0; i < PointerViews; ++i) views.push_back(PointerView(overlay, i));
     overlay.Add<OnboardingPointerPresenter>({.controller = assets.pointers,
                                              .activeCamera = assets.camera,
@@ -160,8 +161,9 @@ void BuildDialogueOverlay(scene::Scene& scene, ui::UiSystem& ui, const Onboardin
 void RegisterOnboardingScenes(scene::SceneManager& scenes, ui::UiSystem& ui, OnboardingAssets assets) {
     scenes.Register(std::string(PointerOverlaySceneName),
                     [&ui, assets](scene::Scene& scene) { BuildPointerOverlay(scene, ui, assets); });
-    scenes.Register(std::string(DialogueOverlaySceneName),
-                    [&ui, assets](scene::Scene& scene) { BuildDialogueOverlay(scene, ui, assets); });
+    scenes.Register(std::string(DialogueOverlaySceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
+        BuildDialogueOverlay(scene, ui, assets);
+    });
 }
 
 }  // namespace px::presentation::onboarding

@@ -41,7 +41,7 @@ rx::Observable<rx::Unit> AsSignal(const Source& source) {
 
 // A signal that never comes, in place of a stream a presenter lacks.
 inline rx::Observable<rx::Unit> Never() {
-    return rx::Observable<rx::Unit>([](rx::Observer<rx::Unit>) { return rx::Subscription{}; });
+    return rx::Observable<rx::Unit>([](const rx::Observer<rx::Unit>&) { return rx::Subscription{}; });
 }
 
 }  // namespace px::presentation::ship_detail

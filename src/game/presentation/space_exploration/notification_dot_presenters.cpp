@@ -17,7 +17,7 @@ using ship_detail::AsSignal;
 rx::Observable<rx::Unit> AffordabilitySignals(const px::space_exploration::RocketUpgradesById& upgrades) {
     std::vector<rx::Observable<rx::Unit>> sources;
     for (const auto& [id, upgrade] : upgrades) sources.push_back(AsSignal(upgrade->CanAffordLevelUp()));
-    return rx::Observable<rx::Unit>([sources](rx::Observer<rx::Unit> observer) {
+    return rx::Observable<rx::Unit>([sources](const rx::Observer<rx::Unit>& observer) {
         rx::SubscriptionBag bag;
         for (const auto& source : sources) {
             bag += source.Subscribe([observer](const rx::Unit& unit) { observer.OnNext(unit); });

@@ -17,7 +17,7 @@ void SpaceExplorationMissionIndicatorPresenter::OnModelChanged(const MissionPtr&
     rx::Observable<rx::Unit> selection = ship_detail::Never();
     if (const auto slot = settings_.selectedMission) {
         selection = rx::Observable<rx::Unit>([slot](rx::Observer<rx::Unit> observer) {
-            return slot->Subscribe([observer](const MissionPtr&) { observer.OnNext({}); });
+            return slot->Subscribe([observer = std::move(observer)](const MissionPtr&) { observer.OnNext({}); });
         });
     }
     ModelSubscriptions() += rx::Merge(selection, AsSignal(mission->IsCompleted()), AsSignal(mission->IsInProgress()))

@@ -149,7 +149,7 @@ void SpaceExplorationMissionRocketOverviewPresenter::OnModelChanged(const Rocket
     }
 
     if (upgrades_ && stats_) {
-        const auto once = rx::Observable<rx::Unit>([](rx::Observer<rx::Unit> observer) {
+        const auto once = rx::Observable<rx::Unit>([](const rx::Observer<rx::Unit>& observer) {
             observer.OnNext({});
             return rx::Subscription{};
         });

@@ -130,6 +130,7 @@ MissionsTabParts MissionsTab(scene::Node& parent, const SpaceExplorationAssets& 
     scene::Node& map = ui::AddChild(mapPanel.body, "Map", RectTransform::Stretch());
     map.Add<ui::Image>({.sprite = "explore-star-map", .raycastTarget = false});
     std::vector<scene::Ref<SpaceExplorationMissionIndicatorPresenter>> markers;
+    markers.reserve(MissionMarkerCount);
     for (int i = 0; i < MissionMarkerCount; ++i) markers.emplace_back(Marker(map, assets, i));
 
     // The mission in flight, or the start.
@@ -394,7 +395,8 @@ RocketTabParts RocketTab(scene::Node& parent, const SpaceExplorationAssets& asse
     constexpr std::array<std::string_view, 4> Rarities = {"Essential", "Rare", "Epic", "Legendary"};
     for (size_t i = 0; i < Rarities.size(); ++i) {
         const float column = static_cast<float>(i % 2);
-        const float row = static_cast<float>(i / 2);
+        const size_t rowIndex = i / 2;
+        const float row = static_cast<float>(rowIndex);
         scene::Node& line = ui::AddChild(stats.body, fmt::format("Chance{}", Rarities[i]),
                                          {.anchorMin = {column * 0.5f, 1},
                                           .anchorMax = {column * 0.5f + 0.5f, 1},
@@ -415,8 +417,10 @@ RocketTabParts RocketTab(scene::Node& parent, const SpaceExplorationAssets& asse
     }
 
     const float rowsTop = statsTop + StatsPanelHeight + theme::Gap;
+    constexpr int UpgradeRows = 3;
     std::vector<scene::Ref<SpaceExplorationMissionRocketUpgradePresenter>> rows;
-    for (int i = 0; i < 3; ++i) {
+    rows.reserve(UpgradeRows);
+    for (int i = 0; i < UpgradeRows; ++i) {
         rows.emplace_back(UpgradeRow(tab, assets, i, rowsTop + static_cast<float>(i) * (UpgradeRowHeight + 16)));
     }
 
@@ -518,7 +522,7 @@ void RegisterSpaceExplorationScenes(scene::SceneManager& scenes, ui::UiSystem& u
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
         BuildSpaceExplorationPage(root, assets);
     });
-    scenes.Register(std::string(SkipMissionTimerPopUpName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(SkipMissionTimerPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(SkipMissionTimerPopUpName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});

@@ -46,8 +46,8 @@ SpaceExplorationMissionRocketUpgradeConfig Track(std::string id, std::string nam
 std::shared_ptr<inventory::IInventoryItemPresentationProvider> Looks() {
     inventory::InventoryItemPresentationConfig::Builder builder;
     std::vector<inventory::InventoryItemPresentationConfig> looks;
-    const auto add = [&](std::string id, std::string name, std::string sprite) {
-        looks.push_back(builder.SetTypeId(id)
+    const auto add = [&](std::string id, const std::string& name, const std::string& sprite) {
+        looks.push_back(builder.SetTypeId(std::move(id))
                             .SetSingular(name)
                             .SetPlural(name)
                             .SetSprite(sprite)

@@ -134,6 +134,7 @@ TalentClusterPresenter& ClusterView(scene::Node& parent, const TalentAssets& ass
                                                           .constraintCount = 2,
                                                           .childAlignment = ui::align::Center});
     std::vector<scene::Ref<TalentView>> slots;
+    slots.reserve(TalentSlots);
     for (int i = 0; i < TalentSlots; ++i) slots.emplace_back(TalentTile(panel.body, assets, i));
     return panel.node.Add<TalentClusterPresenter>({.talentPresenters = std::move(slots)});
 }
@@ -275,7 +276,7 @@ TalentPageParts BuildTalentPage(scene::Node& canvas, const TalentAssets& assets)
 }
 
 void RegisterTalentPage(scene::SceneManager& scenes, ui::UiSystem& ui, TalentAssets assets) {
-    scenes.Register(std::string(TalentPageName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(TalentPageName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(TalentPageName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui_kit::SceneActiveHandler>({});

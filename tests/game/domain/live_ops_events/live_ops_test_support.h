@@ -11,12 +11,14 @@
 #include "common/inventory/rewards_pop_up_controller.h"
 #include "common/inventory/serializable_inventory_item_collection.h"
 #include "common/time_provider/time_provider.h"
+#include "common/utilities/feature_unlock_condition.h"
 #include "core/random/random.h"
 #include "core/runtime.h"
 #include "core/rx/property.h"
 #include "core/tasks/completion_source.h"
 #include "core/tasks/scheduler.h"
 #include "engine/app/clock.h"
+#include "game/domain/live_ops_events/live_ops_event_collection_controller.h"
 #include "game/domain/live_ops_events/live_ops_event_controller.h"
 
 namespace px::live_ops_events::testing_support {
@@ -96,6 +98,28 @@ private:
     std::vector<inventory::InventoryItem> rewards_;
     rx::Property<bool> open_{false};
     std::optional<tasks::CompletionSource<>> pending_;
+};
+
+// A feature's window, open until the test closes it.
+class HeldEventWindow final : public ILiveOpsEventActiveController {
+public:
+    explicit HeldEventWindow(std::shared_ptr<ILiveOpsEventController> feature) : feature_(std::move(feature)) {}
+    ILiveOpsEventController& EventController() const override { return *feature_; }
+    const rx::ReadOnlyProperty<bool>& IsActive() const override { return active; }
+    const utilities::IFeatureUnlockCondition& FeatureUnlockCondition() const override { return unlocked_; }
+    TimeSpan GetTimeUntilInActive() const override { return TimeSpan::FromHours(1); }
+
+    rx::Property<bool> active{true};
+
+private:
+    std::shared_ptr<ILiveOpsEventController> feature_;
+    utilities::UnlockedByDefaultFeatureUnlockCondition unlocked_;
+};
+
+class EventCollection final : public ILiveOpsEventCollectionController {
+public:
+    const EventsById& EventActiveControllers() const override { return events; }
+    EventsById events;
 };
 
 inline inventory::SerializableInventoryItemCollection Ints(

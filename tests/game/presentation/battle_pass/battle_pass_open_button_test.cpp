@@ -11,13 +11,14 @@
 #include "common/inventory/inventory_item_collection.h"
 #include "common/scene_management/scene_root.h"
 #include "common/signal_bus/signal_bus.h"
-#include "common/utilities/feature_unlock_condition.h"
 #include "game/kit/kit_fixture.h"
 #include "game/presentation/battle_pass/battle_pass_scenes.h"
 
 namespace px::presentation::battle_pass {
 namespace {
 
+using live_ops_events::testing_support::EventCollection;
+using live_ops_events::testing_support::HeldEventWindow;
 using px::battle_pass::BattlePassController;
 using px::battle_pass::testing_support::SamplePass;
 
@@ -34,28 +35,6 @@ private:
     std::string id_ = "tutorial";
     rx::Property<int32_t> step_{0};
     rx::Subject<rx::Unit> started_;
-};
-
-// The pass's window, opened and closed by the test.
-class Window final : public live_ops_events::ILiveOpsEventActiveController {
-public:
-    explicit Window(std::shared_ptr<live_ops_events::ILiveOpsEventController> feature) : feature_(std::move(feature)) {}
-    live_ops_events::ILiveOpsEventController& EventController() const override { return *feature_; }
-    const rx::ReadOnlyProperty<bool>& IsActive() const override { return active; }
-    const utilities::IFeatureUnlockCondition& FeatureUnlockCondition() const override { return unlocked_; }
-    TimeSpan GetTimeUntilInActive() const override { return TimeSpan::FromHours(1); }
-
-    rx::Property<bool> active{true};
-
-private:
-    std::shared_ptr<live_ops_events::ILiveOpsEventController> feature_;
-    utilities::UnlockedByDefaultFeatureUnlockCondition unlocked_;
-};
-
-class Events final : public live_ops_events::ILiveOpsEventCollectionController {
-public:
-    const live_ops_events::EventsById& EventActiveControllers() const override { return events; }
-    live_ops_events::EventsById events;
 };
 
 struct OpenBattlePassButtonTest : ::testing::Test, px::testing::KitFixture {
@@ -78,8 +57,8 @@ struct OpenBattlePassButtonTest : ::testing::Test, px::testing::KitFixture {
         SamplePass(), std::make_shared<inventory::InventoryItemCollection>(),
         std::vector<px::battle_pass::ClaimedItem>(), std::vector<int32_t>(), 0, 0, assets.battlePass,
         std::vector<std::shared_ptr<px::battle_pass::IBattlePassQuestController>>());
-    std::shared_ptr<Window> window = std::make_shared<Window>(pass);
-    std::shared_ptr<Events> events = std::make_shared<Events>();
+    std::shared_ptr<HeldEventWindow> window = std::make_shared<HeldEventWindow>(pass);
+    std::shared_ptr<EventCollection> events = std::make_shared<EventCollection>();
 };
 
 TEST_F(OpenBattlePassButtonTest, ShownWhileTheWindowIsOpenOnceTheTutorialIsDone) {

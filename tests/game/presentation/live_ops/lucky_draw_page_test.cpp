@@ -18,7 +18,9 @@
 namespace px::presentation::live_ops {
 namespace {
 
+using live_ops_events::testing_support::EventCollection;
 using live_ops_events::testing_support::Held;
+using live_ops_events::testing_support::HeldEventWindow;
 using live_ops_events::testing_support::Ints;
 
 class CountingLoader final : public scene_management::ISceneLoader {
@@ -33,33 +35,11 @@ private:
     std::shared_ptr<scene_management::IScene> scene_;
 };
 
-// The board's window, open until the test closes it.
-class Window final : public live_ops_events::ILiveOpsEventActiveController {
-public:
-    explicit Window(std::shared_ptr<live_ops_events::ILiveOpsEventController> feature) : feature_(std::move(feature)) {}
-    live_ops_events::ILiveOpsEventController& EventController() const override { return *feature_; }
-    const rx::ReadOnlyProperty<bool>& IsActive() const override { return active; }
-    const utilities::IFeatureUnlockCondition& FeatureUnlockCondition() const override { return unlocked_; }
-    TimeSpan GetTimeUntilInActive() const override { return TimeSpan::FromHours(5); }
-
-    rx::Property<bool> active{true};
-
-private:
-    std::shared_ptr<live_ops_events::ILiveOpsEventController> feature_;
-    utilities::UnlockedByDefaultFeatureUnlockCondition unlocked_;
-};
-
-class Events final : public live_ops_events::ILiveOpsEventCollectionController {
-public:
-    const live_ops_events::EventsById& EventActiveControllers() const override { return events; }
-    live_ops_events::EventsById events;
-};
-
 struct LuckyDrawPageTest : ::testing::Test, px::testing::KitFixture {
     std::shared_ptr<inventory::InventoryItemCollection> inventory =
         std::make_shared<inventory::InventoryItemCollection>();
     std::shared_ptr<CountingLoader> loader = std::make_shared<CountingLoader>();
-    std::shared_ptr<Window> window;
+    std::shared_ptr<HeldEventWindow> window;
     LiveOpsAssets assets;
 
     LuckyDrawPageTest() { canvas.Add<scene_management::SceneRoot>(); }
@@ -75,8 +55,8 @@ struct LuckyDrawPageTest : ::testing::Test, px::testing::KitFixture {
         }
         auto board = std::make_shared<lucky_draw::LuckyDrawController>(
             config, assets.luckyDraw, claimed, inventory, std::make_shared<rx::Property<bool>>(true), nullptr);
-        window = std::make_shared<Window>(board);
-        auto events = std::make_shared<Events>();
+        window = std::make_shared<HeldEventWindow>(board);
+        auto events = std::make_shared<EventCollection>();
         events->events.Add("draw", window);
         assets.events->SetValue(events);
         assets.luckyDrawPage->SetValue(loader);
