@@ -21,15 +21,18 @@ struct AtlasRegion {
     int height = 0;
 };
 
-// Images packed onto a few large textures so that a frame draws from few textures in few draw calls. A page is
-// made when the ones before it are full; images larger than a quarter of a page have pages of their own.
+// Images packed onto a few textures so that a frame draws from few textures in few draw calls. Small images share
+// pages, each made when the ones before it are full: the first is half a page high, which holds every small
+// sprite and glyph of a phone-sized window, the later ones are whole. An image larger than a quarter of a page has a
+// texture of its own, of its own size: the few large images (the backdrops) would leave most of a shared page empty,
+// and each of them is a draw call of its own anyway.
 class TextureAtlas {
 public:
     struct Settings {
         int pageSize = 2048;
         int padding = 2;
-        // Past this many pages Add refuses and asks for a clear before the next frame (see ClearIfFull): what a
-        // frame draws is rasterised again from then on.
+        // Past the pixels of this many whole pages Add refuses and asks for a clear before the next frame (see
+        // ClearIfFull): what a frame draws is rasterised again from then on.
         int maxPages = 8;
     };
 
@@ -50,19 +53,25 @@ public:
     void Clear();
     // Changes on every Clear, so that caches of regions know theirs are gone.
     uint64_t Generation() const { return generation_; }
+    // Shared pages and large images' own textures.
     size_t PageCount() const { return pages_.size(); }
 
 private:
     struct Page {
         TextureId texture;
         AtlasPacker packer;
-        // Holds images larger than a quarter of a page, and only those.
+        // The one image larger than a quarter of a page: nothing else goes on it.
         bool large = false;
     };
+
+    std::optional<AtlasRegion> AddLarge(const Image& image);
+    // Makes a texture while the budget lasts; otherwise asks for a clear.
+    std::optional<TextureId> NewTexture(int width, int height);
 
     RenderDevice* device_;
     Settings settings_;
     std::vector<Page> pages_;
+    int64_t pixels_ = 0;
     uint64_t generation_ = 0;
     bool refusedOnce_ = false;
     bool full_ = false;

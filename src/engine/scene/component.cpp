@@ -32,6 +32,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Destroy() {
     if (destroyRequested_) return;
     destroyRequested_ = true;
+    Scenes().Restructured();
     Scenes().doomedComponents_.emplace_back(*this);
 }
 

@@ -23,6 +23,7 @@ SceneManager& Node::Scenes() const {
 
 Node& Node::AddChild(std::string name) {
     Node& child = *children_.emplace_back(std::make_unique<Node>(PassKey(), *scene_, this, std::move(name)));
+    Scenes().Restructured();
     Scenes().UpdateActivation(child);
     return child;
 }
@@ -66,6 +67,7 @@ void Node::Reattach(Scene& scene, Node* parent, bool keepWorldTransform) {
     std::unique_ptr<Node> self = std::move(*it);
     from.erase(it);
     (parent ? parent->children_ : scene.roots_).push_back(std::move(self));
+    Scenes().Restructured();
     parent_ = parent;
     if (scene_ != &scene) SetScene(scene);
     if (keepWorldTransform) SetLocalMatrix(parent ? glm::inverse(parent->WorldMatrix()) * world : world);
@@ -88,6 +90,7 @@ void Node::SetSiblingIndex(size_t index) {
     const size_t from = SiblingIndex();
     const size_t to = std::min(index, siblings.size() - 1);
     const auto begin = siblings.begin();
+    if (from != to) Scenes().Restructured();
     if (from < to)
         std::rotate(begin + static_cast<ptrdiff_t>(from), begin + static_cast<ptrdiff_t>(from) + 1,
                     begin + static_cast<ptrdiff_t>(to) + 1);
@@ -147,6 +150,7 @@ Vec2 Node::InverseTransformPoint(Vec2 world) const {
 void Node::Destroy() {
     if (destroyRequested_) return;
     destroyRequested_ = true;
+    Scenes().Restructured();
     Scenes().doomedNodes_.emplace_back(*this);
 }
 
@@ -154,8 +158,9 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.node_ = this;
     components_.push_back(std::move(component));
-    if (!activeInHierarchy_) return;
     SceneManager& scenes = Scenes();
+    scenes.Restructured();
+    if (!activeInHierarchy_) return;
     scenes.CreateComponent(added);
     if (activeInHierarchy_ && added.enabledSelf_ && !added.enabled_ && !added.destroyed_) scenes.EnableComponent(added);
 }

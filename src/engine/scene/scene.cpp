@@ -10,6 +10,7 @@ Scene::~Scene() = default;
 
 Node& Scene::CreateRoot(std::string name) {
     Node& root = *roots_.emplace_back(std::make_unique<Node>(Node::PassKey(), *this, nullptr, std::move(name)));
+    manager_->Restructured();
     manager_->UpdateActivation(root);
     return root;
 }

@@ -209,6 +209,7 @@ void SceneManager::ProcessLoad(Request& request) {
         return;
     }
     Scene& loaded = *loaded_.emplace_back(std::move(scene));
+    Restructured();
     loaded.SetActive(true);
     Finish(request, nullptr);
 }
@@ -236,6 +237,7 @@ void SceneManager::ProcessUnload(Request& request) {
 
     closing_.push_back(std::move(*it));
     loaded_.erase(it);
+    Restructured();
     scene.SetActive(false);
     for (Node& root : scene.Roots()) root.Destroy();
     Finish(request, nullptr);
@@ -309,6 +311,7 @@ void SceneManager::DestroyPending() {
 }
 
 void SceneManager::DestroyNow(Component& component) {
+    Restructured();
     if (component.enabled_) DisableComponent(component);
     if (component.created_ && !component.destroyed_) {
         component.destroyed_ = true;
@@ -322,6 +325,7 @@ void SceneManager::DestroyNow(Component& component) {
 }
 
 void SceneManager::DestroyNow(Node& node) {
+    Restructured();
     std::vector<Node*> subtree;
     auto collect = [&](auto& self, Node& at) -> void {
         at.destroying_ = true;

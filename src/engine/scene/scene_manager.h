@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -58,6 +59,9 @@ public:
     std::vector<Scene*> LoadedScenes() const;
     // Holds the nodes that survived the unload of their scene. Always loaded, never listed among LoadedScenes.
     Scene& Kept() const { return *kept_; }
+    // Changes whenever a node or component is added, moved, destroyed or freed, or a scene loads or unloads; not
+    // when something is only activated or enabled. What a search of the scenes found stays true while it holds.
+    uint64_t StructureVersion() const { return structureVersion_; }
 
     const app::FrameTime& Time() const { return time_; }
     // The engine that runs these scenes (its tweens, scheduler and random source); throws std::logic_error for a
@@ -99,6 +103,7 @@ private:
     void ProcessLoad(Request& request);
     void ProcessUnload(Request& request);
     void Finish(Request& request, std::exception_ptr error);
+    void Restructured() { ++structureVersion_; }
 
     std::unordered_map<std::string, Builder> builders_;
     app::Engine* engine_;
@@ -112,6 +117,7 @@ private:
     std::vector<Ref<Component>> doomedComponents_;
     app::FrameTime time_;
     int64_t frame_ = 0;
+    uint64_t structureVersion_ = 0;
 };
 
 }  // namespace px::scene

@@ -10,7 +10,12 @@
 namespace px::world {
 
 World::World(Settings settings)
-    : engine_(&settings.engine), sprites_(settings.graphics ? &settings.graphics->Sprites() : nullptr) {
+    : engine_(&settings.engine),
+      sprites_(settings.graphics ? &settings.graphics->Sprites() : nullptr),
+      allRenderers_(engine_->Scenes()),
+      allCameras_(engine_->Scenes()),
+      allVirtualCameras_(engine_->Scenes()),
+      allBrains_(engine_->Scenes()) {
     hooks_ += engine_->OnStage(app::Stage::Particles, [this] { Simulate(); });
     hooks_ += engine_->OnStage(app::Stage::Camera, [this] { MoveCameras(); });
     hooks_ += engine_->OnStage(app::Stage::CameraUpdated, [this] { RaiseCameraUpdated(); });
@@ -18,26 +23,14 @@ World::World(Settings settings)
         hooks_ += engine_->OnStage(app::Stage::Draw, [this, graphics] { Draw(graphics->List()); });
 }
 
-template <typename T>
-void World::Collect(std::vector<T*>& found) const {
-    found.clear();
-    auto add = [&found](const scene::Scene& scene) {
-        for (T* component : scene.FindAll<T>())
-            if (component->Enabled()) found.push_back(component);
-    };
-    scene::SceneManager& scenes = engine_->Scenes();
-    add(scenes.Kept());
-    for (const scene::Scene* scene : scenes.LoadedScenes()) add(*scene);
-}
-
 Camera2D* World::MainCamera() const {
-    std::vector<Camera2D*> cameras;
-    Collect(cameras);
-    return cameras.empty() ? nullptr : cameras.front();
+    for (Camera2D* camera : allCameras_.All())
+        if (camera->Enabled()) return camera;
+    return nullptr;
 }
 
 void World::Simulate() {
-    Collect(renderers_);
+    allRenderers_.CollectEnabled(renderers_);
     const app::FrameTime& time = engine_->Time();
     for (WorldRenderer* renderer : renderers_) {
         if (!renderer->Enabled()) continue;  // an earlier one may have switched it off
@@ -50,9 +43,9 @@ void World::Simulate() {
 }
 
 void World::MoveCameras() {
-    Collect(brains_);
+    allBrains_.CollectEnabled(brains_);
     if (brains_.empty()) return;
-    Collect(cameras_);
+    allVirtualCameras_.CollectEnabled(cameras_);
     const Vec2 screen(static_cast<float>(engine_->Width()), static_cast<float>(engine_->Height()));
     for (CameraBrain* brain : brains_) {
         if (Camera2D* camera = brain->GetNode().Get<Camera2D>()) camera->SetScreenSize(screen);
@@ -80,7 +73,7 @@ void World::Draw(render::DrawList& list) {
 
 void World::Draw(render::DrawList& list, const CameraView& view) {
     if (!view.Valid()) return;
-    Collect(renderers_);
+    allRenderers_.CollectEnabled(renderers_);
     sorted_.clear();
     for (WorldRenderer* renderer : renderers_)
         if (renderer->InWorldPass())

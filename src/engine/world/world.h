@@ -6,6 +6,7 @@
 #include "engine/app/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/component_index.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/world_renderer.h"
 
@@ -42,8 +43,6 @@ public:
     void Draw(render::DrawList& list, const CameraView& view);
 
 private:
-    template <typename T>
-    void Collect(std::vector<T*>& found) const;
     void Simulate();
     void MoveCameras();
     void RaiseCameraUpdated();
@@ -57,6 +56,11 @@ private:
         WorldRenderer* renderer;
     };
 
+    // Searched again only when the scenes' structure changes: a late game holds a thousand renderers.
+    mutable scene::ComponentIndex<WorldRenderer> allRenderers_;
+    mutable scene::ComponentIndex<Camera2D> allCameras_;
+    scene::ComponentIndex<VirtualCamera> allVirtualCameras_;
+    scene::ComponentIndex<CameraBrain> allBrains_;
     std::vector<WorldRenderer*> renderers_;
     std::vector<Sorted> sorted_;
     std::vector<VirtualCamera*> cameras_;

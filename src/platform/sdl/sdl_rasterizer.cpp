@@ -39,7 +39,10 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path) 
 
 // Copies a surface of any format into RGBA8.
 std::optional<render::Image> ToImage(SDL_Surface* surface) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    // Rasterised art comes in RGBA8 already: converting it would hold a third copy of a large image at once.
+    SDL_Surface* converted = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                                 ? surface
+                                 : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!converted) return std::nullopt;
     render::Image image(converted->w, converted->h);
     SDL_LockSurface(converted);
@@ -49,7 +52,7 @@ std::optional<render::Image> ToImage(SDL_Surface* surface) {
                     image.pixels.begin() + static_cast<ptrdiff_t>(y) * converted->w * 4);
     }
     SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
+    if (converted != surface) SDL_FreeSurface(converted);
     return image;
 }
 

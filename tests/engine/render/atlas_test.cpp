@@ -52,24 +52,35 @@ TEST(AtlasPacker, PlacesRectanglesApartWithinThePageUntilFull) {
 TEST(TextureAtlas, OpensANewPageWhenFullAndRefusesWhatNoPageHolds) {
     testing::FakeRenderDevice device;
     TextureAtlas atlas(device, {.pageSize = 64, .padding = 1, .maxPages = 2});
-    Image block(40, 40);
+    Image block(14, 14);
     block.Set(0, 0, {1, 2, 3, 4});
 
-    const std::optional<AtlasRegion> first = atlas.Add(block);
+    // The first page is half a page high: eight blocks with their padding.
+    std::set<TextureId> firstPage;
+    std::optional<AtlasRegion> first;
+    for (int i = 0; i < 8; ++i) {
+        first = atlas.Add(block);
+        ASSERT_TRUE(first);
+        firstPage.insert(first->texture);
+    }
+    EXPECT_EQ(firstPage.size(), 1u);
+    EXPECT_EQ(first->uv, (Rect{46 / 64.0f, 16 / 32.0f, 14 / 64.0f, 14 / 32.0f}));
     const std::optional<AtlasRegion> second = atlas.Add(block);
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first->texture, second->texture);
-    EXPECT_EQ(atlas.PageCount(), 2u);
-    EXPECT_EQ(first->uv, (Rect{1 / 64.0f, 1 / 64.0f, 40 / 64.0f, 40 / 64.0f}));
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->texture, first->texture);
+    EXPECT_EQ(device.textures.at(second->texture).height, 64) << "the next page is whole";
     EXPECT_EQ(device.textures.at(second->texture).At(1, 1), (Color32{1, 2, 3, 4}));
+    EXPECT_EQ(atlas.PageCount(), 2u);
 
     EXPECT_FALSE(atlas.Add(Image(70, 10))) << "larger than a page";
     uint64_t generation = atlas.Generation();
     atlas.ClearIfFull();
     EXPECT_EQ(atlas.Generation(), generation) << "an image no page holds does not clear what is there";
 
-    EXPECT_FALSE(atlas.Add(block)) << "past the last page";
-    EXPECT_EQ(atlas.PageCount(), 2u) << "what this frame drew stays until the frame is over";
+    // 64 x 32 and 64 x 64 made, of the pixels of two pages: room for one more image of 40 x 40, not two.
+    EXPECT_TRUE(atlas.Add(Image(40, 40)));
+    EXPECT_FALSE(atlas.Add(Image(40, 40))) << "past the last page";
+    EXPECT_EQ(atlas.PageCount(), 3u) << "what this frame drew stays until the frame is over";
     atlas.ClearIfFull();
     EXPECT_NE(atlas.Generation(), generation) << "the next frame starts afresh";
     EXPECT_TRUE(device.textures.empty());
@@ -80,21 +91,26 @@ TEST(TextureAtlas, OpensANewPageWhenFullAndRefusesWhatNoPageHolds) {
     EXPECT_EQ(atlas.Generation(), generation) << "only once for each time it filled";
 }
 
-TEST(TextureAtlas, KeepsSmallImagesOnPagesApartFromLargeOnes) {
+TEST(TextureAtlas, KeepsSmallImagesOnPagesApartFromLargeOnesWhichHaveTexturesOfTheirSize) {
     testing::FakeRenderDevice device;
     TextureAtlas atlas(device, {.pageSize = 64, .padding = 1});
-    // Larger than a quarter of the page is large; four fit on one page.
+    // Larger than a quarter of the page is large.
     const Image small(8, 8);
-    const Image large(30, 30);
+    Image large(30, 20);
+    large.Set(29, 19, {5, 6, 7, 8});
     std::set<TextureId> smallPages;
     std::set<TextureId> largePages;
     for (int round = 0; round < 4; ++round) {
         smallPages.insert(atlas.Add(small).value().texture);
-        largePages.insert(atlas.Add(large).value().texture);
+        const AtlasRegion region = atlas.Add(large).value();
+        EXPECT_EQ(region.uv, (Rect{0, 0, 1, 1}));
+        EXPECT_EQ(device.textures.at(region.texture).width, 30);
+        EXPECT_EQ(device.textures.at(region.texture).At(29, 19), (Color32{5, 6, 7, 8}));
+        largePages.insert(region.texture);
     }
     EXPECT_EQ(smallPages.size(), 1u);
-    EXPECT_EQ(largePages.size(), 1u);
-    EXPECT_NE(*smallPages.begin(), *largePages.begin()) << "small images drawn between large ones share no page";
+    EXPECT_EQ(largePages.size(), 4u);
+    EXPECT_FALSE(largePages.contains(*smallPages.begin())) << "small images drawn between large ones share no page";
 }
 
 }  // namespace

@@ -44,6 +44,41 @@ TEST_F(WorldPassTest, SortsByLayerThenOrderThenSceneOrder) {
     EXPECT_THAT(QuadColors(), ElementsAre(Shade32(5), Shade32(1), Shade32(2), Shade32(6), Shade32(4), Shade32(3)));
 }
 
+// The pass keeps what it found from frame to frame: each change to the scenes must reach the next frame.
+TEST_F(WorldPassTest, EachFrameDrawsTheScenesAsTheyAreNow) {
+    engine.Scenes().Register("Extra", [this](scene::Scene& scene) { AddSprite(scene.CreateRoot("Root"), 9, 0, 0); });
+    scene::Node& first = Kept().CreateRoot("First");
+    scene::Node& second = Kept().CreateRoot("Second");
+    SpriteRenderer& one = AddSprite(first, 1, 0, 0);
+    AddSprite(second, 2, 0, 0);
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(1), Shade32(2)));
+
+    AddSprite(first, 3, 0, 0);
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(1), Shade32(3), Shade32(2)));
+
+    one.GetNode().SetParent(&second, false);
+    one.SetEnabled(false);
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(3), Shade32(2)));
+    one.SetEnabled(true);
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(3), Shade32(2), Shade32(1)));
+
+    second.Child(0).Get<SpriteRenderer>()->Destroy();
+    first.Destroy();
+    engine.Scenes().Load("Extra");
+    Step();
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(1), Shade32(9)));
+
+    engine.Scenes().Unload("Extra");
+    Step();
+    Step();
+    EXPECT_THAT(QuadColors(), ElementsAre(Shade32(1)));
+}
+
 TEST_F(WorldPassTest, AdditiveSpritesTakeBatchesOfTheirOwn) {
     scene::Node& root = Kept().CreateRoot("Root");
     AddSprite(root, 1, 0, 0);

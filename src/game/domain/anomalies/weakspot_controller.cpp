@@ -13,6 +13,13 @@
 
 namespace px::anomalies {
 
+namespace {
+
+// Orders the lifetimes' heap with the soonest end on top.
+constexpr auto EndsLater = [](const auto& a, const auto& b) { return a.endsAt > b.endsAt; };
+
+}  // namespace
+
 WeakspotController::WeakspotController(WeakspotConfig config, std::shared_ptr<target::IMorvantisController> target,
                                        std::shared_ptr<attacks::IAttacksController> attacks,
                                        StatProperty<BigDouble> weakspotDamage, Stat<float> weakspotDuration,
@@ -50,6 +57,12 @@ void WeakspotController::Dispose() {
     updates_.Dispose();
     baseDamageModifier_.Dispose();
     lifetimes_.clear();
+}
+
+std::optional<size_t> WeakspotController::ActiveIndex(uint64_t id) const {
+    const auto found = std::ranges::lower_bound(activeWeakspots_, id, {}, &Weakspot::id);
+    if (found == activeWeakspots_.end() || found->id != id) return std::nullopt;
+    return static_cast<size_t>(found - activeWeakspots_.begin());
 }
 
 float WeakspotController::DrawLifetime() const {
@@ -100,19 +113,17 @@ void WeakspotController::AddWeakspot(Vec2 position) {
         const tasks::Scheduler* scheduler = CurrentRuntime().scheduler;
         const double now = scheduler != nullptr ? scheduler->UnscaledTime() : 0.0;
         lifetimes_.push_back({added.id, now + lifetime});
+        std::ranges::push_heap(lifetimes_, EndsLater);
     } else {
         TriggerWeakspot(added.id);
     }
 }
 
 void WeakspotController::TriggerWeakspot(uint64_t weakspotId) {
-    const auto found = std::ranges::find(activeWeakspots_, weakspotId, &Weakspot::id);
-    if (found == activeWeakspots_.end()) {
-        throw std::logic_error("Weakspot " + std::to_string(weakspotId) + " is not active");
-    }
-    const Vec2 position = found->position;
-    activeWeakspots_.RemoveAt(static_cast<size_t>(found - activeWeakspots_.begin()));
-    std::erase_if(lifetimes_, [weakspotId](const Lifetime& lifetime) { return lifetime.id == weakspotId; });
+    const std::optional<size_t> index = ActiveIndex(weakspotId);
+    if (!index) throw std::logic_error("Weakspot " + std::to_string(weakspotId) + " is not active");
+    const Vec2 position = activeWeakspots_.At(*index).position;
+    activeWeakspots_.RemoveAt(*index);
 
     const BigDouble damage = DamageForLifetime(DrawLifetime());
     attacks_->Add(ids::AttackerIds::Weakspot, attacks::AttackType::Anomaly, damage, 0.0f, position);
@@ -120,14 +131,17 @@ void WeakspotController::TriggerWeakspot(uint64_t weakspotId) {
 }
 
 void WeakspotController::TriggerDueWeakspots(double now) {
-    if (lifetimes_.empty()) return;
     due_.clear();
-    for (const Lifetime& lifetime : lifetimes_) {
-        if (lifetime.endsAt <= now) due_.push_back(lifetime.id);
+    while (!lifetimes_.empty() && lifetimes_.front().endsAt <= now) {
+        std::ranges::pop_heap(lifetimes_, EndsLater);
+        due_.push_back(lifetimes_.back().id);
+        lifetimes_.pop_back();
     }
+    // Those due together go off oldest first.
+    std::ranges::sort(due_);
     for (const uint64_t id : due_) {
-        // An earlier trigger of this pass may have fused or removed it.
-        if (std::ranges::find(activeWeakspots_, id, &Weakspot::id) != activeWeakspots_.end()) TriggerWeakspot(id);
+        // It may have gone off already: tapped, fused, or earlier in this pass.
+        if (ActiveIndex(id)) TriggerWeakspot(id);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/big_numbers/big_double.h"
@@ -88,6 +89,8 @@ private:
         double endsAt;
     };
 
+    // Where the anomaly stands in the active list, which holds them in the order of their ids (ids only grow).
+    std::optional<size_t> ActiveIndex(uint64_t id) const;
     float DrawLifetime() const;
     BigDouble DamageForLifetime(float lifetime) const;
     void TriggerDueWeakspots(double now);
@@ -104,6 +107,7 @@ private:
     StatProperty<float> weakspotFuseRadius_;
     rx::DerivedProperty<BigDouble> baseDamage_;
     rx::ReactiveList<Weakspot> activeWeakspots_;
+    // A heap, soonest end on top. An anomaly that went off early leaves its entry until that end comes.
     std::vector<Lifetime> lifetimes_;
     std::vector<uint64_t> due_;
     uint64_t nextId_ = 1;

@@ -245,7 +245,8 @@ void BuildProjectiles(scene::Node& world, const BattleAssets& assets, const Batt
                         {.easing = AnimationCurve({{0, 0, 0, 0.4f}, {1, 1, 2.2f, 0}})})));
 
     views.projectiles.push_back(Projectiles(
-        world, assets, BuildingIds::AsteroidDrillBuilding, each, [](scene::Node& parent) -> AttackPresenter& {
+        world, assets, BuildingIds::AsteroidDrillBuilding, pools.drillAsteroids,
+        [](scene::Node& parent) -> AttackPresenter& {
             scene::Node& node = parent.AddChild("Projectile");
             node.Add<TrailRenderer>(Trail(theme::Stars, 0.21f, 0.25f));
             scene::Node& rock = node.AddChild("Art");

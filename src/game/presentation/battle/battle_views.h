@@ -27,8 +27,11 @@ struct BattlePoolSizes {
     // can set off hundreds within one effect's life (615 from the day-30 save); beyond the pool a blast shows no
     // effect, which in such a storm nobody misses.
     int explosions = 96;
-    // Per ship collection; the extractors' pebbles and their splits get their own.
+    // Per ship collection; the drill, the extractors' pebbles and their splits get their own.
     int projectilesPerShip = 24;
+    // The drill throws faster with every driller it holds: up to 27 asteroids in flight from the day-3 save, 52
+    // from the day-30 one.
+    int drillAsteroids = 72;
     int pebbles = 320;
     int pebbleSplits = 80;
     int droneShots = 16;

@@ -1,5 +1,9 @@
 #include "game/presentation/battle/hit_presenters.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
 #include "core/log/log.h"
 #include "core/tasks/scheduler.h"
 #include "engine/animation/sequence.h"
@@ -84,9 +88,39 @@ tasks::Task<> ExplosionAttackHitPresenter::Release(scene::Ref<scene::Node> effec
 
 void PebbleAttackSplitPresenter::OnModelChanged(
     const std::shared_ptr<attack_types::IPebbleAttackTypeController>& pebbles) {
-    ModelSubscriptions() += pebbles->OnPebbleSplit().Subscribe([this](Vec2 position) {
-        if (FloatingTextCollectionPresenter* texts = texts_.Get()) texts->AddAtWorld(SplitText, position);
-    });
+    OnModelChangedToNull();
+    ModelSubscriptions() += pebbles->OnPebbleSplit().Subscribe([this](Vec2 position) { OnSplit(position); });
+}
+
+void PebbleAttackSplitPresenter::OnModelChangedToNull() {
+    StopRoutines();
+    gathered_ = 0;
+    showing_ = false;
+}
+
+void PebbleAttackSplitPresenter::OnComponentDisabled() {
+    // Its routine ends with the node; the next split starts a new one.
+    OnModelChangedToNull();
+}
+
+void PebbleAttackSplitPresenter::OnSplit(Vec2 position) {
+    ++gathered_;
+    lastPosition_ = position;
+    if (showing_) return;
+    showing_ = true;
+    StartRoutine(&PebbleAttackSplitPresenter::ShowTexts, this).Forget();
+}
+
+tasks::Task<> PebbleAttackSplitPresenter::ShowTexts() {
+    do {
+        if (FloatingTextCollectionPresenter* texts = settings_.floatingTextCollectionPresenter.Get()) {
+            texts->AddAtWorld(gathered_ > 1 ? fmt::format("{} x{}", SplitText, gathered_) : std::string(SplitText),
+                              lastPosition_);
+        }
+        gathered_ = 0;
+        co_await tasks::Delay(settings_.minTimeBetweenTexts, tasks::DelayClock::Scaled);
+    } while (gathered_ > 0);
+    showing_ = false;
 }
 
 }  // namespace px::presentation::battle

@@ -67,7 +67,9 @@ private:
     std::vector<scene::Ref<scene::Node>> pool_;
 };
 
-// The word "Split!" where a pebble splits.
+// The word "Split!" where a pebble splits. A late game splits pebbles many times a second: at most one word
+// shows an interval, and the splits of the interval after it gather into one word with their count, where the
+// last of them split.
 class PebbleAttackSplitPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<attack_types::IPebbleAttackTypeController>> {
 public:
@@ -76,17 +78,26 @@ public:
     struct Settings {
         ModelSettings model;
         scene::Ref<FloatingTextCollectionPresenter> floatingTextCollectionPresenter;
+        // In game seconds, as the gathered shard numbers.
+        float minTimeBetweenTexts = 0.5f;
     };
 
     explicit PebbleAttackSplitPresenter(Settings settings)
-        : ReactiveAssetReferenceComponent(std::move(settings.model)),
-          texts_(std::move(settings.floatingTextCollectionPresenter)) {}
+        : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {}
 
 protected:
     void OnModelChanged(const std::shared_ptr<attack_types::IPebbleAttackTypeController>& pebbles) override;
+    void OnModelChangedToNull() override;
+    void OnComponentDisabled() override;
 
 private:
-    scene::Ref<FloatingTextCollectionPresenter> texts_;
+    void OnSplit(Vec2 position);
+    tasks::Task<> ShowTexts();
+
+    Settings settings_;
+    int gathered_ = 0;
+    Vec2 lastPosition_{0, 0};
+    bool showing_ = false;
 };
 
 }  // namespace px::presentation::battle

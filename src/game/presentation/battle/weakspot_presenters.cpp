@@ -54,6 +54,7 @@ void WeakspotsCollectionPresenter::OnModelChanged(const std::shared_ptr<anomalie
     hasWarnedNoPresenters_ = false;
     ParkAll();
     const rx::ReactiveList<anomalies::Weakspot>& active = weakspots->ActiveWeakspots();
+    anomalies_ = &active;
     ModelSubscriptions() += active.ObserveAdd().Subscribe(
         [this](const rx::ListAdd<anomalies::Weakspot>& added) { OnWeakspotAdded(added.value); });
     ModelSubscriptions() += active.ObserveRemove().Subscribe(
@@ -69,7 +70,13 @@ void WeakspotsCollectionPresenter::OnModelChanged(const std::shared_ptr<anomalie
 }
 
 void WeakspotsCollectionPresenter::OnModelChangedToNull() {
+    anomalies_ = nullptr;
     ParkAll();
+}
+
+void WeakspotsCollectionPresenter::Mark(WeakspotPresenter& marker, const anomalies::Weakspot& weakspot) {
+    marker.Show(weakspot);
+    active_[weakspot.id] = marker;
 }
 
 void WeakspotsCollectionPresenter::OnWeakspotAdded(const anomalies::Weakspot& weakspot) {
@@ -85,8 +92,7 @@ void WeakspotsCollectionPresenter::OnWeakspotAdded(const anomalies::Weakspot& we
         }
         return;
     }
-    marker->Show(weakspot);
-    active_[weakspot.id] = *marker;
+    Mark(*marker, weakspot);
 }
 
 void WeakspotsCollectionPresenter::OnWeakspotRemoved(const anomalies::Weakspot& weakspot) {
@@ -95,6 +101,15 @@ void WeakspotsCollectionPresenter::OnWeakspotRemoved(const anomalies::Weakspot& 
     scene::Ref<WeakspotPresenter> marker = found->second;
     active_.erase(found);
     if (!marker) return;
+    if (anomalies_) {
+        // The list runs oldest first.
+        for (size_t i = anomalies_->Count(); i-- > 0;) {
+            const anomalies::Weakspot& waiting = anomalies_->At(i);
+            if (active_.contains(waiting.id)) continue;
+            Mark(*marker, waiting);
+            return;
+        }
+    }
     marker->Park();
     pool_.push_back(marker);
 }

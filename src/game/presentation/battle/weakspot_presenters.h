@@ -50,8 +50,9 @@ private:
 };
 
 // Places the fixed set of markers over the active anomalies, one each, twins at one point included, and shows
-// the shards an anomaly earns where it was. With more anomalies than markers the extra ones go unmarked and one
-// warning is logged per delivery of the controller.
+// the shards an anomaly earns where it was. With more anomalies than markers the extra ones wait unmarked and one
+// warning is logged per delivery of the controller; a marker that frees goes at once to the newest one waiting,
+// which has the longest life left. (A hundred drones keep some 4,000 anomalies alive at once.)
 class WeakspotsCollectionPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<anomalies::IWeakspotController>> {
 public:
@@ -74,6 +75,7 @@ protected:
 
 private:
     void ParkAll();
+    void Mark(WeakspotPresenter& marker, const anomalies::Weakspot& weakspot);
     void OnWeakspotAdded(const anomalies::Weakspot& weakspot);
     void OnWeakspotRemoved(const anomalies::Weakspot& weakspot);
 
@@ -81,6 +83,8 @@ private:
     std::vector<scene::Ref<WeakspotPresenter>> pool_;
     // By anomaly id, so that twins at one position keep a marker each.
     std::map<uint64_t, scene::Ref<WeakspotPresenter>> active_;
+    // The delivered controller's anomalies, the unmarked ones among them included.
+    const rx::ReactiveList<anomalies::Weakspot>* anomalies_ = nullptr;
     bool hasWarnedNoPresenters_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/domain/anomalies/weakspot_controller.h"
 
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -91,6 +92,23 @@ TEST_F(WeakspotControllerTest, TwinsAtOnePointKeepTheirOwnLifetimes) {
     runtime.Frame(0.5f);
     EXPECT_TRUE(controller->ActiveWeakspots().Empty());
     EXPECT_EQ(triggered.size(), 2u);
+}
+
+TEST_F(WeakspotControllerTest, AmongManyLifetimesEachAnomalyGoesOffOnce) {
+    Build({0.5f, 3});
+    constexpr int Count = 120;
+    for (int i = 0; i < Count; ++i) {
+        controller->AddWeakspot(Vec2(0.01f * static_cast<float>(i), 0));
+        if (i % 3 == 0) controller->TriggerWeakspot(IdAt(controller->ActiveWeakspots().Count() - 1));
+        runtime.Frame(0.05f);
+    }
+    for (int i = 0; i < 80; ++i) runtime.Frame(0.05f);
+
+    EXPECT_TRUE(controller->ActiveWeakspots().Empty());
+    std::set<float> positions;
+    for (const WeakspotTriggeredPresentationData& data : triggered) positions.insert(data.position.x);
+    EXPECT_EQ(triggered.size(), static_cast<size_t>(Count));
+    EXPECT_EQ(positions.size(), static_cast<size_t>(Count));
 }
 
 TEST_F(WeakspotControllerTest, ANoLifetimeTriggersAtOnce) {

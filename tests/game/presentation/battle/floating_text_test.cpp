@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/rx/subject.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/presentation/battle/battle_view_fixture.h"
+#include "game/presentation/battle/hit_presenters.h"
 
 namespace px::presentation::battle {
 namespace {
@@ -33,6 +36,12 @@ struct FloatingTextTest : ::testing::Test, testing::BattleViewFixture {
             {.camera = assets.camera, .floatingNumbers = refs, .useRandomPosition = false});
     }
     static std::string TextOf(const FloatingTextPresenter& text) { return text.GetNode().Get<ui::Label>()->Text(); }
+    std::vector<std::string> Flying() const {
+        std::vector<std::string> shown;
+        for (const FloatingTextPresenter* text : texts)
+            if (text->IsFlying()) shown.push_back(TextOf(*text));
+        return shown;
+    }
     static Vec2 PlaceOf(const FloatingTextPresenter& text) { return ui::RectOf(text.GetNode())->AnchoredPosition(); }
 };
 
@@ -62,6 +71,30 @@ TEST_F(FloatingTextTest, AWorldPointShowsWhereTheCameraSeesIt) {
     assets.camera->SetValue({});
     collection->AddAtWorld("none", {1, 2});
     EXPECT_EQ(TextOf(*texts[0]), "Split!") << "without a camera nothing is shown";
+}
+
+struct FakePebbles final : attack_types::IPebbleAttackTypeController {
+    rx::Observable<Vec2> OnPebbleSplit() const override { return splits.AsObservable(); }
+    rx::Subject<Vec2> splits;
+};
+
+// Splits come many a second late in the game: one word an interval, the splits after it gathered with their count.
+TEST_F(FloatingTextTest, SplitsShowAsOneWordAnIntervalWithTheirCount) {
+    Build(6);
+    auto pebbles = std::make_shared<FakePebbles>();
+    assets.pebbles->SetValue(pebbles);
+    world.Add<PebbleAttackSplitPresenter>({.model = {.asset = assets.pebbles},
+                                           .floatingTextCollectionPresenter = *collection,
+                                           .minTimeBetweenTexts = 0.5f});
+    Step();
+    for (int i = 0; i < 4; ++i) pebbles->splits.OnNext({0, 0});
+    EXPECT_THAT(Flying(), ::testing::ElementsAre("Split!"));
+    Wait(0.55);
+    EXPECT_THAT(Flying(), ::testing::UnorderedElementsAre("Split!", "Split! x3"));
+    Wait(1.2);
+    EXPECT_TRUE(Flying().empty()) << "a quiet interval ends the gathering";
+    pebbles->splits.OnNext({0, 0});
+    EXPECT_THAT(Flying(), ::testing::ElementsAre("Split!")) << "the next split shows at once";
 }
 
 TEST_F(FloatingTextTest, DisablingReturnsFlyingTextsAndEnablingAgainPoolsEachOnce) {

@@ -90,14 +90,21 @@ TEST_F(WeakspotsTest, TwinsAtOnePointKeepAMarkerEachAndATapTriggersOneAtATime) {
     EXPECT_EQ(weakspots->triggeredIds.size(), 2u) << "parked markers cannot be tapped";
 }
 
-TEST_F(WeakspotsTest, MoreAnomaliesThanMarkersWarnOncePerDelivery) {
+TEST_F(WeakspotsTest, MoreAnomaliesThanMarkersWarnOncePerDeliveryAndAFreedMarkerGoesToTheNewest) {
     Build(1);
-    for (int i = 0; i < 3; ++i) weakspots->AddWeakspot({static_cast<float>(i), 0});
+    for (int i = 0; i < 4; ++i) weakspots->AddWeakspot({static_cast<float>(i), 0});
     EXPECT_EQ(log->Count(NoMarkerLeft), 1);
     weakspots->active.RemoveAt(0);
-    EXPECT_EQ(collection->FreeCount(), 1) << "the marked one went";
+    ASSERT_TRUE(markers[0]->Current());
+    EXPECT_EQ(markers[0]->Current()->id, 4u) << "the marked one went, and its marker moved to the newest";
+    EXPECT_EQ(collection->FreeCount(), 0);
     weakspots->active.RemoveAt(0);
-    EXPECT_EQ(collection->FreeCount(), 1) << "a removal without a marker is ignored";
+    EXPECT_EQ(markers[0]->Current()->id, 4u) << "a removal without a marker is ignored";
+    Tap(PixelOf({3, 0}));
+    EXPECT_EQ(weakspots->triggeredIds, std::vector<uint64_t>{4}) << "the moved marker taps its new anomaly";
+    EXPECT_EQ(markers[0]->Current()->id, 3u);
+    weakspots->active.RemoveAt(0);
+    EXPECT_EQ(collection->FreeCount(), 1) << "nothing waits";
 
     auto second = std::make_shared<TriggeringWeakspots>();
     second->AddWeakspot({0, 0});
