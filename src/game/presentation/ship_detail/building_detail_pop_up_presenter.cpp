@@ -50,7 +50,6 @@ void BuildingDetailPopUpPresenter::OnSelectedBuildingChanged(const std::shared_p
     const auto available =
         std::ranges::count_if(settings_.tabButtons, [](const TabButton& tab) { return tab.available; });
     if (auto* container = settings_.tabContainer.Get()) container->SetActive(!upgradesOnly && available > 1);
-    if (auto* art = settings_.shipArt.Get(); art && ship) art->SetSprite(ship->Config().buildingSprite);
 
     activeTabId_.Set(settings_.tabButtons.front().id);
     tabSubscriptions_.Clear();

@@ -45,8 +45,6 @@ public:
         std::vector<TabButton> tabButtons;
         // Shows the active tab's face; optional.
         scene::Ref<kit::TabStrip> strip;
-        // Receives the selected ship's art; optional.
-        scene::Ref<ui::Image> shipArt;
     };
 
     explicit BuildingDetailPopUpPresenter(Settings settings);

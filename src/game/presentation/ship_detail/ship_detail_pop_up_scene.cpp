@@ -37,7 +37,6 @@ namespace {
 
 namespace theme = kit::theme;
 using kit::Box;
-using kit::Centred;
 using kit::RightBox;
 using kit::Row;
 using kit::Span;
@@ -56,7 +55,6 @@ constexpr float DetailHeight = 430;
 constexpr float TabsHeight = 146;
 constexpr float PrestigeWidth = 320;
 constexpr float ResearchRowHeight = 170;
-constexpr float ShipArtSide = 560;
 constexpr float SlideOffset = 120;
 constexpr int FallbackSlots = 5;
 // How a price reads on a button or in a label: the item's sprite, then the amount.
@@ -314,20 +312,15 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
     const float sheetHeight = bodyHeight + 2 * theme::SheetPadding;
 
     scene::Node& node = ui::AddChild(canvas, "ShipDetailPopUp", RectTransform::Stretch());
-    node.Add<ui::Image>({.color = theme::Backdrop});
+    // Lighter at the top, where the ship shows through.
+    node.Add<ui::Image>({.gradient = ui::Gradient{.from = theme::Backdrop.WithAlpha(0.3f), .to = theme::Backdrop}});
 
     scene::Node& frameNode = ui::AddChild(node, "Frame", RectTransform::Stretch());
     scene::Node& slides = ui::AddChild(frameNode, "Slides", RectTransform::Stretch());
 
-    // The ship, large, in the space above the sheet, between the steps to its neighbours.
+    // The steps to the neighbours flank the space above the sheet, where the ship's focus camera frames the ship
+    // itself.
     const float shipCentre = (2208 + theme::Margin + sheetHeight) / 2;
-    scene::Node& glow = ui::AddChild(slides, "ShipGlow", Centred(shipCentre, {1.6f * ShipArtSide, 1.6f * ShipArtSide}));
-    glow.Add<ui::Image>({.sprite = "ui-glow",
-                         .color = theme::NebulaBlue.WithAlpha(0.55f),
-                         .blend = render::BlendMode::Additive,
-                         .raycastTarget = false});
-    scene::Node& artNode = ui::AddChild(slides, "ShipArt", Centred(shipCentre, {ShipArtSide, ShipArtSide}));
-    ui::Image& shipArt = artNode.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false});
     kit::SymbolButtonParts previous = kit::BackButton(slides, {.name = "PreviousShip",
                                                                .rect = {.anchorMin = {0, 0},
                                                                         .anchorMax = {0, 0},
@@ -497,7 +490,6 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
                         .inactiveObjects = {},
                         .available = settings.crewTab}},
         .strip = scene::Ref(tabs.strip),
-        .shipArt = scene::Ref(shipArt),
     });
     return {node, frame, upgradesPresenter};
 }

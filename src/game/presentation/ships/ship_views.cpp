@@ -303,9 +303,9 @@ ShipViewParts BuildShipView(scene::Node& parent, const ShipLook& look, const Shi
     settings.tierUpParticles = scene::Ref(AddAscentBurst(bob));
     if (look.id == BuildingIds::MissionControlBuilding) settings.mothershipBuildPanel = views.mothershipBuildPanel;
 
-    // Frames the ship in the upper half, above the pop-up that shows it.
+    // Frames the ship between the top bar and the sheet of the pop-up that shows it.
     scene::Node& focus = root.AddChild("FocusCamera");
-    focus.SetLocalPosition({0, -1.6f});
+    focus.SetLocalPosition({0, -2.9f});
     auto& focusCamera =
         focus.Add<world::VirtualCamera>({.priority = views.focusCameraPriority, .size = views.focusCameraSize});
     settings.focusCamera = scene::Ref(focusCamera);

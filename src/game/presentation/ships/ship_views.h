@@ -66,7 +66,7 @@ struct ShipViewsSettings {
     ui::UiSystem& ui;
     // Above the game page's camera, so that it takes over while the pop-up shows its ship.
     int focusCameraPriority = 30;
-    float focusCameraSize = 3.4f;
+    float focusCameraSize = 4.3f;
     // The mission-control ship's build panel, when the page has one.
     scene::Ref<BuildingPresenter::BuildPanel> mothershipBuildPanel;
 };
