@@ -30,10 +30,13 @@ std::optional<std::filesystem::path> FindFont(std::span<const std::filesystem::p
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad() || bytes.empty()) return std::nullopt;
+    if (error || size == 0 || !file) return std::nullopt;
+    // In one read: a font is a few hundred kilobytes, and reading it a character at a time slows the launch.
+    std::vector<uint8_t> bytes(size);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return std::nullopt;
     return bytes;
 }
 
