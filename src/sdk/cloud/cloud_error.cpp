@@ -4,6 +4,16 @@
 
 namespace px::cloud {
 
+std::optional<CloudErrorCode> CodeOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const CloudError& caught) {
+        return caught.Code();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 void LogListenerStopped(std::string_view listener, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);

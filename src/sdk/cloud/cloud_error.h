@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ public:
 
 // The text of a document read that failed because the client has no connection.
 inline constexpr std::string_view OfflineReadMessage = "Failed to get document because the client is offline.";
+
+// The code of a cloud error; none for any other failure.
+std::optional<CloudErrorCode> CodeOf(const std::exception_ptr& error);
 
 // Logs the end of a document or collection listener. A refused access is what a listener of the account before
 // meets once the player has signed in to another account or deleted it, so it is a warning; anything else an error.

@@ -66,16 +66,6 @@ tasks::Task<std::string> CloudSaveController::SignedInUserId() {
     co_return userId.Value();
 }
 
-bool CloudSaveController::IsRefusal(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const cloud::CloudError& error) {
-        return error.Code() == cloud::CloudErrorCode::PermissionDenied;
-    } catch (...) {
-        return false;
-    }
-}
-
 tasks::Task<> CloudSaveController::SaveToCloud() {
     return SaveToCloud(settings_.saveController->GetGameSaveData());
 }
@@ -99,8 +89,9 @@ tasks::Task<> CloudSaveController::RunSaveToCloud(std::shared_ptr<GameSaveData> 
     }
     // The cloud refuses an upload for an account that the player signed out of, or deleted, while it ran; the
     // next sign-in settles within a frame, and the next upload goes to that account, so nothing is lost.
-    if (failure && IsRefusal(failure)) co_await tasks::NextFrame();
-    if (failure && IsRefusal(failure) && settings_.signIn->UserId().Value() != userId) {
+    const bool refused = failure && cloud::CodeOf(failure) == cloud::CloudErrorCode::PermissionDenied;
+    if (refused) co_await tasks::NextFrame();
+    if (refused && settings_.signIn->UserId().Value() != userId) {
         log::Warning("GameSaveDataController.SaveToCloud: the player left the account {} before the upload ended",
                      userId);
     } else if (failure) {

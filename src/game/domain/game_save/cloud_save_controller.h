@@ -71,8 +71,6 @@ public:
 
 private:
     tasks::Task<> RunSaveToCloud(std::shared_ptr<GameSaveData> record);
-    // Whether the cloud refused the access.
-    static bool IsRefusal(const std::exception_ptr& failure);
     tasks::Task<> RunLoadAndApplyCloudSave();
     tasks::Task<> RunOverwrite(std::shared_ptr<GameSaveData> cloudSaveData);
     tasks::Task<> SaveToCloudAfterDelay();
