@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 
 #include <fmt/format.h>
@@ -91,12 +92,18 @@ public:
             if (staticType_ == TypeId::Of<U>()) return std::shared_ptr<U>(object_, static_cast<U*>(static_));
             // A pointer to a class converts to a pointer to a polymorphic one only when it is polymorphic itself.
             if (std::is_polymorphic_v<U> && !polymorphic_) return std::nullopt;
+            // Whether a V* is a U* depends on the two types alone, so a failed conversion is remembered and never
+            // thrown again: a scan of a container for its Us then throws only for the values that are Us. A
+            // successful one is always thrown, since the address of a virtual base depends on the object.
+            thread_local std::unordered_set<TypeId> notU;
+            if (notU.contains(staticType_)) return std::nullopt;
             try {
                 throw_(static_);
             } catch (U* converted) {
                 return std::shared_ptr<U>(object_, converted);
             } catch (...) {
             }
+            notU.insert(staticType_);
             return std::nullopt;
         }
     }

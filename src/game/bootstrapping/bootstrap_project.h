@@ -32,6 +32,10 @@
 #include "sdk/consent/consent_platform.h"
 #include "sdk/crash_reports/crash_reporter.h"
 
+namespace px::ships {
+struct BuildingConfig;
+}
+
 namespace px::game {
 
 // The crafting rarities by id, as the inventory and equipment installers read them.
@@ -166,9 +170,11 @@ private:
     // IProcessingPipelineStatProperty.
     template <processing_pipelines::StatNumber T>
     std::shared_ptr<processing_pipelines::ProcessingPipelineStat<T>> BindStat(const std::string& id, T base);
-    // The ship whose upgrade it is: the first ship configuration that lists it, else the sanctuary when it is one
-    // of its selectable upgrades. Throws std::runtime_error "No building found for level upgrade <id>".
-    std::string UpgradeOwnerId(std::string_view levelUpgradeId) const;
+    // The ship whose upgrade it is: the first of the ship configurations (all of them, in binding order) that lists
+    // it, else the sanctuary when it is one of its selectable upgrades. Throws std::runtime_error "No building
+    // found for level upgrade <id>".
+    std::string UpgradeOwnerId(const std::vector<std::shared_ptr<ships::BuildingConfig>>& shipConfigs,
+                               std::string_view levelUpgradeId) const;
     std::shared_ptr<crash_reports::ICrashReporter> CrashReporter() const { return settings_.crashReporter; }
 
     Settings settings_;

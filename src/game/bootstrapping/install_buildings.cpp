@@ -180,9 +180,10 @@ void BootstrapProjectInternal::InstallBuildings() {
     for (const auto& [id, building] : GetAllWithId<std::string, IBuilding>()) buildings->TryAdd(id, building);
     Bind<BuildingsById>(buildings);
 
+    const auto shipConfigs = GetAllOfType<BuildingConfig>().ToVector();
     for (const auto& [id, upgrade] : upgrades) {
         if (auto linked = std::dynamic_pointer_cast<level_upgrades::LevelUpgrade>(upgrade)) {
-            linked->BindShipPrestigeLevel(buildings->At(UpgradeOwnerId(id))->PrestigeLevel());
+            linked->BindShipPrestigeLevel(buildings->At(UpgradeOwnerId(shipConfigs, id))->PrestigeLevel());
         }
     }
 

@@ -26,8 +26,9 @@ int32_t SavedLevel(const level_upgrades::LevelUpgradesSaveData& saved, const std
 
 }  // namespace
 
-std::string BootstrapProjectInternal::UpgradeOwnerId(std::string_view levelUpgradeId) const {
-    for (const auto& config : GetAllOfType<ships::BuildingConfig>().ToVector()) {
+std::string BootstrapProjectInternal::UpgradeOwnerId(
+    const std::vector<std::shared_ptr<ships::BuildingConfig>>& shipConfigs, std::string_view levelUpgradeId) const {
+    for (const auto& config : shipConfigs) {
         if (std::ranges::find(config->levelUpgradeIds, levelUpgradeId) != config->levelUpgradeIds.end()) {
             return config->id;
         }
@@ -56,15 +57,16 @@ void BootstrapProjectInternal::InstallLevelUpgrades() {
         Bind<ILevelUpgrade>(upgrade, BindingKey(id));
     };
 
+    const auto shipConfigs = GetAllOfType<ships::BuildingConfig>().ToVector();
     for (const auto& [id, config] : GetAllWithId<std::string, ProcessingPipelineLevelUpgradeConfig>()) {
-        UpgradeOwnerId(id);
+        UpgradeOwnerId(shipConfigs, id);
         const auto effectivity = Get<processing_pipelines::ProcessingPipelineStat<BigDouble>>(
             BindingKey(ids::ProcessingPipelineIds::GetLevelUpgradeEffectivityFromLevelUpgradeId(id)));
         bind(id, std::make_shared<ProcessingPipelineLevelUpgrade>(config, prestige->FindLevelUpgrade(id), inventory,
                                                                   stats, effectivity, SavedLevel(saved, id)));
     }
     for (const auto& [id, config] : GetAllWithId<std::string, AwardItemLevelUpgradeConfig>()) {
-        UpgradeOwnerId(id);
+        UpgradeOwnerId(shipConfigs, id);
         bind(id, std::make_shared<AwardItemLevelUpgrade>(config, prestige->FindLevelUpgrade(id), inventory,
                                                          SavedLevel(saved, id)));
     }

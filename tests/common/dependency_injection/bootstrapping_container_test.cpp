@@ -152,6 +152,46 @@ TEST_F(ContainerTest, GetAllOfTypeFindsEveryInterfaceOfTheBoundObjectOncePerBind
     EXPECT_THAT(container->GetAll<IShield>().ToVector(), ElementsAre(nullptr, shields[0]));
 }
 
+// A class reached through a virtual base: where the base lies in a Wing depends on the whole object.
+class IHull {
+public:
+    virtual ~IHull() = default;
+};
+struct Wing : virtual IHull {
+    int span = 0;
+};
+struct Keel : virtual IHull {
+    int depth = 0;
+};
+struct Frigate final : Wing, Keel {};
+
+template <typename T>
+std::vector<T*> Addresses(const std::vector<std::shared_ptr<T>>& objects) {
+    std::vector<T*> addresses;
+    for (const auto& object : objects) addresses.push_back(object.get());
+    return addresses;
+}
+
+TEST_F(ContainerTest, ATypeThatIsNotAnInterfaceDoesNotHideAnotherThatIs) {
+    // The first scans learn that a lone shield is no weapon; a later binding that is one is still found, and a
+    // virtual base is found where each object has it.
+    auto shield = std::make_shared<IShield>();
+    container->Bind<IShield>(shield, "round");
+    EXPECT_TRUE(container->GetAllOfType<IWeapon>().ToVector().empty());
+    EXPECT_TRUE(container->GetAllOfType<IWeapon>().ToVector().empty());
+    auto armoury = std::make_shared<Armoury>();
+    container->Bind<Armoury>(armoury, "armoury");
+    EXPECT_THAT(Addresses(container->GetAllOfType<IWeapon>().ToVector()),
+                ElementsAre(static_cast<IWeapon*>(armoury.get())));
+
+    auto lone = std::make_shared<Wing>();
+    std::shared_ptr<Wing> ofFrigate = std::make_shared<Frigate>();
+    container->Bind<Wing>(lone, "lone");
+    container->Bind<Wing>(ofFrigate, "frigate");
+    EXPECT_THAT(Addresses(container->GetAllOfType<IHull>().ToVector()),
+                ElementsAre(static_cast<IHull*>(lone.get()), static_cast<IHull*>(ofFrigate.get())));
+}
+
 TEST_F(ContainerTest, InitializesInThreePassesEachInBindingOrderOncePerBinding) {
     auto a = std::make_shared<Service>(journal, "a");
     auto b = std::make_shared<Service>(journal, "b");
