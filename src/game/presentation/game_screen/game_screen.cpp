@@ -7,6 +7,7 @@
 #include "common/onboarding/onboarding_scene_loaded_signal_source.h"
 #include "common/onboarding/onboarding_scene_toggles.h"
 #include "common/reactive_assets/set_reactive_component_asset.h"
+#include "common/scene_management/hidden_while_scene_wanted.h"
 #include "common/scene_management/load_pop_up_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
@@ -79,9 +80,15 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     top_bar::BuildTopBar(resourceAndBuild, assets.topBar,
                          {.adBoosts = assets.ads.boosts, .projectSource = WindowToCanvas(canvas)});
 
+    // The controls down both sides, under the counters. The ship pop-up frames its ship in the space they take, so
+    // they step aside while it shows; the counters stay.
+    scene::Node& sides = ui::AddChild(canvas, "SideControls", RectTransform::Stretch());
+    canvas.Add<scene_management::HiddenWhileSceneWanted>(
+        {.model = {.asset = assets.shipDetail.popUpLoader}, .objects = {scene::Ref(sides)}});
+
     // The level being played and how far the crystal is broken, under the counters on the left.
     scene::Node& level =
-        ui::AddChild(canvas, "Level", RectTransform::At({0, 1}, {theme::Margin, LevelRowTop}, {LevelRowWidth, 110}));
+        ui::AddChild(sides, "Level", RectTransform::At({0, 1}, {theme::Margin, LevelRowTop}, {LevelRowWidth, 110}));
     ui::Label& levelText = kit::Text(level, {.name = "LevelText",
                                              .text = "Level 1",
                                              .type = theme::Heading,
@@ -96,30 +103,30 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
 
     // The damage per second opens the statistics; the settings sit under it.
     damage_statistics::BuildTotalDamagePerSecondButton(
-        canvas, assets.damage, RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {320, 110}));
+        sides, assets.damage, RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {320, 110}));
     kit::ButtonParts settings = kit::Button(
-        canvas, {.name = "SettingsButton",
-                 .icon = "icon-settings",
-                 .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 110 - theme::Gap}, {130, 130})});
+        sides, {.name = "SettingsButton",
+                .icon = "icon-settings",
+                .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 110 - theme::Gap}, {130, 130})});
     settings.node.Add<scene_management::LoadPopUpButton>({.model = {.asset = assets.settings.loader},
                                                           .popUpSceneController = assets.settings.popUpSceneController,
                                                           .button = scene::Ref(settings.button)});
 
     // The boosts a player can watch for, and the offer that turns up now and then, down the left side.
     ads::BuildTimedAdBoostButton(
-        canvas, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 110 - theme::Gap}, {250, 130}));
+        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 110 - theme::Gap}, {250, 130}));
     ads::BuildInstantIncomeOfferButton(
-        canvas, assets.ads,
+        sides, assets.ads,
         RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {250, 130}));
     if (assets.liveOps) {
         live_ops::BuildLiveOpsButton(
-            canvas, *assets.liveOps,
+            sides, *assets.liveOps,
             RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 3 * (110 + theme::Gap) - 80}, {250, 130}));
     }
     // The battle pass under the events, once the tutorial is over and while its window is open.
     if (assets.battlePass) {
         scene::Node& holder = ui::AddChild(
-            canvas, "BattlePassButtonHolder",
+            sides, "BattlePassButtonHolder",
             RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 4 * (110 + theme::Gap) - 100}, {250, 130}));
         battle_pass::BuildOpenBattlePassButton(
             holder, *assets.battlePass,
@@ -139,7 +146,7 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     // the sides on the widest canvas.
     if (assets.claimableMissions) {
         claimable_missions::BuildClaimableMissionWidget(
-            canvas, *assets.claimableMissions,
+            sides, *assets.claimableMissions,
             {.anchorMin = {0.5f, 1},
              .anchorMax = {0.5f, 1},
              .pivot = {0, 1},

@@ -63,6 +63,22 @@ BuildingLevelUpgradeDetailPopUpPresenter::BuildingLevelUpgradeDetailPopUpPresent
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnComponentCreated() {
     slide_.Measure();
+    if (const ui::RectTransform* sheet = settings_.sheet.Get()) builtSheetHeight_ = sheet->Size().y;
+}
+
+void BuildingLevelUpgradeDetailPopUpPresenter::FitSheet(size_t shownSlots) {
+    ui::RectTransform* sheet = settings_.sheet.Get();
+    if (!sheet || builtSheetHeight_ <= 0) return;
+    float emptyBelow = 0;
+    const size_t last = std::min(shownSlots, settings_.levelUpgradeSlots.size());
+    const ui::RectTransform* area = settings_.levelUpgradeContainer.Get();
+    const UpgradePresenterBase* slot = last > 0 ? settings_.levelUpgradeSlots[last - 1].Get() : nullptr;
+    if (const ui::RectTransform* rect = slot ? ui::RectOf(slot->GetNode()) : nullptr; rect && area) {
+        // Slots are placed from the container's top.
+        const float bottom = -rect->AnchoredPosition().y + rect->Size().y;
+        emptyBelow = std::max(0.0f, area->Size().y - bottom);
+    }
+    sheet->SetHeight(builtSheetHeight_ - emptyBelow);
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChanged(
@@ -126,6 +142,7 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     const auto& inventory = settings_.assets.inventory->Value();
 
     if (!unlocked) {
+        FitSheet(0);
         const px::ships::BuildingConfig& config = ship->Config();
         if (auto* name = settings_.shipNameText.Get()) name->Set(config.displayName, 0);
         unlockCost_->Present(config.shardUnlockCost);
@@ -200,6 +217,7 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
         slot->GetNode().SetActive(used);
         slot->Model().Set(used ? shown[index] : nullptr);
     }
+    FitSheet(shown.size());
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {

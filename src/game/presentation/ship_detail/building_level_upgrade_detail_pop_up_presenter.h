@@ -66,8 +66,12 @@ public:
         scene::Ref<scene::Node> researchBuildingLevelUpgradesParent;
         // The research ship's list, filled from the first entry.
         std::vector<scene::Ref<UpgradePresenterBase>> researchBuildingLevelUpgrades;
+        // The panel sits at the bottom of the sheet, the slots in the container above it.
         scene::Ref<ui::RectTransform> levelUpgradeDetailTarget;
         scene::Ref<ui::RectTransform> levelUpgradeContainer;
+        // Made as tall as it is built, less what the shown ship's cards leave empty below their last one, so that
+        // the cards meet the panel whatever their rows.
+        scene::Ref<ui::RectTransform> sheet;
         float animationDuration = 0.3f;
         animation::Ease slideInEasing = animation::Ease::OutQuad;
         animation::Ease slideOutEasing = animation::Ease::InQuad;
@@ -94,6 +98,7 @@ private:
     void OnAscendClicked();
     void OnPrestigeClicked();
     void SetDetailPresenterVisible(bool visible, bool immediate);
+    void FitSheet(size_t shownSlots);
     bool IsResearchShip(const std::shared_ptr<px::ships::IBuilding>& ship) const;
     std::shared_ptr<px::ships::IBuilding> ResearchShip() const;
 
@@ -105,6 +110,7 @@ private:
     rx::SubscriptionBag unlockedSubscriptions_;
     rx::SubscriptionBag selectedBuildingSubscriptions_;
     DetailPanelSlide slide_;
+    float builtSheetHeight_ = 0;
 };
 
 }  // namespace px::presentation::ship_detail

@@ -79,9 +79,35 @@ int SlotsFor(const ShipDetailAssets& assets, const ShipDetailPopUpSettings& sett
     return static_cast<int>(most);
 }
 
-float CardsHeight(int slots) {
-    const int rows = std::max(1, (slots + CardsPerRow - 1) / CardsPerRow);
-    return rows * CardSide + (rows - 1) * theme::Gap;
+// The body is narrowest on the narrowest canvas; the upgrade cards fit that.
+constexpr float BodyWidth = 1016 - 40 - 2 * theme::SheetPadding;
+
+// The upgrade cards' grid: up to six to a row, square, shrunk to fit the narrowest body.
+struct CardGrid {
+    float gap;
+    float side;
+    int rows;
+
+    float Height() const { return rows * side + (rows - 1) * gap; }
+};
+
+CardGrid CardGridFor(int slots) {
+    const int perRow = std::min(slots, CardsPerRow);
+    // Six to a row need a narrower gap to stay above the touch minimum on the narrowest canvas.
+    const float gap = perRow > 5 ? theme::Gap * 2 / 3 : theme::Gap;
+    return {.gap = gap,
+            .side = std::min(CardSide, (BodyWidth - (perRow - 1) * gap) / perRow),
+            .rows = std::max(1, (slots + CardsPerRow - 1) / CardsPerRow)};
+}
+
+// A detail panel at the bottom of the body, above the tabs when there are tabs. Anchored there, it stays on the
+// cards above it when the sheet fits the shown ship.
+RectTransform::Settings DetailAtBottom(bool tabs) {
+    return {.anchorMin = {0, 0},
+            .anchorMax = {1, 0},
+            .pivot = {0.5f, 0},
+            .position = {0, tabs ? TabsHeight + theme::Gap : 0},
+            .size = {0, DetailHeight}};
 }
 
 // One upgrade button: the upgrade's icon on a card, a padlock well while locked, the red dot while its next
@@ -266,7 +292,7 @@ views::ViewTemplate<heroes::HeroPresenterBase> CrewEntryTemplate(const ShipDetai
 }
 
 // The crew tab: the crew bonus above the ship's heroes, and the picked hero's panel below them.
-void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, float areaHeight, float detailTop) {
+void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, float areaHeight) {
     scene::Node& area = ui::AddChild(tab, "CrewArea", Row(areaTop, areaHeight));
     kit::Text(area, {.name = "CrewCaption",
                      .text = "CREW",
@@ -281,8 +307,8 @@ void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, fl
                                         .rect = Row(0, CaptionHeight)});
     scene::Node& list = ui::AddChild(area, "CrewList", Row(CaptionHeight + 16, 300));
     list.Add<ui::RowLayout>({.spacing = theme::Gap, .childAlignment = ui::align::UpperLeft});
-    heroes::BuildingModifierHeroPresenter& detail = heroes::HeroShowcase(
-        tab, assets.heroes, {.name = "CrewDetail", .rect = Row(detailTop, DetailHeight), .portrait = 300});
+    heroes::BuildingModifierHeroPresenter& detail =
+        heroes::HeroShowcase(tab, assets.heroes, {.name = "CrewDetail", .rect = DetailAtBottom(true), .portrait = 300});
     tab.Add<BuildingHeroDetailPopUpPresenter>({
         .model = {.asset = assets.detailController},
         .heroCollectionController = assets.heroes.collection,
@@ -303,8 +329,8 @@ void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, fl
 ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailAssets& assets,
                                           ShipDetailPopUpSettings settings) {
     const int slots = SlotsFor(assets, settings);
-    const float cardsHeight = CardsHeight(slots);
-    const float areaHeight = CaptionHeight + 16 + cardsHeight;
+    const CardGrid grid = CardGridFor(slots);
+    const float areaHeight = CaptionHeight + 16 + grid.Height();
     const float actionsTop = HeaderHeight + theme::Gap;
     const float areaTop = actionsTop + ActionHeight + theme::Gap;
     const float detailTop = areaTop + areaHeight + theme::Gap;
@@ -338,8 +364,6 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
 
     kit::PanelParts sheet = kit::Sheet(slides, {.name = "Sheet", .height = sheetHeight});
     scene::Node& body = sheet.body;
-    // The body is narrowest on the narrowest canvas; the upgrade buttons fit that.
-    const float bodyWidth = 1016 - 40 - 2 * theme::SheetPadding;
 
     // Header: the name (with the tier once built), the prestige badge and the close button.
     scene::Node& header = ui::AddChild(body, "Header", Row(0, HeaderHeight));
@@ -365,7 +389,7 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
     // The tabs' contents below the header.
     scene::Node& upgradesTab = ui::AddChild(body, "UpgradesTab", RectTransform::Stretch());
     scene::Node& crewTab = ui::AddChild(body, "CrewTab", RectTransform::Stretch());
-    if (settings.crewTab) CrewTab(crewTab, assets, actionsTop, detailTop - theme::Gap - actionsTop, detailTop);
+    if (settings.crewTab) CrewTab(crewTab, assets, actionsTop, detailTop - theme::Gap - actionsTop);
 
     // The locked ship: what building it costs.
     scene::Node& locked = ui::AddChild(upgradesTab, "LockedView", RectTransform::Stretch(0, 0, 0, actionsTop));
@@ -408,20 +432,17 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
                                           .color = theme::TextMuted,
                                           .horizontal = text::HorizontalAlign::Left,
                                           .rect = Row(0, CaptionHeight)});
-    const int perRow = std::min(slots, CardsPerRow);
-    // Six to a row need a narrower gap to stay above the touch minimum on the narrowest canvas.
-    const float cardGap = perRow > 5 ? theme::Gap * 2 / 3 : theme::Gap;
-    const float cardSide = std::min(CardSide, (bodyWidth - (perRow - 1) * cardGap) / perRow);
     std::vector<scene::Ref<UpgradePresenterBase>> slotPresenters;
     for (int i = 0; i < slots; ++i) {
         const int column = i % CardsPerRow;
         const int row = i / CardsPerRow;
-        slotPresenters.emplace_back(UpgradeButton(
-            area, assets, i,
-            Box(column * (cardSide + cardGap), CaptionHeight + 16 + row * (cardSide + cardGap), cardSide, cardSide)));
+        slotPresenters.emplace_back(
+            UpgradeButton(area, assets, i,
+                          Box(column * (grid.side + grid.gap), CaptionHeight + 16 + row * (grid.side + grid.gap),
+                              grid.side, grid.side)));
     }
 
-    LevelUpgradePresenter& detail = UpgradeDetail(unlocked, assets, Row(detailTop, DetailHeight));
+    LevelUpgradePresenter& detail = UpgradeDetail(unlocked, assets, DetailAtBottom(settings.crewTab));
     detail.GetNode().SetActive(false);
 
     scene::Node& research = ui::AddChild(unlocked, "ResearchList", RectTransform::Stretch(0, 0, 0, areaTop));
@@ -472,6 +493,7 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
         .researchBuildingLevelUpgrades = std::move(researchRows),
         .levelUpgradeDetailTarget = scene::Ref(*ui::RectOf(detail.GetNode())),
         .levelUpgradeContainer = scene::Ref(*ui::RectOf(area)),
+        .sheet = scene::Ref(*ui::RectOf(sheet.node)),
         .slideOffset = SlideOffset,
     });
 

@@ -67,6 +67,7 @@ void SpaceExplorationMissionOverviewPresenter::UpdateView(const ChainPtr& chain)
     const bool loot = !inventory::IsEmpty(chain->CurrentClaimableRewards()->Items());
     settings_.lootButtonColorPalette.Set(loot);
     if (ui_kit::ActiveHandler* dot = settings_.lootButtonNotificationDot.Get()) dot->SetActive(loot);
+    ship_detail::SetActive(settings_.noLootObjects, !loot);
     UpdateLoot(*chain);
 
     const MissionPtr mission = chain->ActiveMission().Value();

@@ -44,6 +44,8 @@ public:
         scene::Ref<ui_kit::ActiveHandler> lootButtonNotificationDot;
         // At least as many as kinds of crafting items can wait at once.
         std::vector<scene::Ref<ui::Image>> lootImages;
+        // Shown in the icons' place while nothing waits to be collected.
+        std::vector<scene::Ref<scene::Node>> noLootObjects;
         scene::Ref<ui::Button> heroXpButton;
         ship_detail::Palette heroXpButtonColorPalette;
         scene::Ref<ui_kit::ActiveHandler> heroXpButtonNotificationDot;

@@ -226,6 +226,8 @@ MissionsTabParts MissionsTab(scene::Node& parent, const SpaceExplorationAssets& 
             Box(10 + column * (LootIconSide + 4), 10 + row * (LootIconSide + 8), LootIconSide, LootIconSide));
         lootImages.emplace_back(icon.Add<ui::Image>({.preserveAspect = true, .raycastTarget = false}));
     }
+    ui::Label& noLoot = kit::Text(
+        lootWell, {.name = "NoLoot", .text = "Nothing found yet", .type = theme::Caption, .color = theme::TextMuted});
     kit::ButtonParts loot = kit::Button(claims.body, {.name = "LootButton",
                                                       .style = kit::ButtonStyle::Claim,
                                                       .label = "Collect",
@@ -261,6 +263,7 @@ MissionsTabParts MissionsTab(scene::Node& parent, const SpaceExplorationAssets& 
         .lootButtonColorPalette = {.look = scene::Ref(loot.look), .active = kit::ButtonStyle::Claim},
         .lootButtonNotificationDot = scene::Ref(lootDot),
         .lootImages = std::move(lootImages),
+        .noLootObjects = {scene::Ref(noLoot.GetNode())},
         .heroXpButton = scene::Ref(heroXp.button),
         .heroXpButtonColorPalette = {.look = scene::Ref(heroXp.look), .active = kit::ButtonStyle::Claim},
         .heroXpButtonNotificationDot = scene::Ref(heroXpDot),
