@@ -103,7 +103,7 @@ void RegisterPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, std::string_vi
 void BuildTimedAdBoostPopUp(scene::Node& parent, const AdsAssets& assets, size_t rowCount) {
     const float rowsHeight = static_cast<float>(rowCount + 1) * (RowHeight + theme::Gap);
     kit::PopUpParts popUp = kit::PopUp(
-        parent, {.name = "TimedAdBoostPopUp", .title = "Boosts", .height = 640 + DescriptionHeight + rowsHeight});
+        parent, {.name = "TimedAdBoostPopUp", .title = "Boosts", .height = 580 + DescriptionHeight + rowsHeight});
     ui::Label& description = kit::Text(
         popUp.body, {.name = "TimedAdBoostDescription", .color = theme::TextMuted, .rect = Row(0, DescriptionHeight)});
 
@@ -123,7 +123,7 @@ void BuildTimedAdBoostPopUp(scene::Node& parent, const AdsAssets& assets, size_t
                                                 .text = "Full power is running",
                                                 .type = theme::Caption,
                                                 .color = theme::Stars,
-                                                .rect = RectTransform::At({0.5f, 0}, {0, 235}, {800, 60})});
+                                                .rect = RectTransform::At({0.5f, 0}, {0, 250}, {800, 60})});
 
     popUp.node.Add<TimedAdBoostCollectionPopUpPresenter>({.model = {.asset = assets.boosts},
                                                           .titleText = ViewOn(popUp.title),
