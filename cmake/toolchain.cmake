@@ -9,7 +9,10 @@ set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# A release program keeps only the functions it can reach, and one copy of identical ones (mold's safe folding
+# leaves alone any function whose address is taken): about 2 MB less code to page in.
+set(CMAKE_CXX_FLAGS_RELEASE "-ffunction-sections -fdata-sections -O2 -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Wl,--gc-sections -Wl,--icf=safe")
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 # Settings structs are filled with designated initialisers that leave most fields at their defaults.
