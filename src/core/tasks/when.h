@@ -97,7 +97,7 @@ inline Task<size_t> FirstSettled(std::vector<CorePtr<CoreBase>> cores) {
 }  // namespace detail
 
 // Ends when every task has ended. Fails with the first failure in argument order, else is cancelled when any was.
-inline Task<> WhenAll(std::vector<Task<>> tasks) {
+inline Task<> WhenAll(const std::vector<Task<>>& tasks) {
     return detail::AllSettled(detail::CoresOf(tasks));
 }
 template <typename T>
