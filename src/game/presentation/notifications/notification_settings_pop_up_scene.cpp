@@ -36,7 +36,8 @@ struct PermissionBlock {
     ui::Button& button;
 };
 
-PermissionBlock Permission(scene::Node& parent, std::string name, float top, std::string note, std::string button) {
+PermissionBlock Permission(scene::Node& parent, const std::string& name, float top, std::string note,
+                           std::string button) {
     scene::Node& block = ui::AddChild(parent, name, kit::Row(top, NoteHeight + theme::Gap + ButtonHeight));
     kit::Text(block, {.name = name + "Note",
                       .text = std::move(note),
