@@ -96,7 +96,7 @@ kit::PopUpParts BuildNotificationSettingsPopUp(
 }
 
 void RegisterNotificationSettingsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, NotificationAssets assets) {
-    scenes.Register(std::string(NotificationSettingsPopUpName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(NotificationSettingsPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("NotificationSettingsPopUp");
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
