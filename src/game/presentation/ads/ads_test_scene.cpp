@@ -90,7 +90,7 @@ protected:
             px::ads::TimedAdPlacementManagerConfig{.initialDelayRangeInSeconds = {1, 1},
                                                    .adFrequencyRangeInSeconds = {10, 10}},
             std::vector<std::shared_ptr<px::ads::ITimedAdPlacement>>{offer},
-            rx::Observable<bool>([](rx::Observer<bool> observer) {
+            rx::Observable<bool>([](const rx::Observer<bool>& observer) {
                 observer.OnNext(true);
                 return rx::Subscription();
             }),
