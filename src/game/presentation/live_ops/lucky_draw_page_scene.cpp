@@ -216,7 +216,7 @@ void BuildLuckyDrawPage(scene::Node& parent, const LiveOpsAssets& assets) {
 }
 
 void RegisterLuckyDrawPage(scene::SceneManager& scenes, ui::UiSystem& ui, LiveOpsAssets assets) {
-    scenes.Register(std::string(LuckyDrawPageSceneName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(LuckyDrawPageSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(LuckyDrawPageSceneName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
