@@ -119,7 +119,7 @@ tasks::Task<> Bootstrapper::Run(const std::vector<std::shared_ptr<IBootstrapper>
     std::vector<tasks::Task<>> runs;
     runs.reserve(bootstrappers.size());
     for (const auto& step : bootstrappers) runs.push_back(Run(*step, cancellationToken));
-    return tasks::WhenAll(std::move(runs));
+    return tasks::WhenAll(runs);
 }
 
 BootstrappingContainer& Bootstrapper::Container() const {

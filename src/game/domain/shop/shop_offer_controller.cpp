@@ -44,7 +44,7 @@ tasks::Task<PurchaseResult> ShopOfferController::Purchase(ShopOfferController* s
     std::vector<tasks::Task<>> grants;
     grants.reserve(self->rewards_.size());
     for (const auto& reward : self->rewards_) grants.push_back(reward->GrantReward());
-    co_await tasks::WhenAll(std::move(grants));
+    co_await tasks::WhenAll(grants);
     self->purchased_.OnNext(readOnly);
     self->purchasedObservable_.OnNext(readOnly);
     co_return result;
