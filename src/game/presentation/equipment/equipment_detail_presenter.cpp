@@ -27,7 +27,7 @@ rx::Observable<std::string> OwnedAgainstRequired(const rx::ReadOnlyProperty<T>& 
 
 }  // namespace
 
-void CraftingResourcePresenter::Set(std::string sprite, rx::Observable<std::string> text) {
+void CraftingResourcePresenter::Set(std::string sprite, const rx::Observable<std::string>& text) {
     disposables_.Clear();
     if (scene::Node* container = settings_.container.Get()) container->SetActive(true);
     if (ui::Image* icon = settings_.icon.Get()) icon->SetSprite(std::move(sprite));
