@@ -85,7 +85,7 @@ void EquipmentDetailPresenter::UpdateView(int32_t level) {
     const auto& inventory = settings_.assets.inventory->Value();
     const auto& provider = settings_.assets.presentationProvider->Value();
     if (!isMax && inventory && provider) {
-        const auto& cost = config.levels.at(static_cast<size_t>(level + 1)).levelUpCost;
+        const auto& cost = config.levels.at(static_cast<size_t>(level) + 1).levelUpCost;
         for (const inventory::InventoryItem& item : cost.Items()) {
             if (used >= slots_.size()) break;
             const auto& presentation = provider->GetConfig(item.TypeId());
