@@ -57,7 +57,7 @@ private:
 void TimeFrames(benchmark::State& state, LateGame& late) {
     std::vector<double> milliseconds;
     size_t maxDrawCalls = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
         late.Step();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;

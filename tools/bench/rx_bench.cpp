@@ -22,7 +22,7 @@ void PropertyChangeWithSubscribers(benchmark::State& state) {
     }
     int next = 0;
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         value.Set(++next);
         benchmark::DoNotOptimize(sum);
     }
@@ -38,7 +38,7 @@ void SubjectEmissionWithSubscribers(benchmark::State& state) {
         subscriptions.push_back(subject.Subscribe([&sum](int v) { sum += v; }));
     }
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         subject.OnNext(1);
         benchmark::DoNotOptimize(sum);
     }
@@ -55,7 +55,7 @@ void DerivedChainChange(benchmark::State& state) {
         doubled.AsObservable().Where([](int v) { return v % 4 == 0; }).Subscribe([&sum](int v) { sum += v; });
     int next = 0;
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         value.Set(++next);
         benchmark::DoNotOptimize(sum);
     }
@@ -66,7 +66,7 @@ BENCHMARK(DerivedChainChange);
 void SubscribeAndDispose(benchmark::State& state) {
     px::rx::Property<int> value(0);
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         px::rx::Subscription subscription = value.Subscribe([](int v) { benchmark::DoNotOptimize(v); });
     }
     ReportAllocations(state, before);

@@ -105,7 +105,7 @@ void BM_UiFrameOfMovingImagesAndChangingLabels(benchmark::State& state) {
     // The first frames rasterise every sprite size and digit; the timed ones find them in the atlas.
     for (int warm = 0; warm < 30; ++warm) step();
     const uint64_t before = AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         step();
         benchmark::DoNotOptimize(list.Vertices().data());
     }

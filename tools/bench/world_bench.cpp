@@ -180,7 +180,7 @@ struct SpriteField {
 // Times whole frames of the field and reports their allocations and draw calls; the device's draw is not timed.
 void TimeFrames(benchmark::State& state, SpriteField& field) {
     const uint64_t allocationsBefore = bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         field.Step();
         benchmark::DoNotOptimize(field.graphics->List().Vertices().data());
     }
@@ -216,7 +216,7 @@ void BM_WorldPassTwoThousandSprites(benchmark::State& state) {
     auto field = SpriteField::Create(static_cast<int>(state.range(0)), error);
     if (!field) return state.SkipWithError(error.c_str());
     render::DrawList list;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list.Clear();
         field->world->Draw(list);
         benchmark::DoNotOptimize(list.Vertices().data());
