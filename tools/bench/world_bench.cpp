@@ -127,10 +127,13 @@ struct SpriteField {
         scene::Node& canvas = engine->Scenes().Kept().CreateRoot("Canvas");
         canvas.Add<ui::Canvas>({.system = *ui});
         for (int i = 0; i < count; ++i) {
+            // Four to a row.
+            const int column = i % 4;
+            const int row = i / 4;
             scene::Node& node = ui::AddChild(
                 canvas, "Counter",
                 ui::RectTransform::At({0, 0},
-                                      {20.0f + static_cast<float>(i % 4) * 250, 20.0f + static_cast<float>(i / 4) * 42},
+                                      {20.0f + static_cast<float>(column) * 250, 20.0f + static_cast<float>(row) * 42},
                                       {240, 40}));
             node.Add<ui::Label>({.text = "0", .size = 34});
             node.Add<Ticker>({.seed = i});
@@ -188,7 +191,8 @@ void TimeFrames(benchmark::State& state, SpriteField& field) {
     state.counters["allocations"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
-    state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
+    const size_t quads = list.Vertices().size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
 }
 
 // The whole frame of the world alone.
