@@ -365,7 +365,7 @@ BattlePassPagePresenter& BuildBattlePassPage(scene::Node& canvas, const BattlePa
 }
 
 void RegisterBattlePassScenes(scene::SceneManager& scenes, ui::UiSystem& ui, BattlePassAssets assets) {
-    scenes.Register(std::string(BattlePassPageName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(BattlePassPageName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(BattlePassPageName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui_kit::SceneActiveHandler>({});

@@ -486,7 +486,7 @@ void RegisterHeroScenes(scene::SceneManager& scenes, ui::UiSystem& ui, HeroAsset
         AsPageScene(scene, ui, HeroGachaPageName, PageSortingOrder, false);
         BuildHeroGachaPage(scene.Roots().front(), assets);
     });
-    scenes.Register(std::string(HeroDetailPopUpName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(HeroDetailPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         AsPageScene(scene, ui, HeroDetailPopUpName, PopUpSortingOrder, false);
         BuildHeroDetailPopUp(scene.Roots().front(), assets);
     });

@@ -145,7 +145,7 @@ void BuildLiveOpsPopUp(scene::Node& parent, const LiveOpsAssets& assets) {
 }
 
 void RegisterLiveOpsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, LiveOpsAssets assets) {
-    scenes.Register(std::string(LiveOpsPopUpSceneName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(LiveOpsPopUpSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("LiveOpsPopUpRoot");
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
