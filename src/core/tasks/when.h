@@ -116,7 +116,7 @@ Task<> WhenAll(const Task<T>&... tasks) {
 // Ends when the first task ends, with its index (the lowest among those already done); fails or is cancelled as it
 // was. The others run on.
 template <typename T>
-Task<size_t> WhenAny(std::vector<Task<T>> tasks) {
+Task<size_t> WhenAny(const std::vector<Task<T>>& tasks) {
     return detail::FirstSettled(detail::CoresOf(tasks));
 }
 template <typename... T>
