@@ -42,7 +42,7 @@ auto Merge(const First& first, const Rest&... rest) {
     using T = detail::ValueOf<First>;
     static_assert((std::is_same_v<T, detail::ValueOf<Rest>> && ...), "Merge needs sources of one value type");
     std::array<Observable<T>, 1 + sizeof...(Rest)> sources{detail::ToObservable(first), detail::ToObservable(rest)...};
-    return Observable<T>([sources](Observer<T> observer) {
+    return Observable<T>([sources = std::move(sources)](Observer<T> observer) {
         struct State {
             Observer<T> down;
             size_t active = 0;
