@@ -61,7 +61,8 @@ auto Merge(const First& first, const Rest&... rest) {
         }
         return Subscription([state] { state->upstream.Clear(); });
     });
-}
+    // The static analyser loses a source copied into the array's aggregate initialisation and calls it leaked.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // Follows the stream that came last: each new inner stream releases the previous one. Completes when the outer
 // stream and the inner stream it follows have both completed.
