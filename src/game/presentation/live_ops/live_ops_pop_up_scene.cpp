@@ -154,7 +154,7 @@ void RegisterLiveOpsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, LiveOps
 }
 
 void BuildLiveOpsButton(scene::Node& parent, const LiveOpsAssets& assets, ui::RectTransform::Settings rect) {
-    scene::Node& holder = ui::AddChild(parent, "LiveOpsButtonHolder", std::move(rect));
+    scene::Node& holder = ui::AddChild(parent, "LiveOpsButtonHolder", rect);
     kit::ButtonParts button = kit::Button(
         holder, {.name = "LiveOpsButton", .label = "Events", .icon = "icon-star", .rect = RectTransform::Stretch()});
     button.node.Add<scene_management::LoadPopUpButton>({.model = {.asset = assets.popUp},
