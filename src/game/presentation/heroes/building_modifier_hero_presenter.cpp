@@ -83,7 +83,7 @@ void BuildingModifierHeroPresenter::UpdateView() {
         const int32_t owned =
             inventory ? inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Heroes::GetShardId(config.id)).Value()
                       : 0;
-        const auto next = static_cast<size_t>(hero_->StarLevel().Value() + 1);
+        const auto next = static_cast<size_t>(hero_->StarLevel().Value()) + 1;
         SetAll(settings_.shardsOwnedRequiredText, owned, 0);
         if (next < config.starLevels.size()) {
             SetAll(settings_.shardsOwnedRequiredText, config.starLevels[next].shardsRequired, 1);
