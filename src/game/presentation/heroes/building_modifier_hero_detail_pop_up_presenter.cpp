@@ -88,7 +88,7 @@ void BuildingModifierHeroDetailPopUpPresenter::UpdateView() {
     if (ui_kit::TextView* text = settings_.statChangeText.Get()) {
         text->Set(std::string_view(modifier.displayName), 0);
         text->Set(current, 1);
-        if (!atCap && static_cast<size_t>(level + 1) < config.levels.size()) {
+        if (!atCap && static_cast<size_t>(level) + 1 < config.levels.size()) {
             const BigDouble gain = GetHeroValuePercentageStat(*hero_, level + 1) - current;
             text->Set(std::string_view(fmt::format(fmt::runtime(std::string(DeltaBonusFormat)), gain.ToString())), 2);
         } else {
@@ -96,7 +96,7 @@ void BuildingModifierHeroDetailPopUpPresenter::UpdateView() {
         }
     }
     if (canLevel) {
-        const auto items = config.levels.at(static_cast<size_t>(level + 1)).levelUpCost.IntItems();
+        const auto items = config.levels.at(static_cast<size_t>(level) + 1).levelUpCost.IntItems();
         const auto& inventory = settings_.inventory.Value();
         const auto& provider = settings_.presentationProvider.Value();
         ui_kit::TextView* text = settings_.levelUpCostText.Get();
