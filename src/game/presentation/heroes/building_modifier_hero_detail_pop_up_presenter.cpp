@@ -46,7 +46,9 @@ BigDouble BuildingModifierHeroDetailPopUpPresenter::GetHeroValuePercentageStat(
 void BuildingModifierHeroDetailPopUpPresenter::OnModelChanged(const HeroPtr& hero) {
     hero_ = hero;
     ModelSubscriptions() += rx::Subscription([this] { hero_ = nullptr; });
-    std::vector<rx::Observable<rx::Unit>> sources{AsSignal(hero->StarLevel()), AsSignal(hero->Level())};
+    std::vector<rx::Observable<rx::Unit>> sources;
+    sources.push_back(AsSignal(hero->StarLevel()));
+    sources.push_back(AsSignal(hero->Level()));
     if (const auto& inventory = settings_.inventory.Value()) {
         sources.push_back(
             AsSignal(inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Heroes::GetShardId(hero->Config().id))));
@@ -153,7 +155,8 @@ bool BuildingModifierHeroGachaNotificationDotPresenter::GetCanAnyHeroLevelUpOrSt
 }
 
 void BuildingModifierHeroGachaNotificationDotPresenter::OnModelChanged(const GachaControllerPtr& gacha) {
-    std::vector<rx::Observable<rx::Unit>> sources{AsSignal(gacha->CanAffordRoll())};
+    std::vector<rx::Observable<rx::Unit>> sources;
+    sources.push_back(AsSignal(gacha->CanAffordRoll()));
     if (const auto& heroes = settings_.heroesById.Value()) {
         for (const auto& [id, hero] : *heroes) {
             sources.push_back(AsSignal(hero->CanLevelUp()));
