@@ -10,7 +10,7 @@ namespace px::shop {
 
 ShopOfferController::ShopOfferController(std::string id, std::string displayTitle, std::string categoryId,
                                          int32_t indexInCategory, std::vector<std::shared_ptr<IPurchaseReward>> rewards,
-                                         std::vector<std::shared_ptr<IPurchaseOption>> options)
+                                         const std::vector<std::shared_ptr<IPurchaseOption>>& options)
     : id_(std::move(id)),
       displayTitle_(std::move(displayTitle)),
       categoryId_(std::move(categoryId)),
