@@ -17,6 +17,7 @@ void PropertyChangeWithSubscribers(benchmark::State& state) {
     px::rx::Property<int> value(0);
     int64_t sum = 0;
     std::vector<px::rx::Subscription> subscriptions;
+    subscriptions.reserve(static_cast<size_t>(state.range(0)));
     for (int64_t i = 0; i < state.range(0); ++i) {
         subscriptions.push_back(value.Subscribe([&sum](int v) { sum += v; }));
     }
@@ -34,6 +35,7 @@ void SubjectEmissionWithSubscribers(benchmark::State& state) {
     px::rx::Subject<int> subject;
     int64_t sum = 0;
     std::vector<px::rx::Subscription> subscriptions;
+    subscriptions.reserve(static_cast<size_t>(state.range(0)));
     for (int64_t i = 0; i < state.range(0); ++i) {
         subscriptions.push_back(subject.Subscribe([&sum](int v) { sum += v; }));
     }

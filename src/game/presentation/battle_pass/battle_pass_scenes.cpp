@@ -134,6 +134,7 @@ views::ViewTemplate<BattlePassLevelEntryPresenter> LevelRowTemplate(const Battle
             scene::Node& tracks =
                 ui::AddChild(body, "Tracks", RectTransform::Stretch(LevelColumn - theme::Gap / 2, 0, 0, 0));
             std::vector<TrackViews> views;
+            views.reserve(Tracks);
             for (int track = 0; track < Tracks; ++track) views.push_back(TrackCell(tracks, assets, track));
             return row.node.Add<BattlePassLevelEntryPresenter>(
                 {.battlePass = assets.battlePass,
@@ -255,6 +256,7 @@ BattlePassPagePresenter& BuildBattlePassPage(scene::Node& canvas, const BattlePa
                                            .labels = {"Rewards", "Daily", "Weekly"},
                                            .rect = Span(inset, inset, tabsTop, TabsHeight)});
     std::vector<scene::Node*> dots;
+    dots.reserve(tabs.tabs.size());
     for (scene::Node* tab : tabs.tabs) {
         dots.push_back(&kit::AlertDot(
             *tab, {.rect = RectTransform::At({1, 1}, {-18, -14}, {kit::AlertDotSize, kit::AlertDotSize})}));

@@ -336,6 +336,7 @@ const ShipLook& LookOf(std::string_view id) {
 std::vector<ShipViewParts> BuildShipViews(scene::Node& parent, const ShipAssets& assets,
                                           const ShipViewsSettings& settings) {
     std::vector<ShipViewParts> parts;
+    parts.reserve(ShipLooks.size());
     parent.AddChild("WeaponSounds")
         .Add<WeaponSoundPresenter>({.model = {.asset = assets.attacks}, .sounds = assets.weaponSounds});
     for (size_t i = 0; i < ShipLooks.size(); ++i)
