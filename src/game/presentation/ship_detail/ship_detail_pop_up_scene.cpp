@@ -496,15 +496,14 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
 
 void RegisterShipDetailPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, ShipDetailAssets assets,
                              ShipDetailPopUpSettings settings) {
-    scenes.Register(std::string(ShipDetailPopUpName),
-                    [&ui, assets = std::move(assets), settings = std::move(settings)](scene::Scene& scene) {
-                        scene::Node& root = scene.CreateRoot("ShipDetailPopUpRoot");
-                        root.Add<scene_management::SceneRoot>();
-                        // Kept loaded once opened: the scene manager hides and shows it through this.
-                        root.Add<ui_kit::SceneActiveHandler>({});
-                        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
-                        BuildShipDetailPopUp(root, assets, settings);
-                    });
+    scenes.Register(std::string(ShipDetailPopUpName), [&ui, assets = std::move(assets), settings](scene::Scene& scene) {
+        scene::Node& root = scene.CreateRoot("ShipDetailPopUpRoot");
+        root.Add<scene_management::SceneRoot>();
+        // Kept loaded once opened: the scene manager hides and shows it through this.
+        root.Add<ui_kit::SceneActiveHandler>({});
+        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
+        BuildShipDetailPopUp(root, assets, settings);
+    });
 }
 
 MissionControlBuildPanelParts BuildMissionControlBuildPanel(scene::Node& parent,
