@@ -107,7 +107,8 @@ std::vector<OnboardingStep> ProjectOnboardingFlowFactory::BuildMothershipSteps()
         ShipDetailPopUpOpened(),
         PointerOff(config_.mothershipPointer),
     };
-}
+    // The static analyser loses the steps copied out of the braced list and calls them leaked.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 std::vector<OnboardingStep> ProjectOnboardingFlowFactory::HireExtractorSteps() {
     using Ids = OnboardingSignalIds;
