@@ -42,7 +42,7 @@ std::vector<TopBarCurrency> DefaultTopBarCurrencies() {
             {std::string(ids::ItemIds::Currencies::SoftCurrency), "currency-soft"}};
 }
 
-scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBarSettings settings) {
+scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const TopBarSettings& settings) {
     scene::Node& bar = ui::AddChild(canvas, "TopBar", settings.rect);
     const float height = ui::RectOf(bar)->Size().y;
     const float icon = height * IconGrowth;
