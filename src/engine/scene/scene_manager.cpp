@@ -172,6 +172,7 @@ Scene* SceneManager::Find(std::string_view name) const {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> scenes;
+    scenes.reserve(loaded_.size());
     for (const auto& scene : loaded_) scenes.push_back(scene.get());
     return scenes;
 }
