@@ -257,7 +257,7 @@ void SceneManager::Finish(Request& request, std::exception_ptr error) {
         return;
     }
     try {
-        request.done(error);
+        request.done(std::move(error));
     } catch (...) {
         log::CurrentException(
             fmt::format("Completion of the {} of scene \"{}\"", request.load ? "load" : "unload", request.name));
