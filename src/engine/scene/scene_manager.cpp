@@ -132,6 +132,7 @@ SceneManager::~SceneManager() {
     DestroyPending();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the check misses the move into try_emplace's pack.
 void SceneManager::Register(std::string name, Builder build) {
     if (name.empty()) throw std::invalid_argument("A scene needs a name");
     if (!build) throw std::invalid_argument(fmt::format("Scene \"{}\" needs a builder", name));

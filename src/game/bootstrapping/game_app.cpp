@@ -216,7 +216,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     scenes.Load(presentation::BootSceneName, [](const std::exception_ptr& error) {
         if (error) log::Error("The boot scene did not load");
     });
-}
+    // The static analyser loses the music presenter's stream inside its settings and calls it leaked.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // The services of the last start-up go first, while the engine and the UI they use are still whole.
 GameApp::~GameApp() {
