@@ -51,7 +51,7 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const 
 
     std::vector<ResourceContainerPresenter::ResourcePresenter> entries;
     std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flights;
-    for (TopBarCurrency& currency : settings.currencies) {
+    for (const TopBarCurrency& currency : settings.currencies) {
         kit::BadgeParts badge = kit::Badge(bar, {.name = currency.itemId + "Counter",
                                                  .icon = currency.icon,
                                                  .rect = RectTransform::At({0, 1}, {0, 0}, {300, height})});
