@@ -110,7 +110,8 @@ void BM_UiFrameOfMovingImagesAndChangingLabels(benchmark::State& state) {
         benchmark::DoNotOptimize(list.Vertices().data());
     }
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
-    state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
+    const size_t quads = list.Vertices().size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }
