@@ -39,7 +39,8 @@ std::optional<QuestConditionConfig> ReadQuestConditionKind(std::string_view kind
     return config;
 }
 
-ItemAmountCondition::ItemAmountCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+ItemAmountCondition::ItemAmountCondition(const std::shared_ptr<const QuestConditionConfig>& config,
+                                         BigDouble savedProgress,
                                          std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
                                          Direction direction)
     : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
@@ -54,8 +55,8 @@ void ItemAmountCondition::Initialize(rx::SubscriptionBag& bag) {
     }));
 }
 
-AdsWatchedCondition::AdsWatchedCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
-                                         rx::Observable<int32_t> adsWatchedCount)
+AdsWatchedCondition::AdsWatchedCondition(const std::shared_ptr<const QuestConditionConfig>& config,
+                                         BigDouble savedProgress, rx::Observable<int32_t> adsWatchedCount)
     : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
       adsWatchedCount_(std::move(adsWatchedCount)) {}
 
