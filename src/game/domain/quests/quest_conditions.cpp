@@ -43,7 +43,7 @@ ItemAmountCondition::ItemAmountCondition(const std::shared_ptr<const QuestCondit
                                          BigDouble savedProgress,
                                          std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
                                          Direction direction)
-    : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
+    : FulfillableCondition(config, config->requiredAmount, savedProgress),
       itemId_(config->itemId),
       inventory_(std::move(inventory)),
       direction_(direction) {}
@@ -57,7 +57,7 @@ void ItemAmountCondition::Initialize(rx::SubscriptionBag& bag) {
 
 AdsWatchedCondition::AdsWatchedCondition(const std::shared_ptr<const QuestConditionConfig>& config,
                                          BigDouble savedProgress, rx::Observable<int32_t> adsWatchedCount)
-    : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
+    : FulfillableCondition(config, config->requiredAmount, savedProgress),
       adsWatchedCount_(std::move(adsWatchedCount)) {}
 
 void AdsWatchedCondition::Initialize(rx::SubscriptionBag& bag) {
