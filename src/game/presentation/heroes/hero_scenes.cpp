@@ -352,6 +352,7 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
     ui::Image& rays =
         Picture(light, "Rays", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1300, 1300}), "fx-hero-rays", theme::Stars);
     std::vector<scene::Ref<ui::Image>> sparks;
+    sparks.reserve(SparkCount);
     for (int i = 0; i < SparkCount; ++i) {
         sparks.emplace_back(Picture(light, fmt::format("Spark{}", i), RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
                                     "fx-glint", theme::Stars));
