@@ -354,7 +354,7 @@ void LateGameBattleHour(benchmark::State& state) {
     int levelsCleared = 0;
     double damagePerSecond = 0;
     size_t anomalies = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         auto battle = std::make_unique<LateGameBattle>(attackers);
         state.ResumeTiming();

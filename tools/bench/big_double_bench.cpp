@@ -25,7 +25,7 @@ void RunBinary(benchmark::State& state, Operation operation) {
     const auto values = Operands();
     size_t i = 0;
     const uint64_t allocations = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(operation(values[i & 255], values[(i + 97) & 255]));
         ++i;
     }
@@ -55,7 +55,7 @@ void BigDoubleAppendText(benchmark::State& state) {
     text.reserve(32);
     size_t i = 0;
     const uint64_t allocations = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         text.clear();
         values[i++ & 255].AppendTo(text);
         benchmark::DoNotOptimize(text.data());

@@ -58,7 +58,7 @@ void BM_DayOfPlayWithEveryView(benchmark::State& state) {
     };
     std::vector<double> heap;
     std::vector<size_t> nodes;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int hour = 0; hour < 24; ++hour) {
             for (const char* view : Views) {
                 const auto loader =

@@ -145,7 +145,7 @@ void BM_EquipmentPageReopen(benchmark::State& state) {
 
     std::vector<double> reopen;
     std::vector<double> worstFrame;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         loader->Load();
         double total = 0;
         double worst = 0;

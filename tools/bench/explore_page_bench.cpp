@@ -54,7 +54,7 @@ void BM_ReopenExplorationPage(benchmark::State& state) {
             engine.Step({});
         };
         for (int warm = 0; warm < 30; ++warm) step();
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto _ : state) {
             page.SetActive(false);
             step();
             page.SetActive(true);

@@ -47,7 +47,7 @@ void BM_HeroCollectionPageReopen(benchmark::State& state) {
     double worst = 0;
     double total = 0;
     int frames = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
         loader->Load();
         for (int frame = 0; frame < 10 && !PageShown(*late); ++frame) {

@@ -57,7 +57,7 @@ private:
 void TimeFrames(benchmark::State& state, LateGame& late) {
     std::vector<double> milliseconds;
     size_t maxDrawCalls = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
         late.Step();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
@@ -70,7 +70,8 @@ void TimeFrames(benchmark::State& state, LateGame& late) {
     state.counters["draw_calls"] = static_cast<double>(late.game->Graphics().LastDrawCalls());
     state.counters["max_draw_calls"] = static_cast<double>(maxDrawCalls);
     state.counters["atlas_pages"] = static_cast<double>(late.game->Graphics().Atlas().PageCount());
-    state.counters["quads"] = static_cast<double>(late.game->Graphics().List().Vertices().size() / 4);
+    const size_t quads = late.game->Graphics().List().Vertices().size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
     std::string scenes;
     for (const scene::Scene* scene : late.engine->Scenes().LoadedScenes()) {
         scenes += scenes.empty() ? "" : " ";

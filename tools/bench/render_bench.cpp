@@ -92,7 +92,7 @@ void BM_FrameOfSpritesAndLabels(benchmark::State& state) {
     // The first frames rasterise every size and digit; the timed ones find them in the atlas.
     for (int warm = 0; warm < 30; ++warm) runFrame();
     const uint64_t before = AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         runFrame();
         batches = list.Batches().size();
         benchmark::DoNotOptimize(list.Vertices().data());

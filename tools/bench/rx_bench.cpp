@@ -17,12 +17,13 @@ void PropertyChangeWithSubscribers(benchmark::State& state) {
     px::rx::Property<int> value(0);
     int64_t sum = 0;
     std::vector<px::rx::Subscription> subscriptions;
+    subscriptions.reserve(static_cast<size_t>(state.range(0)));
     for (int64_t i = 0; i < state.range(0); ++i) {
         subscriptions.push_back(value.Subscribe([&sum](int v) { sum += v; }));
     }
     int next = 0;
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         value.Set(++next);
         benchmark::DoNotOptimize(sum);
     }
@@ -34,11 +35,12 @@ void SubjectEmissionWithSubscribers(benchmark::State& state) {
     px::rx::Subject<int> subject;
     int64_t sum = 0;
     std::vector<px::rx::Subscription> subscriptions;
+    subscriptions.reserve(static_cast<size_t>(state.range(0)));
     for (int64_t i = 0; i < state.range(0); ++i) {
         subscriptions.push_back(subject.Subscribe([&sum](int v) { sum += v; }));
     }
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         subject.OnNext(1);
         benchmark::DoNotOptimize(sum);
     }
@@ -55,7 +57,7 @@ void DerivedChainChange(benchmark::State& state) {
         doubled.AsObservable().Where([](int v) { return v % 4 == 0; }).Subscribe([&sum](int v) { sum += v; });
     int next = 0;
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         value.Set(++next);
         benchmark::DoNotOptimize(sum);
     }
@@ -66,7 +68,7 @@ BENCHMARK(DerivedChainChange);
 void SubscribeAndDispose(benchmark::State& state) {
     px::rx::Property<int> value(0);
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         px::rx::Subscription subscription = value.Subscribe([](int v) { benchmark::DoNotOptimize(v); });
     }
     ReportAllocations(state, before);

@@ -162,7 +162,7 @@ void EncodeLateGameSave(benchmark::State& state) {
     size_t bytes = saving::Encode(save).size();
     std::vector<double> micros;
     const uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto encoded = saving::Encode(save);
         const auto end = std::chrono::steady_clock::now();

@@ -112,7 +112,7 @@ void BM_ShopPageReopen(benchmark::State& state) {
     std::vector<double> milliseconds;
     size_t firstNodes = 0;
     size_t lastNodes = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
         pages->RequestPageSceneLoad(shop, std::nullopt);
         for (int frame = 0; frame < FramesPerSecond && !game->Page(); ++frame) game->Step();

@@ -35,7 +35,7 @@ void BigNumberStatWithTwentyModifiers(benchmark::State& state) {
     BigDouble input(1234.5);
     (void)stat.Process(input);
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(stat.Process(input));
     }
     ReportAllocations(state, before);
@@ -48,7 +48,7 @@ void FloatStatWithTwentyModifiers(benchmark::State& state) {
     float input = 1234.5f;
     (void)stat.Process(input);
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(stat.Process(input));
     }
     ReportAllocations(state, before);
@@ -61,7 +61,7 @@ void ReplaceAModifierAndProcess(benchmark::State& state) {
     AddTwentyModifiers(stat);
     ModifierHandle level = stat.Apply(Mode::Multiply, BigDouble(2));
     const uint64_t before = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         level.Dispose();
         level = stat.Apply(Mode::Multiply, BigDouble(2));
         benchmark::DoNotOptimize(stat.Process(BigDouble(10)));

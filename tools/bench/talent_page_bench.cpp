@@ -109,7 +109,7 @@ void BM_TalentPageReopen(benchmark::State& state) {
 
     double worst = 0;
     double total = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double before = CpuMilliseconds();
         page.SetActive(false);
         step();

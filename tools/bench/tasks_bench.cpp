@@ -23,7 +23,7 @@ void NextFrameResumes(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) scope.Start(WaitFramesForever, &resumes).Forget();
     int64_t frame = 0;
     const uint64_t before = bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         scheduler.BeginFrame({.frameCount = ++frame, .deltaTime = 1.0f / 60, .unscaledDeltaTime = 1.0f / 60});
         scheduler.RunPoint(FramePoint::Update);
     }
@@ -42,7 +42,7 @@ void TaskThatFinishesAtOnce(benchmark::State& state) {
     Scheduler scheduler;
     RuntimeScope runtime({.scheduler = &scheduler});
     const uint64_t before = bench::AllocationCount();
-    for (auto _ : state) benchmark::DoNotOptimize(Immediate(1).Result());
+    for ([[maybe_unused]] auto _ : state) benchmark::DoNotOptimize(Immediate(1).Result());
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }

@@ -25,7 +25,7 @@ void BM_UpdateEightHundredTweens(benchmark::State& state) {
                                             .loop = LoopKind::Yoyo});
     }
     const uint64_t allocationsBefore = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         runner.Update(1 / 60.0f, 1 / 60.0f);
         benchmark::DoNotOptimize(points.data());
     }
@@ -39,7 +39,7 @@ void BM_StartAndEndTweens(benchmark::State& state) {
     float value = 0;
     TweenRunner runner({.capacity = 800});
     const uint64_t allocationsBefore = px::bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int i = 0; i < 50; ++i) {
             runner.Play(
                 TweenSettings<float>{.set = [&value](float v) { value = v; }, .to = 1, .from = 0, .duration = 0.25f});

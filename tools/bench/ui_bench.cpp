@@ -105,12 +105,13 @@ void BM_UiFrameOfMovingImagesAndChangingLabels(benchmark::State& state) {
     // The first frames rasterise every sprite size and digit; the timed ones find them in the atlas.
     for (int warm = 0; warm < 30; ++warm) step();
     const uint64_t before = AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         step();
         benchmark::DoNotOptimize(list.Vertices().data());
     }
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
-    state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
+    const size_t quads = list.Vertices().size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
     state.counters["allocations"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
 }

@@ -127,10 +127,13 @@ struct SpriteField {
         scene::Node& canvas = engine->Scenes().Kept().CreateRoot("Canvas");
         canvas.Add<ui::Canvas>({.system = *ui});
         for (int i = 0; i < count; ++i) {
+            // Four to a row.
+            const int column = i % 4;
+            const int row = i / 4;
             scene::Node& node = ui::AddChild(
                 canvas, "Counter",
                 ui::RectTransform::At({0, 0},
-                                      {20.0f + static_cast<float>(i % 4) * 250, 20.0f + static_cast<float>(i / 4) * 42},
+                                      {20.0f + static_cast<float>(column) * 250, 20.0f + static_cast<float>(row) * 42},
                                       {240, 40}));
             node.Add<ui::Label>({.text = "0", .size = 34});
             node.Add<Ticker>({.seed = i});
@@ -180,7 +183,7 @@ struct SpriteField {
 // Times whole frames of the field and reports their allocations and draw calls; the device's draw is not timed.
 void TimeFrames(benchmark::State& state, SpriteField& field) {
     const uint64_t allocationsBefore = bench::AllocationCount();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         field.Step();
         benchmark::DoNotOptimize(field.graphics->List().Vertices().data());
     }
@@ -188,7 +191,8 @@ void TimeFrames(benchmark::State& state, SpriteField& field) {
     state.counters["allocations"] = benchmark::Counter(
         static_cast<double>(bench::AllocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
-    state.counters["quads"] = static_cast<double>(list.Vertices().size() / 4);
+    const size_t quads = list.Vertices().size() / 4;
+    state.counters["quads"] = static_cast<double>(quads);
 }
 
 // The whole frame of the world alone.
@@ -216,7 +220,7 @@ void BM_WorldPassTwoThousandSprites(benchmark::State& state) {
     auto field = SpriteField::Create(static_cast<int>(state.range(0)), error);
     if (!field) return state.SkipWithError(error.c_str());
     render::DrawList list;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list.Clear();
         field->world->Draw(list);
         benchmark::DoNotOptimize(list.Vertices().data());

@@ -57,6 +57,7 @@ void CheckIndexedChain(const std::vector<Entry>& entries, int32_t first, std::st
                        Position position, Row row, Violations& violations) {
     // In sheet order, so that a repeat is reported where it is written the second time.
     std::vector<std::pair<int, int32_t>> written;
+    written.reserve(entries.size());
     for (const Entry& entry : entries) written.emplace_back(row(entry), position(entry));
     std::ranges::sort(written);
     std::map<int32_t, int> rows;

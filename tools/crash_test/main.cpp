@@ -124,7 +124,8 @@ private:
         PipeLogger::Send(report, "started " + Progress::Of(root).Line());
         const auto saver = game.Get<game_save::GameSaveDataController>();
         const auto folderText = folder.string();
-        auto onSaved = saver->OnSaved().Subscribe([&](rx::Unit) {
+        // Held, never read: the report of each write lasts as long as the subscription.
+        [[maybe_unused]] const auto onSaved = saver->OnSaved().Subscribe([&](rx::Unit) {
             std::string error;
             const auto written = ReadSave(folderText, error);
             PipeLogger::Send(report, written ? "saved " + written->Line() : "unreadable " + error);

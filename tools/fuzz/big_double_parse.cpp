@@ -47,6 +47,8 @@ void RoundTrip(const px::BigDouble& value) {
     Check(!px::ToInventoryItemString(value).empty());
     (void)px::FloorToInt(value);
     if (!px::BigDouble::IsNaN(value)) {
+        // The same value on both sides on purpose: the comparisons must be reflexive.
+        // NOLINTNEXTLINE(misc-redundant-expression)
         Check(value == value && value.CompareTo(value) == 0 && value <= value && !(value < value));
         const px::BigDouble sum = value + value;
         Check(px::BigDouble::IsNaN(sum) || (value.Mantissa() > 0 ? sum >= value : sum <= value));

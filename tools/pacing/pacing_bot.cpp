@@ -289,7 +289,7 @@ BigDouble PacingBot::UpgradeGain(const ships::IBuilding& ship, const level_upgra
     try {
         const BigDouble now = EstimateDps(config, stat, count, EstimatePrecision::Exact);
         if (const auto* award = dynamic_cast<const level_upgrades::AwardItemLevelUpgrade*>(upgrade.get())) {
-            const auto& items = award->AwardConfig().levels.at(static_cast<size_t>(level + 1)).itemsToAward.Items();
+            const auto& items = award->AwardConfig().levels.at(static_cast<size_t>(level) + 1).itemsToAward.Items();
             auto more = [&](std::string_view id) {
                 int32_t added = 0;
                 for (const auto& item : items) {
@@ -302,7 +302,7 @@ BigDouble PacingBot::UpgradeGain(const ships::IBuilding& ship, const level_upgra
         const auto* pipeline = dynamic_cast<const level_upgrades::ProcessingPipelineLevelUpgrade*>(upgrade.get());
         if (!pipeline) return BigDouble::Zero();
         const auto& upgradeConfig = pipeline->StatConfig();
-        const auto& next = upgradeConfig.levels.at(static_cast<size_t>(level + 1));
+        const auto& next = upgradeConfig.levels.at(static_cast<size_t>(level) + 1);
         if (next.modifiers.empty()) return BigDouble::Zero();
         BigDouble multiplier = BigDouble::One();
         if (const auto* table = upgrade->PrestigeConfig(); table && !upgradeConfig.isExcludedFromPrestige) {

@@ -43,7 +43,7 @@ tasks::Task<> ParallelActionQueue::RunFirstJoined() {
     std::vector<tasks::Task<>> runs;
     runs.reserve(group.size());
     for (const auto& item : group) runs.push_back(item->Run());
-    co_await tasks::WhenAll(std::move(runs));
+    co_await tasks::WhenAll(runs);
     group.clear();
     enqueueActionListPool_.push_back(std::move(group));
 }

@@ -47,7 +47,7 @@ tasks::Task<> ActionSequence::Run() {
                 const TaskFactory task = steps_[step][sub].tasks[i];
                 tasksToRun.push_back(task());
             }
-            if (!tasksToRun.empty()) co_await tasks::WhenAll(std::move(tasksToRun));
+            if (!tasksToRun.empty()) co_await tasks::WhenAll(tasksToRun);
         }
     }
 }

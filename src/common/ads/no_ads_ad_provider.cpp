@@ -6,7 +6,7 @@ namespace {
 
 template <typename T>
 rx::Observable<T> CompletedAtOnce() {
-    return rx::Observable<T>([](rx::Observer<T> observer) {
+    return rx::Observable<T>([](const rx::Observer<T>& observer) {
         observer.OnCompleted();
         return rx::Subscription{};
     });

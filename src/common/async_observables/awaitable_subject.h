@@ -108,7 +108,7 @@ private:
             std::vector<tasks::Task<>> running;
             running.reserve(group.size());
             for (const BlockingTask& task : group) running.push_back(task());
-            co_await tasks::WhenAll(std::move(running));
+            co_await tasks::WhenAll(running);
         }
     }
 

@@ -115,11 +115,11 @@ tasks::Task<> Bootstrapper::Run(IBootstrapper& bootstrapper, tasks::Cancellation
 }
 
 tasks::Task<> Bootstrapper::Run(const std::vector<std::shared_ptr<IBootstrapper>>& bootstrappers,
-                                tasks::CancellationToken cancellationToken) {
+                                const tasks::CancellationToken& cancellationToken) {
     std::vector<tasks::Task<>> runs;
     runs.reserve(bootstrappers.size());
     for (const auto& step : bootstrappers) runs.push_back(Run(*step, cancellationToken));
-    return tasks::WhenAll(std::move(runs));
+    return tasks::WhenAll(runs);
 }
 
 BootstrappingContainer& Bootstrapper::Container() const {

@@ -139,7 +139,7 @@ protected:
     tasks::Task<> Run(IBootstrapper& bootstrapper, tasks::CancellationToken cancellationToken);
     // Starts each step's run in order and completes when all have; fails with the first failure in step order.
     tasks::Task<> Run(const std::vector<std::shared_ptr<IBootstrapper>>& bootstrappers,
-                      tasks::CancellationToken cancellationToken);
+                      const tasks::CancellationToken& cancellationToken);
 
     BootstrappingContainer& Container() const;
 

@@ -54,7 +54,7 @@ public:
     // here, so a missing one throws before anything is subscribed.
     template <StackAmount T>
     rx::Observable<std::string> PresentEach(std::string_view typeId, std::string_view format,
-                                            rx::Observable<T> amounts) const {
+                                            const rx::Observable<T>& amounts) const {
         return amounts.Select([config = GetConfig(typeId), format = std::string(format), culture = Culture()](
                                   const T& amount) { return RenderItemText(config, format, amount, culture); });
     }

@@ -17,7 +17,7 @@ constexpr std::string_view DisallowedTypesField = "disallowedTypes";
 NotificationSettingsController::NotificationSettingsController(
     Settings settings, std::shared_ptr<cloud::INotificationPermission> permission,
     std::shared_ptr<cloud::IMessaging> messaging, std::shared_ptr<cloud::IDocumentStore> documents,
-    rx::Observable<std::string> userId)
+    const rx::Observable<std::string>& userId)
     : permission_(std::move(permission)),
       messaging_(std::move(messaging)),
       documents_(std::move(documents)),

@@ -60,7 +60,7 @@ public:
     NotificationSettingsController(Settings settings, std::shared_ptr<cloud::INotificationPermission> permission,
                                    std::shared_ptr<cloud::IMessaging> messaging,
                                    std::shared_ptr<cloud::IDocumentStore> documents,
-                                   rx::Observable<std::string> userId);
+                                   const rx::Observable<std::string>& userId);
     ~NotificationSettingsController() override;
 
     const rx::ReadOnlyProperty<bool>& HasSystemPermission() const override { return hasSystemPermission_; }

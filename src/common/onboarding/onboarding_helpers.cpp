@@ -73,7 +73,7 @@ tasks::Task<> WaitForAny(std::vector<OnboardingStep> waiters, tasks::Cancellatio
     tasks::CancellationSource own = tasks::CancellationSource::LinkedTo({token});
     std::vector<tasks::Task<>> started = StartAll(waiters, own.Token());
     try {
-        co_await tasks::WhenAny(std::move(started));
+        co_await tasks::WhenAny(started);
     } catch (...) {
         own.Cancel();
         throw;
@@ -85,7 +85,7 @@ tasks::Task<> WaitForAll(std::vector<OnboardingStep> waiters, tasks::Cancellatio
     tasks::CancellationSource own = tasks::CancellationSource::LinkedTo({token});
     std::vector<tasks::Task<>> started = StartAll(waiters, own.Token());
     try {
-        co_await tasks::WhenAll(std::move(started));
+        co_await tasks::WhenAll(started);
     } catch (...) {
         own.Cancel();
         throw;

@@ -85,7 +85,7 @@ public:
 
 protected:
     ModifierHandle Register(Processor<T> processor, rx::Observable<rx::Unit> updates, int priority) override {
-        return core_->Register(std::move(processor), std::move(updates), priority);
+        return core_->Register(std::move(processor), updates, priority);
     }
 
 private:
@@ -98,7 +98,7 @@ private:
     // Shared with nothing but weakly with the handles, so that disposing one after the pipeline died is safe.
     class Core final : public detail::ProcessorOwner, public std::enable_shared_from_this<Core> {
     public:
-        ModifierHandle Register(Processor<T> processor, rx::Observable<rx::Unit> updates, int priority) {
+        ModifierHandle Register(Processor<T> processor, const rx::Observable<rx::Unit>& updates, int priority) {
             const uint64_t id = ++lastId_;
             pending_.push_back({priority, id, std::move(processor)});
             // A stream that emits while being subscribed fires OnUpdated at once; the processor is recorded.

@@ -223,6 +223,7 @@ std::vector<T> ReadListBody(RecordReader& reader, int32_t count) {
     std::vector<T> list;
     // Only for fixed-size elements is the count, checked against the bytes left, a bound on the memory needed.
     if constexpr (FixedSize<T>) list.reserve(static_cast<size_t>(count));
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation): an unchecked count must not size the reservation.
     for (int32_t i = 0; i < count; ++i) list.push_back(Codec<T>::Read(reader));
     return list;
 }

@@ -21,7 +21,8 @@ public:
     FrameBase(const FrameBase&) = delete;
     FrameBase& operator=(const FrameBase&) = delete;
 
-    bool IsDoomed() const noexcept { return doomed_; }
+    // The static analyser does not see the promise of a coroutine constructed, so it takes the flag for unset.
+    bool IsDoomed() const noexcept { return doomed_; }  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     Scope* OwnerScope() const noexcept { return scope_; }
 
     // Resumes the suspended coroutine, or destroys it when it is doomed.

@@ -61,9 +61,10 @@ public:
     }
     void unhandled_exception() noexcept { StoreCurrentException(); }
 
+    // The static analyser does not see the promise of a coroutine constructed, so it takes the flag for unset.
     template <typename A>
     auto await_transform(A&& awaitable) {
-        return RoutineAwaited(*this, MakeAwaiter(std::forward<A>(awaitable)), stepped_);
+        return RoutineAwaited(*this, MakeAwaiter(std::forward<A>(awaitable)), stepped_);  // NOLINT(*CallAndMessage)
     }
 
 private:

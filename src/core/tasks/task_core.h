@@ -92,8 +92,11 @@ public:
     }
 
     C* Get() const noexcept { return core_; }
-    C* operator->() const noexcept { return core_; }
-    C& operator*() const noexcept { return *core_; }
+    // The static analyser misreads two things it meets through these. It does not see the promise of a coroutine
+    // constructed, so takes a frame's core for unset; and it destroys the value of a std::optional twice (once more
+    // through the optional's union), so takes a completion source's core for freed.
+    C* operator->() const noexcept { return core_; }  // NOLINT(clang-analyzer-cplusplus.NewDelete)
+    C& operator*() const noexcept { return *core_; }  // NOLINT(clang-analyzer-core.uninitialized.UndefReturn)
     explicit operator bool() const noexcept { return core_ != nullptr; }
     C* Detach() noexcept { return std::exchange(core_, nullptr); }
 

@@ -97,7 +97,7 @@ inline Task<size_t> FirstSettled(std::vector<CorePtr<CoreBase>> cores) {
 }  // namespace detail
 
 // Ends when every task has ended. Fails with the first failure in argument order, else is cancelled when any was.
-inline Task<> WhenAll(std::vector<Task<>> tasks) {
+inline Task<> WhenAll(const std::vector<Task<>>& tasks) {
     return detail::AllSettled(detail::CoresOf(tasks));
 }
 template <typename T>
@@ -116,7 +116,7 @@ Task<> WhenAll(const Task<T>&... tasks) {
 // Ends when the first task ends, with its index (the lowest among those already done); fails or is cancelled as it
 // was. The others run on.
 template <typename T>
-Task<size_t> WhenAny(std::vector<Task<T>> tasks) {
+Task<size_t> WhenAny(const std::vector<Task<T>>& tasks) {
     return detail::FirstSettled(detail::CoresOf(tasks));
 }
 template <typename... T>

@@ -11,7 +11,7 @@ bool EarlierKey(const Keyframe& a, const Keyframe& b) {
 }
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+AnimationCurve::AnimationCurve(const std::vector<Keyframe>& keys) {
     keys_.reserve(keys.size());
     for (const Keyframe& key : keys) AddKey(key);
 }

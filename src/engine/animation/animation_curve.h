@@ -22,7 +22,7 @@ class AnimationCurve {
 public:
     AnimationCurve() = default;
     // Keys in any order; they are kept sorted by time, equal times in the given order.
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(const std::vector<Keyframe>& keys);
 
     // A straight line from (startTime, startValue) to (endTime, endValue).
     static AnimationCurve Linear(float startTime, float startValue, float endTime, float endValue);

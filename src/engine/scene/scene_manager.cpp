@@ -132,6 +132,7 @@ SceneManager::~SceneManager() {
     DestroyPending();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the check misses the move into try_emplace's pack.
 void SceneManager::Register(std::string name, Builder build) {
     if (name.empty()) throw std::invalid_argument("A scene needs a name");
     if (!build) throw std::invalid_argument(fmt::format("Scene \"{}\" needs a builder", name));
@@ -172,6 +173,7 @@ Scene* SceneManager::Find(std::string_view name) const {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> scenes;
+    scenes.reserve(loaded_.size());
     for (const auto& scene : loaded_) scenes.push_back(scene.get());
     return scenes;
 }
@@ -256,7 +258,7 @@ void SceneManager::Finish(Request& request, std::exception_ptr error) {
         return;
     }
     try {
-        request.done(error);
+        request.done(std::move(error));
     } catch (...) {
         log::CurrentException(
             fmt::format("Completion of the {} of scene \"{}\"", request.load ? "load" : "unload", request.name));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
@@ -33,7 +34,7 @@ public:
         float snap = 0;
     };
 
-    explicit ScrollView(Settings settings) : settings_(settings) {}
+    explicit ScrollView(Settings settings) : settings_(std::move(settings)) {}
 
     // In the viewport's units a second.
     Vec2 Velocity() const { return velocity_; }

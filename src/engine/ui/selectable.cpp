@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.h"
 
+#include <utility>
+
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -19,7 +21,7 @@ Color StateColors::For(SelectionState state) const {
 }
 
 Selectable::Selectable(Settings settings)
-    : interactable_(settings.interactable), colors_(settings.colors), target_(settings.target) {}
+    : interactable_(settings.interactable), colors_(settings.colors), target_(std::move(settings.target)) {}
 
 void Selectable::SetInteractable(bool interactable) {
     interactable_ = interactable;

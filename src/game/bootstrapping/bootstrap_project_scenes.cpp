@@ -76,6 +76,8 @@ constexpr std::array<PlainRow, 7> PlainSceneTable{{
 
 std::vector<std::string_view> BootstrapProjectScenes::SceneNames() {
     std::vector<std::string_view> names;
+    // The tables and the four scenes named one by one.
+    names.reserve(PageTable.size() + PopUpTable.size() + PlainSceneTable.size() + 4);
     for (const PageRow& page : PageTable) names.push_back(page.name);
     names.push_back(LuckyDrawPageName);
     names.push_back(BattlePassPageName);

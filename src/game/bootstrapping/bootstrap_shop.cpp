@@ -26,6 +26,7 @@ namespace px::game {
 namespace {
 
 using namespace shop;
+using bootstrap::BindingKey;
 using Inventory = std::shared_ptr<inventory::IInventoryItemCollection>;
 using Rewards = std::vector<std::shared_ptr<IPurchaseReward>>;
 

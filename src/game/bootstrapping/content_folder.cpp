@@ -11,7 +11,7 @@ namespace {
 std::optional<std::filesystem::path> SearchUpwards(std::filesystem::path from) {
     std::error_code error;
     for (int level = 0; level < 6 && !from.empty(); ++level) {
-        const std::filesystem::path candidate = from / "content";
+        std::filesystem::path candidate = from / "content";
         if (std::filesystem::is_directory(candidate / "art", error)) return candidate;
         if (!from.has_parent_path() || from.parent_path() == from) break;
         from = from.parent_path();

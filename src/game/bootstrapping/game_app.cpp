@@ -199,7 +199,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
         if (!options.testScene.starts_with(presentation::TestScenePrefix) || !scenes.IsRegistered(options.testScene)) {
             throw std::invalid_argument(fmt::format("There is no test scene \"{}\"", options.testScene));
         }
-        scenes.Load(options.testScene, [name = options.testScene](std::exception_ptr error) {
+        scenes.Load(options.testScene, [name = options.testScene](const std::exception_ptr& error) {
             if (error) log::Error("The test scene {} did not load", name);
         });
         return;
@@ -213,10 +213,11 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                        .preferences = preferences_});
         scenes.Load(debug::DebugMenuSceneName);
     }
-    scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
+    scenes.Load(presentation::BootSceneName, [](const std::exception_ptr& error) {
         if (error) log::Error("The boot scene did not load");
     });
-}
+    // The static analyser loses the music presenter's stream inside its settings and calls it leaked.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 // The services of the last start-up go first, while the engine and the UI they use are still whole.
 GameApp::~GameApp() {
@@ -241,7 +242,7 @@ tasks::Task<> GameApp::RunRestart() {
         if (loaded->Name() == debug::DebugMenuSceneName || scenes.IsUnloading(loaded->Name())) continue;
         scenes.Unload(loaded->Name());
     }
-    scenes.Load(presentation::BootSceneName, [](std::exception_ptr error) {
+    scenes.Load(presentation::BootSceneName, [](const std::exception_ptr& error) {
         if (error) log::Error("The boot scene did not load");
     });
     co_await tasks::Delay(RestartNoticeDelaySeconds, tasks::DelayClock::Scaled);

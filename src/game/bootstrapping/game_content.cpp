@@ -12,8 +12,9 @@ namespace {
 
 class AssetList {
 public:
+    // The check that calls id copied misreads the dependent Settings type; it is moved.
     template <typename T>
-    void Add(std::string id, T value) {
+    void Add(std::string id, T value) {  // NOLINT(performance-unnecessary-value-param)
         assets_.push_back(
             std::make_shared<reactive_assets::ReactiveAsset<T>>(typename reactive_assets::ReactiveAsset<T>::Settings{
                 .id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true}));

@@ -11,8 +11,9 @@ namespace {
 
 using dependency_injection::IBindingObserver;
 
+// The check that calls id copied misreads the dependent Settings type; it is moved.
 template <typename T>
-std::shared_ptr<IBindingObserver> AssetOf(std::string id, T value) {
+std::shared_ptr<IBindingObserver> AssetOf(std::string id, T value) {  // NOLINT(performance-unnecessary-value-param)
     using Asset = reactive_assets::ReactiveAsset<T>;
     return std::make_shared<Asset>(
         typename Asset::Settings{.id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true});

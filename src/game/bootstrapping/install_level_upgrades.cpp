@@ -54,7 +54,7 @@ void BootstrapProjectInternal::InstallLevelUpgrades() {
     }
     // Each upgrade follows its ship's prestige level from when the ship is built (InstallBuildings).
     const auto bind = [this](const std::string& id, std::shared_ptr<LevelUpgrade> upgrade) {
-        Bind<ILevelUpgrade>(upgrade, BindingKey(id));
+        Bind<ILevelUpgrade>(std::move(upgrade), BindingKey(id));
     };
 
     const auto shipConfigs = GetAllOfType<ships::BuildingConfig>().ToVector();

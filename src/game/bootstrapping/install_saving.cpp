@@ -72,7 +72,7 @@ void BootstrapProjectInternal::InstallSaving() {
 
     const auto inventory = Get<inventory::IInventoryItemCollection>();
     std::vector<Observable<Unit>> triggers;
-    triggers.emplace_back([](rx::Observer<Unit> observer) {
+    triggers.emplace_back([](const rx::Observer<Unit>& observer) {
         observer.OnNext({});
         return rx::Subscription();
     });

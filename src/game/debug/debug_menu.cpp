@@ -248,7 +248,7 @@ void DeleteGameFilesIn(files::FileSystem& files, std::string_view dataFolder) {
     const std::string preferences = folder + "/preferences.json";
     const files::ListResult listed = files.List(folder);
     for (const std::string& name : listed.names) {
-        const std::string path = folder + "/" + name;
+        const std::string path = fmt::format("{}/{}", folder, name);
         const bool ours = path == paths.save || path == paths.backup || path == preferences ||
                           path.starts_with(paths.save + ".") || path.starts_with(paths.backup + ".");
         if (ours && !files.Remove(path).Ok()) log::Error("The debug menu could not delete {}", path);

@@ -79,7 +79,7 @@ void BuildDebugMenu(scene::Scene& scene, const DebugMenuSceneSettings& settings)
                                                                   .specificItemIdInputField = scene::Ref(itemId)});
     const scene::Ref<DebugMenuInventory> inventoryRef(inventory);
     const auto add = [inventoryRef](std::string id) {
-        return [inventoryRef, id] {
+        return [inventoryRef, id = std::move(id)] {
             if (inventoryRef) inventoryRef->AddItem(id);
         };
     };

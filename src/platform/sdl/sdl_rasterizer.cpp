@@ -22,7 +22,7 @@ std::optional<std::filesystem::path> FindFont(std::span<const std::filesystem::p
     std::error_code error;
     for (const std::filesystem::path& folder : folders) {
         for (const char* extension : {".otf", ".ttf"}) {
-            const std::filesystem::path candidate = folder / (std::string(name) + extension);
+            std::filesystem::path candidate = folder / (std::string(name) + extension);
             if (std::filesystem::is_regular_file(candidate, error)) return candidate;
         }
     }

@@ -42,7 +42,9 @@ void LocalAnalyticsSdk::SetConsent(
 
 void LocalAnalyticsSdk::LogEvent(std::string_view name, const AnalyticsSdkParameters& parameters) {
     std::string line = fmt::format("event {}", name);
-    for (const auto& [key, value] : parameters) {
+    // By its pair, not a binding: the static analyser takes a binding captured by a lambda for unset.
+    for (const auto& parameter : parameters) {
+        const std::string& key = parameter.first;
         line += std::visit(
             [&key](const auto& v) {
                 if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
@@ -51,7 +53,7 @@ void LocalAnalyticsSdk::LogEvent(std::string_view name, const AnalyticsSdkParame
                     return fmt::format(" {}={}", key, v);
                 }
             },
-            value);
+            parameter.second);
     }
     Record(std::move(line));
 }

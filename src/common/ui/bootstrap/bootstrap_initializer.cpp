@@ -15,7 +15,7 @@ namespace px::ui_kit {
 
 void BootstrapInitializer::Start() {
     SetCoversActive(true);
-    Scenes().Load(settings_.loadingSceneName, [name = settings_.loadingSceneName](std::exception_ptr error) {
+    Scenes().Load(settings_.loadingSceneName, [name = settings_.loadingSceneName](const std::exception_ptr& error) {
         if (error) log::Error("The loading scene {} did not load", name);
     });
     settings_.bootstrapper->Initialize(TimeSpan::FromSeconds(settings_.badConnectionTimeoutInSeconds));

@@ -14,7 +14,7 @@ namespace px::ui_kit {
 namespace {
 
 rx::Observable<int> Constant(int value) {
-    return rx::Observable<int>([value](rx::Observer<int> observer) {
+    return rx::Observable<int>([value](const rx::Observer<int>& observer) {
         observer.OnNext(value);
         return rx::Subscription();
     });
@@ -23,7 +23,7 @@ rx::Observable<int> Constant(int value) {
 }  // namespace
 
 void SwipeableContentView::SetUp(std::function<int()> selectedIndexGetter, std::function<void(int)> selectedIndexSetter,
-                                 rx::Observable<int> minValue, rx::Observable<int> maxValue) {
+                                 const rx::Observable<int>& minValue, const rx::Observable<int>& maxValue) {
     selectedIndexGetter_ = std::move(selectedIndexGetter);
     selectedIndexSetter_ = std::move(selectedIndexSetter);
     bounds_.Clear();
@@ -43,10 +43,10 @@ void SwipeableContentView::SetUp(std::function<int()> selectedIndexGetter, std::
     SetUp(std::move(selectedIndexGetter), std::move(selectedIndexSetter), Constant(minValue), Constant(maxValue));
 }
 
-void SwipeableContentView::SetUp(rx::Property<int>& selectedIndex, rx::Observable<int> minValue,
-                                 rx::Observable<int> maxValue) {
+void SwipeableContentView::SetUp(rx::Property<int>& selectedIndex, const rx::Observable<int>& minValue,
+                                 const rx::Observable<int>& maxValue) {
     SetUp([&selectedIndex] { return selectedIndex.Value(); }, [&selectedIndex](int index) { selectedIndex.Set(index); },
-          std::move(minValue), std::move(maxValue));
+          minValue, maxValue);
 }
 
 void SwipeableContentView::SetUp(rx::Property<int>& selectedIndex, int minValue, int maxValue) {

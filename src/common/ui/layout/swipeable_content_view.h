@@ -38,11 +38,12 @@ public:
 
     // Bounds are inclusive; observable bounds are read as they change.
     void SetUp(std::function<int()> selectedIndexGetter, std::function<void(int)> selectedIndexSetter,
-               rx::Observable<int> minValue, rx::Observable<int> maxValue);
+               const rx::Observable<int>& minValue, const rx::Observable<int>& maxValue);
     void SetUp(std::function<int()> selectedIndexGetter, std::function<void(int)> selectedIndexSetter, int minValue,
                int maxValue);
     // The property must outlive the view's use of it.
-    void SetUp(rx::Property<int>& selectedIndex, rx::Observable<int> minValue, rx::Observable<int> maxValue);
+    void SetUp(rx::Property<int>& selectedIndex, const rx::Observable<int>& minValue,
+               const rx::Observable<int>& maxValue);
     void SetUp(rx::Property<int>& selectedIndex, int minValue, int maxValue);
 
     // Animates the state to v (−1, 0 or 1); ignored while a state animation runs.

@@ -4,7 +4,7 @@
 
 namespace px::ui_kit {
 
-CelebrationTextController::CelebrationTextController(rx::Observable<bool> isBlocked) {
+CelebrationTextController::CelebrationTextController(const rx::Observable<bool>& isBlocked) {
     blocked_ = isBlocked.Subscribe([this](const bool& blocked) {
         isBlocked_ = blocked;
         Recompute();

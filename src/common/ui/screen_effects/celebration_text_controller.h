@@ -41,7 +41,7 @@ public:
     static constexpr int MaxTextCount = 5;
 
     // isBlocked delivers its current value on subscription (a property's stream); none means never blocked.
-    explicit CelebrationTextController(rx::Observable<bool> isBlocked = {});
+    explicit CelebrationTextController(const rx::Observable<bool>& isBlocked = {});
 
     void Enqueue(CelebrationText text) override;
     const rx::ReadOnlyProperty<bool>& CanDisplay() const override { return canDisplay_; }

@@ -85,7 +85,7 @@ tasks::Task<> CompositeSelectableAnimation::All(Transition transition, float dur
     std::vector<tasks::Task<>> running;
     running.reserve(animations_.size());
     for (const auto& animation : animations_) running.push_back(((*animation).*transition)(duration, token));
-    return tasks::WhenAll(std::move(running));
+    return tasks::WhenAll(running);
 }
 
 tasks::Task<> CompositeSelectableAnimation::TransitionToNormal(float duration, tasks::CancellationToken token) {

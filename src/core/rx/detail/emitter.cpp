@@ -1,6 +1,7 @@
 #include "core/rx/detail/emitter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace px::rx::detail {
 
@@ -40,7 +41,7 @@ Subscription EmitterBase::Add(std::unique_ptr<Entry> entry, const void* first, s
 void EmitterBase::Terminate(std::exception_ptr error) {
     if (terminated_) return;
     terminated_ = true;
-    terminalError_ = error;
+    terminalError_ = std::move(error);
     auto keepAlive = shared_from_this();
     EmissionScope scope(*this);
     // An observer without an error handler rethrows; the rest are dropped unheard, as after any throw.
@@ -55,7 +56,7 @@ void EmitterBase::Terminate(std::exception_ptr error) {
         Entry& entry = *entries_[i];
         if (!entry.live) continue;
         entry.live = false;
-        entry.OnEnd(error);
+        entry.OnEnd(terminalError_);
     }
 }
 

@@ -78,7 +78,7 @@ public:
     BattlePassController(BattlePassConfig config, std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                          const std::vector<ClaimedItem>& claimedItems, const std::vector<int32_t>& unlockedTracks,
                          int32_t progress, int32_t repeatableRewardsClaimedCount,
-                         std::shared_ptr<BattlePassControllerReactiveAsset> activeBattlePass,
+                         const std::shared_ptr<BattlePassControllerReactiveAsset>& activeBattlePass,
                          std::vector<std::shared_ptr<IBattlePassQuestController>> quests);
     BattlePassController(const BattlePassController&) = delete;
     BattlePassController& operator=(const BattlePassController&) = delete;

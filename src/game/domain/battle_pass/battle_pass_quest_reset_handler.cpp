@@ -11,14 +11,14 @@ BattlePassQuestResetHandler::BattlePassQuestResetHandler(
     std::vector<std::shared_ptr<IBattlePassQuestController>> quests, std::shared_ptr<IBattlePassController> battlePass,
     std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
     std::shared_ptr<const BattlePassControllerReactiveAsset> activeBattlePass,
-    std::shared_ptr<BattlePassQuestResetHandlerReactiveAsset> activeQuestResetHandler)
+    const std::shared_ptr<BattlePassQuestResetHandlerReactiveAsset>& activeQuestResetHandler)
     : lastDailyQuestReset_(lastDailyQuestReset),
       lastWeeklyQuestReset_(lastWeeklyQuestReset),
       quests_(std::move(quests)),
       battlePass_(std::move(battlePass)),
       timeProvider_(std::move(timeProvider)),
       activeBattlePass_(std::move(activeBattlePass)),
-      activeQuestResetHandler_(std::move(activeQuestResetHandler)) {}
+      activeQuestResetHandler_(activeQuestResetHandler) {}
 
 void BattlePassQuestResetHandler::Initialize() {
     subscriptions_ += rx::EveryUpdate().Subscribe([this](int64_t) { TestResets(); });

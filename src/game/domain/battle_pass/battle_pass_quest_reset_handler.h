@@ -44,12 +44,13 @@ class BattlePassQuestResetHandler final : public IBattlePassQuestResetHandler,
                                           public std::enable_shared_from_this<BattlePassQuestResetHandler> {
 public:
     // Nothing runs until Initialize.
-    BattlePassQuestResetHandler(DateTimeOffset lastDailyQuestReset, DateTimeOffset lastWeeklyQuestReset,
-                                std::vector<std::shared_ptr<IBattlePassQuestController>> quests,
-                                std::shared_ptr<IBattlePassController> battlePass,
-                                std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
-                                std::shared_ptr<const BattlePassControllerReactiveAsset> activeBattlePass,
-                                std::shared_ptr<BattlePassQuestResetHandlerReactiveAsset> activeQuestResetHandler);
+    BattlePassQuestResetHandler(
+        DateTimeOffset lastDailyQuestReset, DateTimeOffset lastWeeklyQuestReset,
+        std::vector<std::shared_ptr<IBattlePassQuestController>> quests,
+        std::shared_ptr<IBattlePassController> battlePass,
+        std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
+        std::shared_ptr<const BattlePassControllerReactiveAsset> activeBattlePass,
+        const std::shared_ptr<BattlePassQuestResetHandlerReactiveAsset>& activeQuestResetHandler);
 
     const rx::ReadOnlyProperty<DateTimeOffset>& LastDailyQuestReset() const override { return lastDailyQuestReset_; }
     const rx::ReadOnlyProperty<DateTimeOffset>& LastWeeklyQuestReset() const override { return lastWeeklyQuestReset_; }

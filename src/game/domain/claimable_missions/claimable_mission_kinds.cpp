@@ -64,7 +64,7 @@ void ReachBuildingPrestigeLevelMissionController::NavigateToMissionTarget() {
 ReachLevelUpgradeMissionController::ReachLevelUpgradeMissionController(
     std::shared_ptr<const ReachLevelUpgradeMissionConfig> config,
     std::shared_ptr<const level_upgrades::UpgradesById> levelUpgrades,
-    std::shared_ptr<const ships::BuildingsById> buildings, DetailPopUpControllerPtr detailPopUp,
+    const std::shared_ptr<const ships::BuildingsById>& buildings, DetailPopUpControllerPtr detailPopUp,
     std::shared_ptr<inventory::IInventoryItemCollection> inventory)
     : ClaimableMissionController(config, std::move(inventory)),
       config_(std::move(config)),

@@ -55,7 +55,7 @@ public:
     // std::runtime_error "<mission id> No building found with level upgrade id: <upgrade id>" when none does.
     ReachLevelUpgradeMissionController(std::shared_ptr<const ReachLevelUpgradeMissionConfig> config,
                                        std::shared_ptr<const level_upgrades::UpgradesById> levelUpgrades,
-                                       std::shared_ptr<const ships::BuildingsById> buildings,
+                                       const std::shared_ptr<const ships::BuildingsById>& buildings,
                                        DetailPopUpControllerPtr detailPopUp,
                                        std::shared_ptr<inventory::IInventoryItemCollection> inventory);
 

@@ -29,7 +29,7 @@ std::vector<inventory::InventoryItem> CostItemsOfEveryLevel(const EquipmentConfi
 
 EquipmentItemLevelController::EquipmentItemLevelController(
     std::shared_ptr<inventory::IInventoryItemCollection> inventory, std::shared_ptr<const EquipmentById> equipment,
-    std::shared_ptr<const EquipmentSetConfigsById> sets)
+    const std::shared_ptr<const EquipmentSetConfigsById>& sets)
     : inventory_(std::move(inventory)), equipment_(std::move(equipment)) {
     std::vector<std::shared_ptr<const EquipmentSetConfig>> ordered;
     for (const auto& [id, set] : *sets) ordered.push_back(set);

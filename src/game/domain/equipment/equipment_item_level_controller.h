@@ -45,7 +45,7 @@ public:
     // Subscribes to the frame's updates: build it with the runtime's scheduler installed.
     EquipmentItemLevelController(std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                                  std::shared_ptr<const EquipmentById> equipment,
-                                 std::shared_ptr<const EquipmentSetConfigsById> sets);
+                                 const std::shared_ptr<const EquipmentSetConfigsById>& sets);
 
     const rx::ReadOnlyProperty<bool>& CanLevelUpAnyEquipment() const override { return canLevelUpAny_; }
     const EquipmentBySetId& EquipmentBySetIds() const override { return bySetId_; }

@@ -10,8 +10,8 @@
 namespace px::equipment {
 
 EquipmentSetCompletionRewardController::EquipmentSetCompletionRewardController(
-    std::shared_ptr<inventory::IInventoryItemCollection> inventory, std::shared_ptr<const EquipmentById> equipment,
-    std::shared_ptr<const EquipmentSetConfigsById> sets,
+    std::shared_ptr<inventory::IInventoryItemCollection> inventory,
+    const std::shared_ptr<const EquipmentById>& equipment, std::shared_ptr<const EquipmentSetConfigsById> sets,
     inventory::SerializableInventoryItemCollection allSetCompletionReward,
     const std::map<std::string, bool>& claimedSets, bool claimedAllSets)
     : inventory_(std::move(inventory)),

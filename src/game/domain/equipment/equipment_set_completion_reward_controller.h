@@ -46,7 +46,7 @@ public:
 
     // Subscribes to the frame's updates: build it with the runtime's scheduler installed.
     EquipmentSetCompletionRewardController(std::shared_ptr<inventory::IInventoryItemCollection> inventory,
-                                           std::shared_ptr<const EquipmentById> equipment,
+                                           const std::shared_ptr<const EquipmentById>& equipment,
                                            std::shared_ptr<const EquipmentSetConfigsById> sets,
                                            inventory::SerializableInventoryItemCollection allSetCompletionReward,
                                            const std::map<std::string, bool>& claimedSets, bool claimedAllSets);

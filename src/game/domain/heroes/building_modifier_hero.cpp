@@ -81,7 +81,7 @@ std::string BuildingModifierHero::GetStatDescription(int32_t level) const {
 
 bool BuildingModifierHero::TryLevelUp() {
     if (isMaxLevel_.Value()) throw std::logic_error("Cannot level up a max level hero. " + config_->id);
-    const auto& next = config_->levels.at(static_cast<size_t>(level_.Value() + 1));
+    const auto& next = config_->levels.at(static_cast<size_t>(level_.Value()) + 1);
     if (!inventory_->TryRemove(next.levelUpCost.Items())) return false;
     level_.Set(level_.Value() + 1);
     return true;
@@ -90,7 +90,7 @@ bool BuildingModifierHero::TryLevelUp() {
 bool BuildingModifierHero::TryStarLevelUp() {
     if (isMaxStarLevel_.Value()) throw std::logic_error("Cannot star level up a max star level hero. " + config_->id);
     if (!isMaxLevel_.Value()) throw std::logic_error("Cannot star level up when not at max level. " + config_->id);
-    const auto& next = config_->starLevels.at(static_cast<size_t>(starLevel_.Value() + 1));
+    const auto& next = config_->starLevels.at(static_cast<size_t>(starLevel_.Value()) + 1);
     if (!inventory_->TryRemove<int32_t>(shardId_, next.shardsRequired)) return false;
     starLevel_.Set(starLevel_.Value() + 1);
     return true;
@@ -128,13 +128,13 @@ bool BuildingModifierHero::ComputeIsAvailableInGacha() const {
 
 bool BuildingModifierHero::ComputeCanLevelUp() const {
     // The level may be ahead of the cap flag within one change: the next row may not exist.
-    const auto next = static_cast<size_t>(level_.Value() + 1);
+    const auto next = static_cast<size_t>(level_.Value()) + 1;
     if (isMaxLevel_.Value() || !isUnlocked_.Value() || next >= config_->levels.size()) return false;
     return inventory_->CanAfford(config_->levels[next].levelUpCost.Items());
 }
 
 bool BuildingModifierHero::ComputeCanStarLevelUp() const {
-    const auto next = static_cast<size_t>(starLevel_.Value() + 1);
+    const auto next = static_cast<size_t>(starLevel_.Value()) + 1;
     if (isMaxStarLevel_.Value() || !isUnlocked_.Value() || !isMaxLevel_.Value() || next >= config_->starLevels.size()) {
         return false;
     }

@@ -12,13 +12,13 @@
 namespace px::lucky_draw {
 
 LuckyDrawController::LuckyDrawController(LuckyDrawConfig config,
-                                         std::shared_ptr<LuckyDrawControllerReactiveAsset> activeBoard,
+                                         const std::shared_ptr<LuckyDrawControllerReactiveAsset>& activeBoard,
                                          const std::vector<int32_t>& claimedSlots,
                                          std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                                          std::shared_ptr<const rx::ReadOnlyProperty<bool>> isStartableCondition,
                                          std::shared_ptr<scene_management::ISceneLoader> sceneLoader)
     : config_(std::move(config)),
-      activeBoard_(std::move(activeBoard)),
+      activeBoard_(activeBoard),
       inventory_(std::move(inventory)),
       isStartableCondition_(std::move(isStartableCondition)),
       sceneLoader_(std::move(sceneLoader)),

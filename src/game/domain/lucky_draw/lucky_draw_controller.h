@@ -57,7 +57,7 @@ class LuckyDrawController final : public ILuckyDrawController,
                                   public std::enable_shared_from_this<LuckyDrawController> {
 public:
     // The saved slots are copied.
-    LuckyDrawController(LuckyDrawConfig config, std::shared_ptr<LuckyDrawControllerReactiveAsset> activeBoard,
+    LuckyDrawController(LuckyDrawConfig config, const std::shared_ptr<LuckyDrawControllerReactiveAsset>& activeBoard,
                         const std::vector<int32_t>& claimedSlots,
                         std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                         std::shared_ptr<const rx::ReadOnlyProperty<bool>> isStartableCondition,

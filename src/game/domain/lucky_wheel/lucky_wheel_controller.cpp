@@ -10,14 +10,14 @@ namespace px::lucky_wheel {
 
 LuckyWheelController::LuckyWheelController(LuckyWheelConfig config, std::shared_ptr<ads::IRewardedAd> rewardedAd,
                                            std::shared_ptr<scene_management::ISceneLoader> sceneLoader,
-                                           std::shared_ptr<LuckyWheelControllerReactiveAsset> activeLuckyWheel,
+                                           const std::shared_ptr<LuckyWheelControllerReactiveAsset>& activeLuckyWheel,
                                            std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                                            std::shared_ptr<inventory::IRewardsPopUpController> rewardsPopUpController,
                                            int32_t adSpinCount, int32_t freeSpinCount)
     : config_(std::move(config)),
       rewardedAd_(std::move(rewardedAd)),
       sceneLoader_(std::move(sceneLoader)),
-      activeLuckyWheel_(std::move(activeLuckyWheel)),
+      activeLuckyWheel_(activeLuckyWheel),
       inventory_(std::move(inventory)),
       rewardsPopUpController_(std::move(rewardsPopUpController)),
       adSpinCount_(adSpinCount),

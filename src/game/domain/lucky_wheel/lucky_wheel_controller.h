@@ -53,7 +53,7 @@ public:
 
     LuckyWheelController(LuckyWheelConfig config, std::shared_ptr<ads::IRewardedAd> rewardedAd,
                          std::shared_ptr<scene_management::ISceneLoader> sceneLoader,
-                         std::shared_ptr<LuckyWheelControllerReactiveAsset> activeLuckyWheel,
+                         const std::shared_ptr<LuckyWheelControllerReactiveAsset>& activeLuckyWheel,
                          std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                          std::shared_ptr<inventory::IRewardsPopUpController> rewardsPopUpController,
                          int32_t adSpinCount, int32_t freeSpinCount);

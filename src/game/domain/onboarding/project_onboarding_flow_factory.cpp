@@ -68,10 +68,10 @@ std::function<bool()> ProjectOnboardingFlowFactory::GetIsAutoCompleted(const std
 
 std::vector<OnboardingStep> ProjectOnboardingFlowFactory::GetOnboardingFlowSteps(const std::string& id) {
     if (id == OnboardingFlowIds::BuildMothershipFlow) {
-        return {[this](CancellationToken token) { return Combine(BuildMothershipSteps(), token); }};
+        return {[this](CancellationToken token) { return Combine(BuildMothershipSteps(), std::move(token)); }};
     }
     if (id == OnboardingFlowIds::HireExtractorFlow) {
-        return {[this](CancellationToken token) { return Combine(HireExtractorSteps(), token); }};
+        return {[this](CancellationToken token) { return Combine(HireExtractorSteps(), std::move(token)); }};
     }
     throw std::out_of_range("No flow defined for onboarding flow with id: " + id);
 }
@@ -81,7 +81,8 @@ std::vector<OnboardingStep> ProjectOnboardingFlowFactory::BuildMothershipSteps()
     const float buildAnimation = config_.mothershipBuildAnimationDuration;
     return {
         [this](CancellationToken token) {
-            return WaitForSceneLoadedSignal(Get<signal_bus::ISignalBus>(), std::string(GameSceneName), token);
+            return WaitForSceneLoadedSignal(Get<signal_bus::ISignalBus>(), std::string(GameSceneName),
+                                            std::move(token));
         },
         Signal(Ids::EnableMorvantisFocusCamera, true),
         Signal(Ids::DisableResourceAndBuildUI, false),
@@ -93,7 +94,7 @@ std::vector<OnboardingStep> ProjectOnboardingFlowFactory::BuildMothershipSteps()
         ShardsAtLeast(config_.shardsRequiredToOpenPopUp),
         Signal(Ids::EnableMothershipPointer, false),
         [this](CancellationToken token) {
-            return WaitForNoPopUps(Get<scene_management::PopUpSceneController>(), token);
+            return WaitForNoPopUps(Get<scene_management::PopUpSceneController>(), std::move(token));
         },
         PointerOn(config_.buildMothershipButtonPointer),
         Poll([this] { return MothershipBuilt(); }),
@@ -101,19 +102,20 @@ std::vector<OnboardingStep> ProjectOnboardingFlowFactory::BuildMothershipSteps()
         Signal(Ids::EnableMothershipFocusCamera, true),
         PointerOff(config_.buildMothershipButtonPointer),
         // The build animation plays out whatever happens to the flow.
-        [buildAnimation](CancellationToken) { return WaitSeconds(buildAnimation); },
+        [buildAnimation](const CancellationToken&) { return WaitSeconds(buildAnimation); },
         PointerOn(config_.mothershipPointer),
         ShipDetailPopUpOpened(),
         PointerOff(config_.mothershipPointer),
     };
-}
+    // The static analyser loses the steps copied out of the braced list and calls them leaked.
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 std::vector<OnboardingStep> ProjectOnboardingFlowFactory::HireExtractorSteps() {
     using Ids = OnboardingSignalIds;
     const float focus = config_.extractorFocusCameraDuration;
     return {
         // Not given the token: it waits for a flow of this factory, which ends with it.
-        [this](CancellationToken) {
+        [this](const CancellationToken&) {
             return WaitForFlow(Flows().At(std::string(OnboardingFlowIds::BuildMothershipFlow)), {});
         },
         ShipDetailPopUpOpened(),
@@ -121,20 +123,20 @@ std::vector<OnboardingStep> ProjectOnboardingFlowFactory::HireExtractorSteps() {
         DialogueFinished(),
         PointerOn(config_.levelUpgradeButtonPointer),
         [this](CancellationToken token) {
-            return WaitForUpgradeClick(Get<signal_bus::ISignalBus>(), config_.firstUpgradeId, token);
+            return WaitForUpgradeClick(Get<signal_bus::ISignalBus>(), config_.firstUpgradeId, std::move(token));
         },
         PointerOff(config_.levelUpgradeButtonPointer),
         PointerOn(config_.hireExtractorPointer),
         Poll([this] { return ExtractorHired(); }),
         PointerOff(config_.hireExtractorPointer),
         Signal(Ids::EnableExtractorFocusCamera, true),
-        [focus](CancellationToken) { return WaitSeconds(focus); },
+        [focus](const CancellationToken&) { return WaitSeconds(focus); },
         Signal(Ids::EnableExtractorFocusCamera, false),
     };
 }
 
 OnboardingStep ProjectOnboardingFlowFactory::Signal(std::string_view key, bool isActive) {
-    return [this, key = std::string(key), isActive](CancellationToken) {
+    return [this, key = std::string(key), isActive](const CancellationToken&) {
         return Do([this, key, isActive] {
             Get<signal_bus::ISignalBus>()->Fire(ObjectActivationSignal{.key = key, .isActive = isActive});
         });
@@ -142,17 +144,19 @@ OnboardingStep ProjectOnboardingFlowFactory::Signal(std::string_view key, bool i
 }
 
 OnboardingStep ProjectOnboardingFlowFactory::Dialogue(const OnboardingDialogueConfig& dialogue) {
-    return [this, dialogue](CancellationToken) {
+    return [this, dialogue](const CancellationToken&) {
         return Do([this, dialogue] { Get<IOnboardingDialogueController>()->Add(dialogue); });
     };
 }
 
 OnboardingStep ProjectOnboardingFlowFactory::DialogueFinished() {
-    return [this](CancellationToken token) { return WaitForDialogueEnd(Get<IOnboardingDialogueController>(), token); };
+    return [this](CancellationToken token) {
+        return WaitForDialogueEnd(Get<IOnboardingDialogueController>(), std::move(token));
+    };
 }
 
 OnboardingStep ProjectOnboardingFlowFactory::PointerOn(const OnboardingConfig::PointerConfig& pointer) {
-    return [this, pointer](CancellationToken) {
+    return [this, pointer](const CancellationToken&) {
         return Do([this, pointer] {
             Get<OnboardingPointerController>()->AddPointer(pointer.anchor, pointer.angle, pointer.distanceFromAnchor,
                                                            "", pointer.blockOtherInput);
@@ -161,13 +165,14 @@ OnboardingStep ProjectOnboardingFlowFactory::PointerOn(const OnboardingConfig::P
 }
 
 OnboardingStep ProjectOnboardingFlowFactory::PointerOff(const OnboardingConfig::PointerConfig& pointer) {
-    return [this, anchor = pointer.anchor](CancellationToken) {
+    return [this, anchor = pointer.anchor](const CancellationToken&) {
         return Do([this, anchor] { Get<OnboardingPointerController>()->RemovePointer(anchor); });
     };
 }
 
 OnboardingStep ProjectOnboardingFlowFactory::Poll(std::function<bool()> condition) {
-    return [condition = std::move(condition)](CancellationToken token) { return WaitUntil(condition, token); };
+    return
+        [condition = std::move(condition)](CancellationToken token) { return WaitUntil(condition, std::move(token)); };
 }
 
 OnboardingStep ProjectOnboardingFlowFactory::ShardsAtLeast(BigDouble amount) {
@@ -178,7 +183,8 @@ OnboardingStep ProjectOnboardingFlowFactory::ShardsAtLeast(BigDouble amount) {
 
 OnboardingStep ProjectOnboardingFlowFactory::ShipDetailPopUpOpened() {
     return [this](CancellationToken token) {
-        return WaitForSceneLoaded(Get<scene_management::IScene>(BindingKey(std::string(ShipDetailPopUpName))), token);
+        return WaitForSceneLoaded(Get<scene_management::IScene>(BindingKey(std::string(ShipDetailPopUpName))),
+                                  std::move(token));
     };
 }
 

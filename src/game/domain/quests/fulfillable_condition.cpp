@@ -6,7 +6,7 @@ namespace px::quests {
 
 FulfillableCondition::FulfillableCondition(std::shared_ptr<const IFulfillableConditionConfig> config,
                                            BigDouble requiredProgress, BigDouble savedProgress)
-    : config_(std::move(config)), progress_(std::move(savedProgress)), requiredProgress_(std::move(requiredProgress)) {
+    : config_(std::move(config)), progress_(savedProgress), requiredProgress_(requiredProgress) {
     UpdateFulfilled();
 }
 

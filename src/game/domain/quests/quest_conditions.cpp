@@ -39,10 +39,11 @@ std::optional<QuestConditionConfig> ReadQuestConditionKind(std::string_view kind
     return config;
 }
 
-ItemAmountCondition::ItemAmountCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+ItemAmountCondition::ItemAmountCondition(const std::shared_ptr<const QuestConditionConfig>& config,
+                                         BigDouble savedProgress,
                                          std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
                                          Direction direction)
-    : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
+    : FulfillableCondition(config, config->requiredAmount, savedProgress),
       itemId_(config->itemId),
       inventory_(std::move(inventory)),
       direction_(direction) {}
@@ -54,9 +55,9 @@ void ItemAmountCondition::Initialize(rx::SubscriptionBag& bag) {
     }));
 }
 
-AdsWatchedCondition::AdsWatchedCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
-                                         rx::Observable<int32_t> adsWatchedCount)
-    : FulfillableCondition(config, config->requiredAmount, std::move(savedProgress)),
+AdsWatchedCondition::AdsWatchedCondition(const std::shared_ptr<const QuestConditionConfig>& config,
+                                         BigDouble savedProgress, rx::Observable<int32_t> adsWatchedCount)
+    : FulfillableCondition(config, config->requiredAmount, savedProgress),
       adsWatchedCount_(std::move(adsWatchedCount)) {}
 
 void AdsWatchedCondition::Initialize(rx::SubscriptionBag& bag) {

@@ -43,7 +43,7 @@ class ItemAmountCondition final : public FulfillableCondition {
 public:
     enum class Direction { Added, Removed };
 
-    ItemAmountCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+    ItemAmountCondition(const std::shared_ptr<const QuestConditionConfig>& config, BigDouble savedProgress,
                         std::shared_ptr<const inventory::IReadOnlyInventoryItemCollection> inventory,
                         Direction direction);
 
@@ -60,7 +60,7 @@ private:
 class AdsWatchedCondition final : public FulfillableCondition {
 public:
     // The count delivers its current value when subscribed, then every change.
-    AdsWatchedCondition(std::shared_ptr<const QuestConditionConfig> config, BigDouble savedProgress,
+    AdsWatchedCondition(const std::shared_ptr<const QuestConditionConfig>& config, BigDouble savedProgress,
                         rx::Observable<int32_t> adsWatchedCount);
 
 protected:

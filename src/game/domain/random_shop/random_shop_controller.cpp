@@ -11,13 +11,13 @@ namespace px::random_shop {
 RandomShopController::RandomShopController(RandomShopConfig config,
                                            std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                                            std::shared_ptr<ads::IRewardedAd> rewardedAd,
-                                           std::shared_ptr<RandomShopControllerReactiveAsset> activeController,
+                                           const std::shared_ptr<RandomShopControllerReactiveAsset>& activeController,
                                            int32_t rerollsWithAdCount,
                                            const std::vector<SavedRandomShopItem>& savedItems)
     : config_(std::move(config)),
       inventory_(std::move(inventory)),
       rewardedAd_(std::move(rewardedAd)),
-      activeController_(std::move(activeController)),
+      activeController_(activeController),
       rerollsWithAdCount_(rerollsWithAdCount) {
     canAffordReroll_.Set(inventory_->CanAfford(config_.rerollCost.Items()));
     subscriptions_.Add(inventory_->OnAnyItemChanged().Subscribe(

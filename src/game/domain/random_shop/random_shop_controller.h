@@ -54,7 +54,7 @@ public:
     // Restores the saved offers whose items still exist, in saved order; with none restored, draws afresh.
     RandomShopController(RandomShopConfig config, std::shared_ptr<inventory::IInventoryItemCollection> inventory,
                          std::shared_ptr<ads::IRewardedAd> rewardedAd,
-                         std::shared_ptr<RandomShopControllerReactiveAsset> activeController,
+                         const std::shared_ptr<RandomShopControllerReactiveAsset>& activeController,
                          int32_t rerollsWithAdCount, const std::vector<SavedRandomShopItem>& savedItems);
     RandomShopController(const RandomShopController&) = delete;
     RandomShopController& operator=(const RandomShopController&) = delete;

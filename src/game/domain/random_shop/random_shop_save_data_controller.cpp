@@ -21,6 +21,7 @@ RandomShopSaveDataController::RandomShopSaveDataController(
 
 std::vector<SavedRandomShopItem> RandomShopSaveDataController::SavedItems(const RandomShopSaveData& entry) {
     std::vector<SavedRandomShopItem> items;
+    items.reserve(entry.itemSaveData.size());
     for (const auto& [id, item] : entry.itemSaveData) items.push_back({.id = id, .purchasesLeft = item.purchasesLeft});
     return items;
 }

@@ -4,7 +4,7 @@ namespace px::ships {
 
 ResourceProductionBuilding::ResourceProductionBuilding(
     std::shared_ptr<const ResourceProductionBuildingConfig> config, prestige::PrestigeBuildingConfig prestigeConfig,
-    std::shared_ptr<inventory::IInventoryItemCollection> inventory, std::vector<LevelUpgradePtr> upgrades,
+    const std::shared_ptr<inventory::IInventoryItemCollection>& inventory, std::vector<LevelUpgradePtr> upgrades,
     std::shared_ptr<processing_pipelines::ProcessingPipelineStat<BigDouble>> productionStat, int32_t savedTier,
     int32_t savedPrestigeLevel)
     : Building(config, std::move(prestigeConfig), inventory, std::move(upgrades), savedTier, savedPrestigeLevel),

@@ -30,7 +30,7 @@ public:
 
     ResourceProductionBuilding(std::shared_ptr<const ResourceProductionBuildingConfig> config,
                                prestige::PrestigeBuildingConfig prestigeConfig,
-                               std::shared_ptr<inventory::IInventoryItemCollection> inventory,
+                               const std::shared_ptr<inventory::IInventoryItemCollection>& inventory,
                                std::vector<LevelUpgradePtr> upgrades,
                                std::shared_ptr<processing_pipelines::ProcessingPipelineStat<BigDouble>> productionStat,
                                int32_t savedTier, int32_t savedPrestigeLevel);

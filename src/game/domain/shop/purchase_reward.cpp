@@ -20,7 +20,7 @@ tasks::Task<> CompositePurchaseReward::GrantReward() {
     std::vector<tasks::Task<>> tasks;
     tasks.reserve(rewards_.size());
     for (const auto& reward : rewards_) tasks.push_back(reward->GrantReward());
-    return tasks::WhenAll(std::move(tasks));
+    return tasks::WhenAll(tasks);
 }
 
 }  // namespace px::shop

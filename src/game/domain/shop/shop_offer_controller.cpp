@@ -10,7 +10,7 @@ namespace px::shop {
 
 ShopOfferController::ShopOfferController(std::string id, std::string displayTitle, std::string categoryId,
                                          int32_t indexInCategory, std::vector<std::shared_ptr<IPurchaseReward>> rewards,
-                                         std::vector<std::shared_ptr<IPurchaseOption>> options)
+                                         const std::vector<std::shared_ptr<IPurchaseOption>>& options)
     : id_(std::move(id)),
       displayTitle_(std::move(displayTitle)),
       categoryId_(std::move(categoryId)),
@@ -44,7 +44,7 @@ tasks::Task<PurchaseResult> ShopOfferController::Purchase(ShopOfferController* s
     std::vector<tasks::Task<>> grants;
     grants.reserve(self->rewards_.size());
     for (const auto& reward : self->rewards_) grants.push_back(reward->GrantReward());
-    co_await tasks::WhenAll(std::move(grants));
+    co_await tasks::WhenAll(grants);
     self->purchased_.OnNext(readOnly);
     self->purchasedObservable_.OnNext(readOnly);
     co_return result;

@@ -26,7 +26,7 @@ class ShopOfferController {
 public:
     ShopOfferController(std::string id, std::string displayTitle, std::string categoryId, int32_t indexInCategory,
                         std::vector<std::shared_ptr<IPurchaseReward>> rewards,
-                        std::vector<std::shared_ptr<IPurchaseOption>> options);
+                        const std::vector<std::shared_ptr<IPurchaseOption>>& options);
 
     // "{category}_{index}", for offers without an id of their own.
     static std::string GetDefaultId(std::string_view categoryId, int32_t indexInCategory);

@@ -125,6 +125,7 @@ std::vector<inventory::InventoryItem> RestoreClaimableRewards(const inventory::I
         throw std::runtime_error("Space Exploration Missions other claimable rewards contains simple inventory items");
     }
     std::vector<inventory::InventoryItem> items;
+    items.reserve(crafting_rarities::AllCraftingItemIds.size());
     for (std::string_view id : crafting_rarities::AllCraftingItemIds) {
         items.emplace_back(inventory::CreateStackableItem<int32_t>(std::string(id), saved.intStackableItemAmounts));
     }

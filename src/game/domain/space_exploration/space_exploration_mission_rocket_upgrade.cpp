@@ -19,7 +19,7 @@ SpaceExplorationMissionRocketUpgrade::SpaceExplorationMissionRocketUpgrade(
 bool SpaceExplorationMissionRocketUpgrade::ComputeCanAffordLevelUp() const {
     const int32_t level = currentLevel_.Value();
     if (level >= config_->MaxLevel()) return false;
-    return inventory_->CanAfford(config_->levels.at(static_cast<size_t>(level + 1)).levelUpCost);
+    return inventory_->CanAfford(config_->levels.at(static_cast<size_t>(level) + 1).levelUpCost);
 }
 
 void SpaceExplorationMissionRocketUpgrade::Initialize() {
@@ -41,7 +41,7 @@ void SpaceExplorationMissionRocketUpgrade::Dispose() {
 bool SpaceExplorationMissionRocketUpgrade::TryLevelUp() {
     const int32_t level = currentLevel_.Value();
     if (level >= config_->MaxLevel()) throw std::logic_error("Cannot level up beyond max level.");
-    const auto& next = config_->levels.at(static_cast<size_t>(level + 1));
+    const auto& next = config_->levels.at(static_cast<size_t>(level) + 1);
     if (!inventory_->TryRemove(next.levelUpCost)) return false;
     inventory_->Add<int32_t>(RocketXpItemId, next.rocketXpReward);
     currentLevel_.Set(level + 1);

@@ -54,6 +54,7 @@ void TalentCollectionController::Initialize() {
 void TalentCollectionController::BuildTab(const std::string& tabKey, const TabTalentCollectionConfig& tab) {
     // Ascending index; clusters of one index keep their configured order.
     std::vector<const TalentClusterConfig*> ordered;
+    ordered.reserve(tab.talentClusterConfigs.size());
     for (const TalentClusterConfig& cluster : tab.talentClusterConfigs) ordered.push_back(&cluster);
     std::ranges::sort(ordered, [](const TalentClusterConfig* a, const TalentClusterConfig* b) {
         return a->clusterIndex != b->clusterIndex ? a->clusterIndex < b->clusterIndex : a < b;
@@ -127,6 +128,7 @@ const rx::ReadOnlyProperty<bool>& TalentCollectionController::GetCanUnlock(const
         entry.value = &cluster.IsUnlocked();
     } else {
         std::vector<TalentPtr> required;
+        required.reserve(requiredIds.size());
         for (const std::string& requiredId : requiredIds) required.push_back(allTalents_.At(requiredId));
         const rx::ReadOnlyProperty<bool>& clusterUnlocked = cluster.IsUnlocked();
         auto compute = [required, &clusterUnlocked] {

@@ -24,7 +24,7 @@ DateTimeOffset Plus(DateTimeOffset instant, TimeSpan span) {
 
 TimedAdBoostCollectionController::TimedAdBoostCollectionController(
     TimedAdBoostCollectionConfig config, std::shared_ptr<ads::IRewardedAd> rewardedAd,
-    std::shared_ptr<const time_provider::ITimeProvider> timeProvider, std::shared_ptr<const StatsById> stats,
+    std::shared_ptr<const time_provider::ITimeProvider> timeProvider, const std::shared_ptr<const StatsById>& stats,
     const std::map<int32_t, DateTimeOffset>& savedActiveUntil)
     : config_(std::move(config)), rewardedAd_(std::move(rewardedAd)), timeProvider_(std::move(timeProvider)) {
     const auto addTimestamp = [&](int32_t index) {

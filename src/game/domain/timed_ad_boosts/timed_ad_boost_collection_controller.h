@@ -58,7 +58,7 @@ class TimedAdBoostCollectionController final : public ITimedAdBoostCollectionCon
 public:
     TimedAdBoostCollectionController(TimedAdBoostCollectionConfig config, std::shared_ptr<ads::IRewardedAd> rewardedAd,
                                      std::shared_ptr<const time_provider::ITimeProvider> timeProvider,
-                                     std::shared_ptr<const StatsById> stats,
+                                     const std::shared_ptr<const StatsById>& stats,
                                      const std::map<int32_t, DateTimeOffset>& savedActiveUntil);
 
     // Activates the boosts whose saved time lies ahead and starts the per-frame check.

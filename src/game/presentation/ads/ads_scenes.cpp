@@ -90,7 +90,7 @@ size_t ConfiguredRows(const AdsAssets& assets) {
 
 void RegisterPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, std::string_view name, AdsAssets assets,
                    void (*build)(scene::Node&, const AdsAssets&)) {
-    scenes.Register(std::string(name), [&ui, assets, build](scene::Scene& scene) {
+    scenes.Register(std::string(name), [&ui, assets = std::move(assets), build](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("AdsPopUpRoot");
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
@@ -237,7 +237,7 @@ void RegisterAdsScenes(scene::SceneManager& scenes, ui::UiSystem& ui, AdsAssets 
     RegisterPopUp(scenes, ui, TimedAdBoostPopUpSceneName, assets, [](scene::Node& root, const AdsAssets& given) {
         BuildTimedAdBoostPopUp(root, given, ConfiguredRows(given));
     });
-    RegisterPopUp(scenes, ui, InstantIncomePopUpSceneName, assets, &BuildInstantIncomePopUp);
+    RegisterPopUp(scenes, ui, InstantIncomePopUpSceneName, std::move(assets), &BuildInstantIncomePopUp);
 }
 
 }  // namespace px::presentation::ads

@@ -71,7 +71,7 @@ public:
 protected:
     void OnEnabled() override {
         const auto provider = std::make_shared<px::ads::NoAdsAdProvider>();
-        const auto ad = [&provider](std::string name) {
+        const auto ad = [&provider](const std::string& name) {
             return std::make_shared<px::ads::RewardedAd>("test-" + name, name, nullptr, nullptr, provider);
         };
         auto time = std::make_shared<time_provider::TimeProvider>(GetEngine().GetClock());
@@ -90,7 +90,7 @@ protected:
             px::ads::TimedAdPlacementManagerConfig{.initialDelayRangeInSeconds = {1, 1},
                                                    .adFrequencyRangeInSeconds = {10, 10}},
             std::vector<std::shared_ptr<px::ads::ITimedAdPlacement>>{offer},
-            rx::Observable<bool>([](rx::Observer<bool> observer) {
+            rx::Observable<bool>([](const rx::Observer<bool>& observer) {
                 observer.OnNext(true);
                 return rx::Subscription();
             }),

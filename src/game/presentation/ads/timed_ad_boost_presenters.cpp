@@ -30,7 +30,7 @@ rx::Observable<rx::Unit> ChangesOf(const rx::ReadOnlyProperty<T>& property) {
 // boost and the row's flag), at most one a frame, at the update after it.
 rx::Observable<rx::Unit> SampledChanges(const ITimedAdBoostCollectionController& boosts, bool withNext) {
     std::vector<rx::Observable<rx::Unit>> sources;
-    sources.emplace_back([](rx::Observer<rx::Unit> observer) {
+    sources.emplace_back([](const rx::Observer<rx::Unit>& observer) {
         observer.OnNext({});
         return rx::Subscription();
     });

@@ -212,7 +212,7 @@ scene::Node& ProjectileNode(scene::Node& parent, const Look& look, scene::Node*&
 
 template <typename Build>
 scene::Ref<AttackCollectionPresenter> Projectiles(scene::Node& world, const BattleAssets& assets, std::string_view id,
-                                                  int count, Build build) {
+                                                  int count, const Build& build) {
     scene::Node& root = world.AddChild("Projectiles " + std::string(id));
     std::vector<scene::Ref<AttackPresenter>> views;
     for (int i = 0; i < count; ++i) {

@@ -101,6 +101,7 @@ std::vector<QuestPtr> ListedQuests(std::span<const QuestPtr> quests) {
         return i < j;
     });
     std::vector<QuestPtr> sorted;
+    sorted.reserve(order.size());
     for (size_t i : order) sorted.push_back(kept[i]);
     return sorted;
 }

@@ -134,6 +134,7 @@ views::ViewTemplate<BattlePassLevelEntryPresenter> LevelRowTemplate(const Battle
             scene::Node& tracks =
                 ui::AddChild(body, "Tracks", RectTransform::Stretch(LevelColumn - theme::Gap / 2, 0, 0, 0));
             std::vector<TrackViews> views;
+            views.reserve(Tracks);
             for (int track = 0; track < Tracks; ++track) views.push_back(TrackCell(tracks, assets, track));
             return row.node.Add<BattlePassLevelEntryPresenter>(
                 {.battlePass = assets.battlePass,
@@ -255,6 +256,7 @@ BattlePassPagePresenter& BuildBattlePassPage(scene::Node& canvas, const BattlePa
                                            .labels = {"Rewards", "Daily", "Weekly"},
                                            .rect = Span(inset, inset, tabsTop, TabsHeight)});
     std::vector<scene::Node*> dots;
+    dots.reserve(tabs.tabs.size());
     for (scene::Node* tab : tabs.tabs) {
         dots.push_back(&kit::AlertDot(
             *tab, {.rect = RectTransform::At({1, 1}, {-18, -14}, {kit::AlertDotSize, kit::AlertDotSize})}));
@@ -365,7 +367,7 @@ BattlePassPagePresenter& BuildBattlePassPage(scene::Node& canvas, const BattlePa
 }
 
 void RegisterBattlePassScenes(scene::SceneManager& scenes, ui::UiSystem& ui, BattlePassAssets assets) {
-    scenes.Register(std::string(BattlePassPageName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(BattlePassPageName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(BattlePassPageName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui_kit::SceneActiveHandler>({});

@@ -173,8 +173,9 @@ void RegisterCloudScenes(scene::SceneManager& scenes, ui::UiSystem& ui, CloudSce
                     [&ui, settings](scene::Scene& scene) { BuildSignInPopUp(scene, ui, settings); });
     scenes.Register(std::string(DeleteAccountPopUpName),
                     [&ui, settings](scene::Scene& scene) { BuildDeleteAccountPopUp(scene, ui, settings); });
-    scenes.Register(std::string(CloudSaveOverwritePopUpName),
-                    [&ui, settings](scene::Scene& scene) { BuildOverwriteNotice(scene, ui, settings); });
+    scenes.Register(
+        std::string(CloudSaveOverwritePopUpName),
+        [&ui, settings = std::move(settings)](scene::Scene& scene) { BuildOverwriteNotice(scene, ui, settings); });
 }
 
 }  // namespace px::presentation::cloud

@@ -103,7 +103,7 @@ void BuildConsentForm(scene::Scene& scene, ui::UiSystem& ui, const std::shared_p
 
 }  // namespace
 
-void RegisterConsentScenes(scene::SceneManager& scenes, ui::UiSystem& ui, ConsentSceneSettings settings) {
+void RegisterConsentScenes(scene::SceneManager& scenes, ui::UiSystem& ui, const ConsentSceneSettings& settings) {
     scenes.Register(std::string(AcceptTermsSceneName),
                     [&ui, settings](scene::Scene& scene) { BuildAcceptTerms(scene, ui, settings); });
     scenes.Register(std::string(px::consent::BootstrapAcceptTermsOfService::AcceptIOSAppTrackingSceneName),

@@ -26,6 +26,6 @@ struct ConsentSceneSettings {
 
 // The terms pop-up "s_AcceptTerms", which start-up shows above the loading screen, the app-tracking screen that
 // nothing opens, and the consent stand-in's form.
-void RegisterConsentScenes(scene::SceneManager& scenes, ui::UiSystem& ui, ConsentSceneSettings settings);
+void RegisterConsentScenes(scene::SceneManager& scenes, ui::UiSystem& ui, const ConsentSceneSettings& settings);
 
 }  // namespace px::presentation::consent

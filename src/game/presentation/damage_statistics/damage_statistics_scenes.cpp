@@ -121,6 +121,7 @@ void BuildDamageStatPopUp(scene::Node& canvas, const DamageStatisticsAssets& ass
     scene::Node& list = ui::AddChild(popUp.body, "Sources", RectTransform::Stretch());
     list.Add<ui::ColumnLayout>({.spacing = RowSpacing, .childWidth = ui::ChildSize::Fill});
     std::vector<scene::Ref<DamageStatEntryPresenter>> rows;
+    rows.reserve(DamageStatRowCount);
     for (size_t i = 0; i < DamageStatRowCount; ++i) rows.emplace_back(BuildRow(list, i, assets));
     list.Add<DamageStatPopUpPresenter>({.model = {.asset = assets.statProvider}, .statEntries = std::move(rows)});
     popUp.panel.node.Add<FitPanelToRows>(

@@ -19,9 +19,12 @@ rx::Observable<rx::Unit> Signals(const rx::ReadOnlyProperty<T>& property) {
 }  // namespace
 
 rx::Observable<rx::Unit> SampledEnergyChanges(const px::energy::IEnergySystem& energySystem) {
-    std::vector<rx::Observable<rx::Unit>> sources{Signals(energySystem.Energy()),
-                                                  Signals(energySystem.HasInfiniteEnergy()),
-                                                  Signals(energySystem.InfiniteEnergyEndTime())};
+    // Pushed one by one: the elements of a braced list can only be copied out of it.
+    std::vector<rx::Observable<rx::Unit>> sources;
+    sources.reserve(3);
+    sources.push_back(Signals(energySystem.Energy()));
+    sources.push_back(Signals(energySystem.HasInfiniteEnergy()));
+    sources.push_back(Signals(energySystem.InfiniteEnergyEndTime()));
     return rx::Observable<rx::Unit>([sources = std::move(sources)](rx::Observer<rx::Unit> observer) {
                auto down = std::make_shared<rx::Observer<rx::Unit>>(std::move(observer));
                auto upstream = std::make_shared<rx::SubscriptionBag>();

@@ -27,7 +27,7 @@ scene::Node& Icon(scene::Node& parent, std::string name, std::string sprite, Vec
 
 void BuildEnergyIndicator(scene::Node& parent, const std::shared_ptr<EnergySystemReactiveAsset>& asset,
                           ui::RectTransform::Settings rect) {
-    scene::Node& bar = ui::AddChild(parent, "EnergyTopBar", std::move(rect));
+    scene::Node& bar = ui::AddChild(parent, "EnergyTopBar", rect);
     bar.Add<ui::Image>({.sprite = "ui-pill", .color = kit::theme::Well, .sliceArtSize = 64});
 
     scene::Node& finite = ui::AddChild(bar, "EnergyFinite", ui::RectTransform::Stretch());
@@ -64,7 +64,7 @@ void BuildEnergyIndicator(scene::Node& parent, const std::shared_ptr<EnergySyste
 
 void BuildEnergyOfferPanel(scene::Node& parent, const std::shared_ptr<EnergySystemReactiveAsset>& asset,
                            ui::RectTransform::Settings rect) {
-    kit::PanelParts panel = kit::Panel(parent, {.name = "EnergyOfferPopUp", .rect = std::move(rect)});
+    kit::PanelParts panel = kit::Panel(parent, {.name = "EnergyOfferPopUp", .rect = rect});
     kit::Text(panel.body, {.name = "EnergyTitle",
                            .text = "Energy",
                            .type = kit::theme::Title,

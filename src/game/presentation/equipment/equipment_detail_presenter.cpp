@@ -27,7 +27,7 @@ rx::Observable<std::string> OwnedAgainstRequired(const rx::ReadOnlyProperty<T>& 
 
 }  // namespace
 
-void CraftingResourcePresenter::Set(std::string sprite, rx::Observable<std::string> text) {
+void CraftingResourcePresenter::Set(std::string sprite, const rx::Observable<std::string>& text) {
     disposables_.Clear();
     if (scene::Node* container = settings_.container.Get()) container->SetActive(true);
     if (ui::Image* icon = settings_.icon.Get()) icon->SetSprite(std::move(sprite));
@@ -85,7 +85,7 @@ void EquipmentDetailPresenter::UpdateView(int32_t level) {
     const auto& inventory = settings_.assets.inventory->Value();
     const auto& provider = settings_.assets.presentationProvider->Value();
     if (!isMax && inventory && provider) {
-        const auto& cost = config.levels.at(static_cast<size_t>(level + 1)).levelUpCost;
+        const auto& cost = config.levels.at(static_cast<size_t>(level) + 1).levelUpCost;
         for (const inventory::InventoryItem& item : cost.Items()) {
             if (used >= slots_.size()) break;
             const auto& presentation = provider->GetConfig(item.TypeId());

@@ -36,7 +36,7 @@ public:
     explicit CraftingResourcePresenter(Settings settings) : settings_(std::move(settings)) {}
 
     // Shows the slot with the sprite and every text of the stream.
-    void Set(std::string sprite, rx::Observable<std::string> text);
+    void Set(std::string sprite, const rx::Observable<std::string>& text);
     // Hides the slot.
     void Clear();
     void Dispose() { disposables_.Clear(); }

@@ -353,7 +353,7 @@ void RegisterEquipmentScenes(scene::SceneManager& scenes, ui::UiSystem& ui, Equi
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
         BuildEquipmentPage(root, assets);
     });
-    scenes.Register(std::string(EquipmentSetDetailPopUpName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(EquipmentSetDetailPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(EquipmentSetDetailPopUpName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});

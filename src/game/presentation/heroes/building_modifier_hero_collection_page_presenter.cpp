@@ -114,7 +114,8 @@ void BuildingModifierHeroCollectionPagePresenter::OnModelChanged(const Collectio
         ModelSubscriptions() += owned->Set(inventory->GetStackableItemAmount<int32_t>(HardCurrency()), 0);
     }
 
-    std::vector<rx::Observable<rx::Unit>> sources{Now()};
+    std::vector<rx::Observable<rx::Unit>> sources;
+    sources.push_back(Now());
     if (const auto& all = settings_.assets.heroes->Value()) {
         for (const auto& [id, hero] : *all) {
             sources.push_back(AsSignal(hero->IsUnlocked()));

@@ -46,7 +46,9 @@ BigDouble BuildingModifierHeroDetailPopUpPresenter::GetHeroValuePercentageStat(
 void BuildingModifierHeroDetailPopUpPresenter::OnModelChanged(const HeroPtr& hero) {
     hero_ = hero;
     ModelSubscriptions() += rx::Subscription([this] { hero_ = nullptr; });
-    std::vector<rx::Observable<rx::Unit>> sources{AsSignal(hero->StarLevel()), AsSignal(hero->Level())};
+    std::vector<rx::Observable<rx::Unit>> sources;
+    sources.push_back(AsSignal(hero->StarLevel()));
+    sources.push_back(AsSignal(hero->Level()));
     if (const auto& inventory = settings_.inventory.Value()) {
         sources.push_back(
             AsSignal(inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Heroes::GetShardId(hero->Config().id))));
@@ -88,7 +90,7 @@ void BuildingModifierHeroDetailPopUpPresenter::UpdateView() {
     if (ui_kit::TextView* text = settings_.statChangeText.Get()) {
         text->Set(std::string_view(modifier.displayName), 0);
         text->Set(current, 1);
-        if (!atCap && static_cast<size_t>(level + 1) < config.levels.size()) {
+        if (!atCap && static_cast<size_t>(level) + 1 < config.levels.size()) {
             const BigDouble gain = GetHeroValuePercentageStat(*hero_, level + 1) - current;
             text->Set(std::string_view(fmt::format(fmt::runtime(std::string(DeltaBonusFormat)), gain.ToString())), 2);
         } else {
@@ -96,7 +98,7 @@ void BuildingModifierHeroDetailPopUpPresenter::UpdateView() {
         }
     }
     if (canLevel) {
-        const auto items = config.levels.at(static_cast<size_t>(level + 1)).levelUpCost.IntItems();
+        const auto items = config.levels.at(static_cast<size_t>(level) + 1).levelUpCost.IntItems();
         const auto& inventory = settings_.inventory.Value();
         const auto& provider = settings_.presentationProvider.Value();
         ui_kit::TextView* text = settings_.levelUpCostText.Get();
@@ -153,7 +155,8 @@ bool BuildingModifierHeroGachaNotificationDotPresenter::GetCanAnyHeroLevelUpOrSt
 }
 
 void BuildingModifierHeroGachaNotificationDotPresenter::OnModelChanged(const GachaControllerPtr& gacha) {
-    std::vector<rx::Observable<rx::Unit>> sources{AsSignal(gacha->CanAffordRoll())};
+    std::vector<rx::Observable<rx::Unit>> sources;
+    sources.push_back(AsSignal(gacha->CanAffordRoll()));
     if (const auto& heroes = settings_.heroesById.Value()) {
         for (const auto& [id, hero] : *heroes) {
             sources.push_back(AsSignal(hero->CanLevelUp()));

@@ -179,7 +179,7 @@ void BuildingModifierHeroGachaPagePresenter::ShowRewards(bool isImmediate) {
             text->Set("MAX", 1);
             text->Set("MAX", 3);
         } else {
-            const auto& next = hero->Config().starLevels.at(static_cast<size_t>(hero->StarLevel().Value() + 1));
+            const auto& next = hero->Config().starLevels.at(static_cast<size_t>(hero->StarLevel().Value()) + 1);
             text->Set(next.shardsRequired, 1);
             text->Set(next.shardsRequired, 3);
         }

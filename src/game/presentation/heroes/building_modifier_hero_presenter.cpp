@@ -23,9 +23,14 @@ void SetSprite(std::span<const scene::Ref<ui::Image>> images, const std::string&
 
 void BuildingModifierHeroPresenter::OnModelChanged(const px::heroes::HeroPtr& hero) {
     hero_ = hero;
-    std::vector<rx::Observable<rx::Unit>> sources{AsSignal(hero->Level()), AsSignal(hero->IsUnlocked()),
-                                                  AsSignal(hero->StarLevel()), AsSignal(hero->CanLevelUp()),
-                                                  AsSignal(hero->CanStarLevelUp())};
+    // Pushed one by one: the elements of a braced list can only be copied out of it.
+    std::vector<rx::Observable<rx::Unit>> sources;
+    sources.reserve(7);
+    sources.push_back(AsSignal(hero->Level()));
+    sources.push_back(AsSignal(hero->IsUnlocked()));
+    sources.push_back(AsSignal(hero->StarLevel()));
+    sources.push_back(AsSignal(hero->CanLevelUp()));
+    sources.push_back(AsSignal(hero->CanStarLevelUp()));
     if (const auto& inventory = settings_.inventory.Value()) {
         sources.push_back(
             AsSignal(inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Heroes::GetShardId(hero->Config().id))));
@@ -78,7 +83,7 @@ void BuildingModifierHeroPresenter::UpdateView() {
         const int32_t owned =
             inventory ? inventory->GetStackableItemAmount<int32_t>(ids::ItemIds::Heroes::GetShardId(config.id)).Value()
                       : 0;
-        const auto next = static_cast<size_t>(hero_->StarLevel().Value() + 1);
+        const auto next = static_cast<size_t>(hero_->StarLevel().Value()) + 1;
         SetAll(settings_.shardsOwnedRequiredText, owned, 0);
         if (next < config.starLevels.size()) {
             SetAll(settings_.shardsOwnedRequiredText, config.starLevels[next].shardsRequired, 1);

@@ -352,6 +352,7 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
     ui::Image& rays =
         Picture(light, "Rays", RectTransform::At({0.5f, 0.5f}, {0, 0}, {1300, 1300}), "fx-hero-rays", theme::Stars);
     std::vector<scene::Ref<ui::Image>> sparks;
+    sparks.reserve(SparkCount);
     for (int i = 0; i < SparkCount; ++i) {
         sparks.emplace_back(Picture(light, fmt::format("Spark{}", i), RectTransform::At({0.5f, 0.5f}, {0, 0}, {72, 72}),
                                     "fx-glint", theme::Stars));
@@ -486,7 +487,7 @@ void RegisterHeroScenes(scene::SceneManager& scenes, ui::UiSystem& ui, HeroAsset
         AsPageScene(scene, ui, HeroGachaPageName, PageSortingOrder, false);
         BuildHeroGachaPage(scene.Roots().front(), assets);
     });
-    scenes.Register(std::string(HeroDetailPopUpName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(HeroDetailPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         AsPageScene(scene, ui, HeroDetailPopUpName, PopUpSortingOrder, false);
         BuildHeroDetailPopUp(scene.Roots().front(), assets);
     });

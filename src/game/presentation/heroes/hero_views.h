@@ -35,7 +35,7 @@ void SetAll(std::span<const scene::Ref<ui_kit::TextView>> views, const Value& va
 
 // One signal at once, for a refresh that must also run at the start.
 inline rx::Observable<rx::Unit> Now() {
-    return rx::Observable<rx::Unit>([](rx::Observer<rx::Unit> observer) {
+    return rx::Observable<rx::Unit>([](const rx::Observer<rx::Unit>& observer) {
         observer.OnNext(rx::Unit{});
         return rx::Subscription{};
     });

@@ -1,6 +1,7 @@
 #include "game/presentation/idle_income/idle_pop_up_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "common/scene_management/scene_root.h"
 #include "common/ui/text/text_view.h"
@@ -77,7 +78,7 @@ void BuildIdlePopUp(scene::Node& parent, const IdlePopUpAssets& assets) {
 }
 
 void RegisterIdlePopUpScene(scene::SceneManager& scenes, ui::UiSystem& ui, IdlePopUpAssets assets) {
-    scenes.Register(std::string(IdlePopUpSceneName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(IdlePopUpSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("IdlePopUpRoot");
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});

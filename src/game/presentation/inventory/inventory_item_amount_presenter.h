@@ -70,7 +70,7 @@ public:
     }
     // An amount that changes: the texts redraw on every value, the sprite and colours are set once.
     template <StackAmount T>
-    void Present(std::string_view typeId, rx::Observable<T> amounts) {
+    void Present(std::string_view typeId, const rx::Observable<T>& amounts) {
         modelSubscriptions_.Clear();
         const auto provider = Provider();
         for (const Text& text : settings_.texts) {

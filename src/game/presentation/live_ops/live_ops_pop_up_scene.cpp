@@ -145,7 +145,7 @@ void BuildLiveOpsPopUp(scene::Node& parent, const LiveOpsAssets& assets) {
 }
 
 void RegisterLiveOpsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, LiveOpsAssets assets) {
-    scenes.Register(std::string(LiveOpsPopUpSceneName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(LiveOpsPopUpSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("LiveOpsPopUpRoot");
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
@@ -154,7 +154,7 @@ void RegisterLiveOpsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, LiveOps
 }
 
 void BuildLiveOpsButton(scene::Node& parent, const LiveOpsAssets& assets, ui::RectTransform::Settings rect) {
-    scene::Node& holder = ui::AddChild(parent, "LiveOpsButtonHolder", std::move(rect));
+    scene::Node& holder = ui::AddChild(parent, "LiveOpsButtonHolder", rect);
     kit::ButtonParts button = kit::Button(
         holder, {.name = "LiveOpsButton", .label = "Events", .icon = "icon-star", .rect = RectTransform::Stretch()});
     button.node.Add<scene_management::LoadPopUpButton>({.model = {.asset = assets.popUp},

@@ -175,6 +175,7 @@ void BuildLuckyDrawPage(scene::Node& parent, const LiveOpsAssets& assets) {
     const float boardHeight = EntryHeight * static_cast<float>(rows);
     scene::Node& board = ui::AddChild(body, "LuckyDrawBoard", Row(BoardTop, boardHeight));
     std::vector<scene::Ref<LuckyDrawEntryPresenter>> entries;
+    entries.reserve(slots);
     for (size_t slot = 0; slot < slots; ++slot) {
         entries.emplace_back(BuildEntry(board, assets, static_cast<int32_t>(slot), rows));
     }
@@ -215,7 +216,7 @@ void BuildLuckyDrawPage(scene::Node& parent, const LiveOpsAssets& assets) {
 }
 
 void RegisterLuckyDrawPage(scene::SceneManager& scenes, ui::UiSystem& ui, LiveOpsAssets assets) {
-    scenes.Register(std::string(LuckyDrawPageSceneName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(LuckyDrawPageSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(LuckyDrawPageSceneName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});

@@ -127,7 +127,7 @@ void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
 }
 
 void RegisterNavigationBarScene(scene::SceneManager& scenes, ui::UiSystem& ui, NavigationAssets assets) {
-    scenes.Register(std::string(NavigationBarSceneName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(NavigationBarSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(NavigationBarSceneName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = NavigationBarSortingOrder});

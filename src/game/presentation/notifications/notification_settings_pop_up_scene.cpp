@@ -36,7 +36,8 @@ struct PermissionBlock {
     ui::Button& button;
 };
 
-PermissionBlock Permission(scene::Node& parent, std::string name, float top, std::string note, std::string button) {
+PermissionBlock Permission(scene::Node& parent, const std::string& name, float top, std::string note,
+                           std::string button) {
     scene::Node& block = ui::AddChild(parent, name, kit::Row(top, NoteHeight + theme::Gap + ButtonHeight));
     kit::Text(block, {.name = name + "Note",
                       .text = std::move(note),
@@ -95,7 +96,7 @@ kit::PopUpParts BuildNotificationSettingsPopUp(
 }
 
 void RegisterNotificationSettingsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, NotificationAssets assets) {
-    scenes.Register(std::string(NotificationSettingsPopUpName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(NotificationSettingsPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("NotificationSettingsPopUp");
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});

@@ -104,7 +104,7 @@ void RegisterOverlayScenes(scene::SceneManager& scenes, ui::UiSystem& ui, Overla
     scenes.Register(std::string(OverlayTextSceneName),
                     [&ui, assets](scene::Scene& scene) { BuildOverlayText(scene, ui, assets); });
     scenes.Register(std::string(TooltipOverlaySceneName),
-                    [&ui, assets](scene::Scene& scene) { BuildTooltipOverlay(scene, ui, assets); });
+                    [&ui, assets = std::move(assets)](scene::Scene& scene) { BuildTooltipOverlay(scene, ui, assets); });
 }
 
 }  // namespace px::presentation

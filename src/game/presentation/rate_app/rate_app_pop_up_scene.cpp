@@ -67,7 +67,7 @@ kit::PopUpParts BuildRateAppPopUp(scene::Node& parent,
 }
 
 void RegisterRateAppPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, RateAppAssets assets) {
-    scenes.Register(std::string(RateAppPopUpName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(RateAppPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("RateAppPopUp");
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});

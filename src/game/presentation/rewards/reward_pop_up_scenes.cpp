@@ -285,7 +285,8 @@ void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices&
          .provider = services.presentationProvider});
 }
 
-void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::IProbabilityPopUpController> odds) {
+void BuildProbabilityPopUp(scene::Node& canvas,
+                           const std::shared_ptr<probabilities::IProbabilityPopUpController>& odds) {
     auto popUp = kit::PopUp(canvas, {.name = "ProbabilityPopUp", .title = odds->Title(), .height = 1000});
     ui_kit::WhenClicked(popUp.close, [odds] { odds->UnloadPopUp(); });
     scene::Node& rows = ui::AddChild(popUp.body, "Odds", RectTransform::Stretch());

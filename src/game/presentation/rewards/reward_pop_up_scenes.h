@@ -33,6 +33,7 @@ void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services)
 void BuildSequentialRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services);
 // Outcomes with their shares in percent, each in its colour (a share of no number as "-"); the close
 // button, "Close", unloads it and so recycles the entries.
-void BuildProbabilityPopUp(scene::Node& canvas, std::shared_ptr<probabilities::IProbabilityPopUpController> odds);
+void BuildProbabilityPopUp(scene::Node& canvas,
+                           const std::shared_ptr<probabilities::IProbabilityPopUpController>& odds);
 
 }  // namespace px::presentation::rewards

@@ -89,6 +89,7 @@ std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> Prese
     };
     inventory::InventoryItemPresentationConfig::Builder builder;
     std::vector<inventory::InventoryItemPresentationConfig> configs;
+    configs.reserve(rows.size());
     for (const Row& row : rows) {
         configs.push_back(builder.SetTypeId(row.id)
                               .SetSingular(row.singular)

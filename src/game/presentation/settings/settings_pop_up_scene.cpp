@@ -123,8 +123,9 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
 }  // namespace
 
 void RegisterSettingsPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, SettingsPopUpSettings settings) {
-    scenes.Register(std::string(SettingsPopUpName),
-                    [&ui, settings](scene::Scene& scene) { BuildSettingsPopUp(scene, ui, settings); });
+    scenes.Register(std::string(SettingsPopUpName), [&ui, settings = std::move(settings)](scene::Scene& scene) {
+        BuildSettingsPopUp(scene, ui, settings);
+    });
 }
 
 }  // namespace px::presentation

@@ -84,6 +84,7 @@ void BuildingHeroDetailPopUpPresenter::OnSelectedBuildingChanged(const std::shar
     }
 
     std::vector<rx::Observable<rx::Unit>> sources;
+    sources.reserve(heroes.size() + 1);
     for (const HeroPtr& hero : heroes) sources.push_back(AsSignal(hero->Level()));
     sources.push_back(AsSignal(collection->GetSetBonusForBuilding(id)));
     const auto update = [this, collection, id](rx::Unit) {

@@ -518,7 +518,7 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
 
 void RegisterShipDetailPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, ShipDetailAssets assets,
                              ShipDetailPopUpSettings settings) {
-    scenes.Register(std::string(ShipDetailPopUpName), [&ui, assets, settings](scene::Scene& scene) {
+    scenes.Register(std::string(ShipDetailPopUpName), [&ui, assets = std::move(assets), settings](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot("ShipDetailPopUpRoot");
         root.Add<scene_management::SceneRoot>();
         // Kept loaded once opened: the scene manager hides and shows it through this.

@@ -31,9 +31,9 @@ struct ShipDetailSampleFleet {
 
     // A ship of the given class and configuration kind, every tier three times the price of the one before.
     template <typename Ship, typename Config>
-    std::shared_ptr<px::ships::IBuilding> AddShip(std::shared_ptr<Config> config, std::string_view id, std::string name,
-                                                  std::string sprite, double unlockPrice,
-                                                  std::vector<level_upgrades::LevelUpgradePtr> own, int tier,
+    std::shared_ptr<px::ships::IBuilding> AddShip(const std::shared_ptr<Config>& config, std::string_view id,
+                                                  std::string name, std::string sprite, double unlockPrice,
+                                                  const std::vector<level_upgrades::LevelUpgradePtr>& own, int tier,
                                                   int prestige);
 
     std::shared_ptr<px::ships::IBuilding> Ship(std::string_view id) const { return *ships.Find(std::string(id)); }
@@ -68,11 +68,9 @@ private:
 };
 
 template <typename Ship, typename Config>
-std::shared_ptr<px::ships::IBuilding> ShipDetailSampleFleet::AddShip(std::shared_ptr<Config> config,
-                                                                     std::string_view id, std::string name,
-                                                                     std::string sprite, double unlockPrice,
-                                                                     std::vector<level_upgrades::LevelUpgradePtr> own,
-                                                                     int tier, int prestige) {
+std::shared_ptr<px::ships::IBuilding> ShipDetailSampleFleet::AddShip(
+    const std::shared_ptr<Config>& config, std::string_view id, std::string name, std::string sprite,
+    double unlockPrice, const std::vector<level_upgrades::LevelUpgradePtr>& own, int tier, int prestige) {
     config->id = std::string(id);
     config->displayName = std::move(name);
     config->buildingSprite = std::move(sprite);

@@ -95,7 +95,7 @@ Blocks AddBlocks(scene::Node& parent, size_t seed) {
     const float step = ShipArtSize * 0.3f;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            const size_t index = static_cast<size_t>(row * 3 + column);
+            const auto index = static_cast<size_t>(row) * 3 + static_cast<size_t>(column);
             scene::Node& block = holder.AddChild("Block" + std::to_string(index));
             block.SetLocalPosition({(static_cast<float>(column) - 1) * step, (static_cast<float>(row) - 1) * step});
             block.SetLocalRotation(0.08f * static_cast<float>((index + seed) % 3) - 0.08f);
@@ -336,6 +336,7 @@ const ShipLook& LookOf(std::string_view id) {
 std::vector<ShipViewParts> BuildShipViews(scene::Node& parent, const ShipAssets& assets,
                                           const ShipViewsSettings& settings) {
     std::vector<ShipViewParts> parts;
+    parts.reserve(ShipLooks.size());
     parent.AddChild("WeaponSounds")
         .Add<WeaponSoundPresenter>({.model = {.asset = assets.attacks}, .sounds = assets.weaponSounds});
     for (size_t i = 0; i < ShipLooks.size(); ++i)

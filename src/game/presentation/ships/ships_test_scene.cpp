@@ -220,8 +220,9 @@ private:
 
     void Keep(std::shared_ptr<IBuilding> ship, ticks::ITickable* tickable) {
         if (tickable) tickables_.push_back(tickable);
-        std::string id = ship->Config().id;
-        ships_.TryAdd(std::move(id), std::move(ship));
+        // A copy: the ship may be moved from before its id is read.
+        const std::string id = ship->Config().id;
+        ships_.TryAdd(id, std::move(ship));
     }
 
     std::shared_ptr<ShowcaseTarget> target_ = std::make_shared<ShowcaseTarget>();

@@ -351,7 +351,7 @@ void AddShopNotificationDot(scene::Node& shopButton, const ShopAssets& assets) {
 }
 
 void RegisterShopPageScene(scene::SceneManager& scenes, ui::UiSystem& ui, ShopAssets assets) {
-    scenes.Register(std::string(ShopPageSceneName), [&ui, assets](scene::Scene& scene) {
+    scenes.Register(std::string(ShopPageSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
         scene::Node& root = scene.CreateRoot(std::string(ShopPageSceneName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});

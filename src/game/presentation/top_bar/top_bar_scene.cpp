@@ -42,7 +42,7 @@ std::vector<TopBarCurrency> DefaultTopBarCurrencies() {
             {std::string(ids::ItemIds::Currencies::SoftCurrency), "currency-soft"}};
 }
 
-scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBarSettings settings) {
+scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const TopBarSettings& settings) {
     scene::Node& bar = ui::AddChild(canvas, "TopBar", settings.rect);
     const float height = ui::RectOf(bar)->Size().y;
     const float icon = height * IconGrowth;
@@ -51,7 +51,7 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBar
 
     std::vector<ResourceContainerPresenter::ResourcePresenter> entries;
     std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flights;
-    for (TopBarCurrency& currency : settings.currencies) {
+    for (const TopBarCurrency& currency : settings.currencies) {
         kit::BadgeParts badge = kit::Badge(bar, {.name = currency.itemId + "Counter",
                                                  .icon = currency.icon,
                                                  .rect = RectTransform::At({0, 1}, {0, 0}, {300, height})});

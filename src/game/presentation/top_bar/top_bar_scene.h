@@ -43,6 +43,6 @@ struct TopBarSettings {
 // flying-icons controller (keyed by item id) fly over the bar to their counter, which bumps and chimes as they
 // arrive. A currency with a boost wears the boost's mark ("BoostMarker") at its counter's corner while that boost
 // runs. The canvas's root must sit at the origin.
-scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, TopBarSettings settings = {});
+scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const TopBarSettings& settings = {});
 
 }  // namespace px::presentation::top_bar
