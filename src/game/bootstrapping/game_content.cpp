@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "common/reactive_assets/reactive_asset.h"
 #include "core/log/log.h"
+#include "game/bootstrapping/content_asset.h"
 
 namespace px::game {
 
@@ -12,12 +12,9 @@ namespace {
 
 class AssetList {
 public:
-    // The check that calls id copied misreads the dependent Settings type; it is moved.
     template <typename T>
-    void Add(std::string id, T value) {  // NOLINT(performance-unnecessary-value-param)
-        assets_.push_back(
-            std::make_shared<reactive_assets::ReactiveAsset<T>>(typename reactive_assets::ReactiveAsset<T>::Settings{
-                .id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true}));
+    void Add(std::string id, T value) {
+        assets_.push_back(ContentAsset<T>(std::move(value), std::move(id)));
     }
     void AddAsset(std::shared_ptr<dependency_injection::IBindingObserver> asset) {
         assets_.push_back(std::move(asset));

@@ -3,17 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "common/reactive_assets/reactive_asset.h"
+#include "game/bootstrapping/content_asset.h"
 
 namespace px::game {
 
 namespace {
-
-template <typename T>
-std::shared_ptr<dependency_injection::IBindingObserver> EquipmentAsset(T value) {
-    using A = reactive_assets::ReactiveAsset<T>;
-    return std::make_shared<A>(typename A::Settings{.defaultValue = std::move(value), .useDefaultValue = true});
-}
 
 crafting_rarities::EquipmentCraftingItemRarities ReadCraftingRarities(const sheets::Table& table) {
     crafting_rarities::EquipmentCraftingItemRarities rarities;
@@ -46,8 +40,8 @@ EquipmentContent ReadEquipmentContent(const ContentSheetReader& read) {
 
 void AddEquipmentAssets(const EquipmentContent& content,
                         std::vector<std::shared_ptr<dependency_injection::IBindingObserver>>& assets) {
-    assets.push_back(EquipmentAsset(content.items));
-    assets.push_back(EquipmentAsset(content.sets));
+    assets.push_back(ContentAsset(content.items));
+    assets.push_back(ContentAsset(content.sets));
 }
 
 }  // namespace px::game

@@ -3,22 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "common/reactive_assets/reactive_asset.h"
+#include "game/bootstrapping/content_asset.h"
 
 namespace px::game {
-
-namespace {
-
-// The check that calls id copied misreads the dependent Settings type; it is moved.
-template <typename T>
-std::shared_ptr<dependency_injection::IBindingObserver> HeroAsset(
-    T value, std::string id = {}) {  // NOLINT(performance-unnecessary-value-param)
-    using A = reactive_assets::ReactiveAsset<T>;
-    return std::make_shared<A>(
-        typename A::Settings{.id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true});
-}
-
-}  // namespace
 
 HeroContent ReadHeroContent(const ContentSheetReader& read) {
     return HeroContent{
@@ -31,10 +18,10 @@ HeroContent ReadHeroContent(const ContentSheetReader& read) {
 
 void AddHeroAssets(const HeroContent& content,
                    std::vector<std::shared_ptr<dependency_injection::IBindingObserver>>& assets) {
-    for (const auto& hero : content.heroes) assets.push_back(HeroAsset(hero, hero.id));
-    for (const auto& rarity : content.rarities) assets.push_back(HeroAsset(rarity, rarity.id));
-    assets.push_back(HeroAsset(content.sets));
-    assets.push_back(HeroAsset(content.gacha));
+    for (const auto& hero : content.heroes) assets.push_back(ContentAsset(hero, hero.id));
+    for (const auto& rarity : content.rarities) assets.push_back(ContentAsset(rarity, rarity.id));
+    assets.push_back(ContentAsset(content.sets));
+    assets.push_back(ContentAsset(content.gacha));
 }
 
 }  // namespace px::game

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "common/reactive_assets/reactive_asset.h"
+#include "game/bootstrapping/content_asset.h"
 
 namespace px::game {
 
@@ -11,19 +11,11 @@ namespace {
 
 using dependency_injection::IBindingObserver;
 
-// The check that calls id copied misreads the dependent Settings type; it is moved.
-template <typename T>
-std::shared_ptr<IBindingObserver> AssetOf(std::string id, T value) {  // NOLINT(performance-unnecessary-value-param)
-    using Asset = reactive_assets::ReactiveAsset<T>;
-    return std::make_shared<Asset>(
-        typename Asset::Settings{.id = std::move(id), .defaultValue = std::move(value), .useDefaultValue = true});
-}
-
 // The asset of the talent's own record type; null for a type of no kind.
 template <typename T>
 std::shared_ptr<IBindingObserver> TryAssetOf(const talents::TalentConfig& config) {
     const auto* typed = dynamic_cast<const T*>(&config);
-    return typed == nullptr ? nullptr : AssetOf<T>(typed->id, *typed);
+    return typed == nullptr ? nullptr : ContentAsset<T>(*typed, typed->id);
 }
 
 std::shared_ptr<IBindingObserver> TalentAsset(const talents::TalentConfig& config) {
@@ -49,7 +41,7 @@ void AddTalentAssets(const TalentContent& content, std::vector<std::shared_ptr<I
     for (const auto& config : content.talents) {
         if (auto asset = TalentAsset(*config)) assets.push_back(std::move(asset));
     }
-    for (const talents::TabTalentCollectionConfig& tab : content.tabs) assets.push_back(AssetOf(tab.tabId, tab));
+    for (const talents::TabTalentCollectionConfig& tab : content.tabs) assets.push_back(ContentAsset(tab, tab.tabId));
 }
 
 }  // namespace px::game
