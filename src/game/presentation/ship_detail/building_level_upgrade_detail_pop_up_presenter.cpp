@@ -66,19 +66,17 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnComponentCreated() {
     if (const ui::RectTransform* sheet = settings_.sheet.Get()) builtSheetHeight_ = sheet->Size().y;
 }
 
-void BuildingLevelUpgradeDetailPopUpPresenter::FitSheet(size_t shownSlots) {
+void BuildingLevelUpgradeDetailPopUpPresenter::FitSheet(const scene::Node* last) {
     ui::RectTransform* sheet = settings_.sheet.Get();
     if (!sheet || builtSheetHeight_ <= 0) return;
-    float emptyBelow = 0;
-    const size_t last = std::min(shownSlots, settings_.levelUpgradeSlots.size());
-    const ui::RectTransform* area = settings_.levelUpgradeContainer.Get();
-    const UpgradePresenterBase* slot = last > 0 ? settings_.levelUpgradeSlots[last - 1].Get() : nullptr;
-    if (const ui::RectTransform* rect = slot ? ui::RectOf(slot->GetNode()) : nullptr; rect && area) {
-        // Slots are placed from the container's top.
-        const float bottom = -rect->AnchoredPosition().y + rect->Size().y;
-        emptyBelow = std::max(0.0f, area->Size().y - bottom);
-    }
-    sheet->SetHeight(builtSheetHeight_ - emptyBelow);
+    // Measured as built: a container stretched down the sheet is as tall as it was built.
+    sheet->SetHeight(builtSheetHeight_);
+    const ui::RectTransform* rect = last ? ui::RectOf(*last) : nullptr;
+    const ui::RectTransform* container = rect && last->Parent() ? ui::RectOf(*last->Parent()) : nullptr;
+    if (!container) return;
+    // The last element is placed from its container's top.
+    const float bottom = rect->Size().y * rect->Pivot().y - rect->AnchoredPosition().y;
+    sheet->SetHeight(builtSheetHeight_ - std::max(0.0f, container->Size().y - bottom));
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChanged(
@@ -142,7 +140,11 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     const auto& inventory = settings_.assets.inventory->Value();
 
     if (!unlocked) {
-        FitSheet(0);
+        // The crew tab of a ship that has one keeps the sheet as built; the others end below the build button.
+        const bool upgradesOnly =
+            IsResearchShip(ship) || dynamic_cast<const px::ships::ISanctuaryBuilding*>(ship.get()) != nullptr;
+        const ui::Button* button = settings_.unlockButton.Get();
+        FitSheet(upgradesOnly && button ? &button->GetNode() : nullptr);
         const px::ships::BuildingConfig& config = ship->Config();
         if (auto* name = settings_.shipNameText.Get()) name->Set(config.displayName, 0);
         unlockCost_->Present(config.shardUnlockCost);
@@ -217,7 +219,11 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
         slot->GetNode().SetActive(used);
         slot->Model().Set(used ? shown[index] : nullptr);
     }
-    FitSheet(shown.size());
+    // The research ship's list fits the sheet as it fills.
+    if (research) return;
+    const size_t fitted = std::min(shown.size(), settings_.levelUpgradeSlots.size());
+    const UpgradePresenterBase* last = fitted > 0 ? settings_.levelUpgradeSlots[fitted - 1].Get() : nullptr;
+    FitSheet(last ? &last->GetNode() : nullptr);
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {
@@ -296,6 +302,7 @@ void BuildingLevelUpgradeDetailPopUpPresenter::UpdateResearchBuildingLevelUpgrad
     }
     SortStably(candidates, [](const Candidate& candidate) -> const BigDouble& { return candidate.price; });
     const auto& entries = settings_.researchBuildingLevelUpgrades;
+    const scene::Node* last = nullptr;
     for (size_t index = 0; index < candidates.size(); ++index) {
         if (index >= entries.size()) {
             log::Warning("Max pool size reached.");
@@ -304,8 +311,10 @@ void BuildingLevelUpgradeDetailPopUpPresenter::UpdateResearchBuildingLevelUpgrad
         if (UpgradePresenterBase* live = entries[index].Get()) {
             live->GetNode().SetActive(true);
             live->Model().Set(candidates[index].upgrade);
+            last = &live->GetNode();
         }
     }
+    FitSheet(last);
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnUnlockClicked() {

@@ -70,7 +70,8 @@ public:
         scene::Ref<ui::RectTransform> levelUpgradeDetailTarget;
         scene::Ref<ui::RectTransform> levelUpgradeContainer;
         // Made as tall as it is built, less what the shown ship's cards leave empty below their last one, so that
-        // the cards meet the panel whatever their rows.
+        // the cards meet the panel whatever their rows. The research ship's list and, for a ship with no crew tab,
+        // the locked view end it below their last row or button.
         scene::Ref<ui::RectTransform> sheet;
         float animationDuration = 0.3f;
         animation::Ease slideInEasing = animation::Ease::OutQuad;
@@ -98,7 +99,9 @@ private:
     void OnAscendClicked();
     void OnPrestigeClicked();
     void SetDetailPresenterVisible(bool visible, bool immediate);
-    void FitSheet(size_t shownSlots);
+    // The sheet as built, less what is left empty below `last`, placed from the top of its parent (the whole
+    // sheet as built without it).
+    void FitSheet(const scene::Node* last);
     bool IsResearchShip(const std::shared_ptr<px::ships::IBuilding>& ship) const;
     std::shared_ptr<px::ships::IBuilding> ResearchShip() const;
 

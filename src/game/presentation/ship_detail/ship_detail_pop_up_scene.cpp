@@ -291,7 +291,7 @@ views::ViewTemplate<heroes::HeroPresenterBase> CrewEntryTemplate(const ShipDetai
             }};
 }
 
-// The crew tab: the crew bonus above the ship's heroes, and the picked hero's panel below them.
+// The crew tab: the crew bonus above the ship's heroes, and the picked hero's panel, or a hint, below them.
 void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, float areaHeight) {
     scene::Node& area = ui::AddChild(tab, "CrewArea", Row(areaTop, areaHeight));
     kit::Text(area, {.name = "CrewCaption",
@@ -307,6 +307,12 @@ void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, fl
                                         .rect = Row(0, CaptionHeight)});
     scene::Node& list = ui::AddChild(area, "CrewList", Row(CaptionHeight + 16, 300));
     list.Add<ui::RowLayout>({.spacing = theme::Gap, .childAlignment = ui::align::UpperLeft});
+    // Where the picked hero's panel comes in, and under it: it shows while no hero is picked.
+    kit::Text(tab, {.name = "CrewHint",
+                    .text = "Tap a hero to see how they strengthen this ship",
+                    .type = theme::Caption,
+                    .color = theme::TextMuted,
+                    .rect = DetailAtBottom(true)});
     heroes::BuildingModifierHeroPresenter& detail =
         heroes::HeroShowcase(tab, assets.heroes, {.name = "CrewDetail", .rect = DetailAtBottom(true), .portrait = 300});
     tab.Add<BuildingHeroDetailPopUpPresenter>({

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,6 +190,39 @@ TEST_F(ShipDetailPopUpTest, TheResearchListRunsByNextPriceAndDropsMaxedUpgrades)
     ASSERT_TRUE(levels.TryLevelUpLevelUpgrade("Labs1"));
     Step();
     EXPECT_EQ(ResearchNames(), (std::vector<std::string>{"Probes", "Researchers"}));
+}
+
+// The sheet ends just below the research ship's last row, however many it shows, and grows back for a ship whose
+// upgrade panel needs the room.
+TEST_F(ShipDetailPopUpTest, TheSheetEndsBelowTheResearchListAsItShortens) {
+    Build({.crewTab = true});
+    const ui::RectTransform& sheet = *ui::RectOf(*canvas.FindDescendant("Sheet"));
+    const ui::RectTransform& body = *ui::RectOf(*canvas.FindDescendant("Sheet")->FindDescendant("Body"));
+    const float built = sheet.Size().y;
+    auto endsOnBody = [&](std::string_view row) {
+        const Rect last = *ui::RectOf(*canvas.FindDescendant(row))->PixelRect();
+        const Rect inside = *body.PixelRect();
+        return std::abs(last.y - inside.y) < 0.5f || std::abs(last.Max().y - inside.Max().y) < 0.5f;
+    };
+
+    Select("Researchship");
+    ASSERT_EQ(ResearchNames().size(), 3u);
+    EXPECT_TRUE(endsOnBody("Research2"));
+    const float three = sheet.Size().y;
+    EXPECT_LT(three, built);
+
+    auto& levels = *fleet.assets.levelController->Value();
+    fleet.inventory->Add("shards", BigDouble(1e9));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(levels.TryLevelUpLevelUpgrade("Labs1"));
+    Step();
+    ASSERT_EQ(ResearchNames().size(), 2u);
+    EXPECT_TRUE(endsOnBody("Research1"));
+    const float step = ui::RectOf(*canvas.FindDescendant("Research0"))->AnchoredPosition().y -
+                       ui::RectOf(*canvas.FindDescendant("Research1"))->AnchoredPosition().y;
+    EXPECT_FLOAT_EQ(three - sheet.Size().y, step) << "one row shorter";
+
+    Select("Mothership", "Extractors1");
+    EXPECT_GT(sheet.Size().y, three) << "the panel below the cards has its room again";
 }
 
 TEST_F(ShipDetailPopUpTest, SteppingToAnotherShipReturnsToTheFirstTab) {
