@@ -64,19 +64,24 @@ BuildingLevelUpgradeDetailPopUpPresenter::BuildingLevelUpgradeDetailPopUpPresent
 void BuildingLevelUpgradeDetailPopUpPresenter::OnComponentCreated() {
     slide_.Measure();
     if (const ui::RectTransform* sheet = settings_.sheet.Get()) builtSheetHeight_ = sheet->Size().y;
+    if (const ui::RectTransform* detail = settings_.levelUpgradeDetailTarget.Get())
+        builtDetailBottom_ = detail->AnchoredPosition().y;
 }
 
-void BuildingLevelUpgradeDetailPopUpPresenter::FitSheet(const scene::Node* last) {
+void BuildingLevelUpgradeDetailPopUpPresenter::FitSheet(const scene::Node* last, float dropped) {
     ui::RectTransform* sheet = settings_.sheet.Get();
     if (!sheet || builtSheetHeight_ <= 0) return;
     // Measured as built: a container stretched down the sheet is as tall as it was built.
     sheet->SetHeight(builtSheetHeight_);
     const ui::RectTransform* rect = last ? ui::RectOf(*last) : nullptr;
     const ui::RectTransform* container = rect && last->Parent() ? ui::RectOf(*last->Parent()) : nullptr;
-    if (!container) return;
-    // The last element is placed from its container's top.
-    const float bottom = rect->Size().y * rect->Pivot().y - rect->AnchoredPosition().y;
-    sheet->SetHeight(builtSheetHeight_ - std::max(0.0f, container->Size().y - bottom));
+    float emptyBelow = 0;
+    if (container) {
+        // The last element is placed from its container's top.
+        const float bottom = rect->Size().y * rect->Pivot().y - rect->AnchoredPosition().y;
+        emptyBelow = std::max(0.0f, container->Size().y - bottom);
+    }
+    sheet->SetHeight(builtSheetHeight_ - emptyBelow - dropped);
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnModelChanged(
@@ -223,7 +228,11 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     if (research) return;
     const size_t fitted = std::min(shown.size(), settings_.levelUpgradeSlots.size());
     const UpgradePresenterBase* last = fitted > 0 ? settings_.levelUpgradeSlots[fitted - 1].Get() : nullptr;
-    FitSheet(last ? &last->GetNode() : nullptr);
+    // The sanctuary shows no tabs: its panel takes their place at the bottom.
+    const float tabsRoom = sanctuary ? builtDetailBottom_ : 0;
+    if (ui::RectTransform* detail = settings_.levelUpgradeDetailTarget.Get())
+        detail->SetAnchoredPosition({detail->AnchoredPosition().x, builtDetailBottom_ - tabsRoom});
+    FitSheet(last ? &last->GetNode() : nullptr, tabsRoom);
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {

@@ -71,7 +71,8 @@ public:
         scene::Ref<ui::RectTransform> levelUpgradeContainer;
         // Made as tall as it is built, less what the shown ship's cards leave empty below their last one, so that
         // the cards meet the panel whatever their rows. The research ship's list and, for a ship with no crew tab,
-        // the locked view end it below their last row or button.
+        // the locked view end it below their last row or button; the sanctuary, which shows no tabs, gives their
+        // room to its panel.
         scene::Ref<ui::RectTransform> sheet;
         float animationDuration = 0.3f;
         animation::Ease slideInEasing = animation::Ease::OutQuad;
@@ -100,8 +101,8 @@ private:
     void OnPrestigeClicked();
     void SetDetailPresenterVisible(bool visible, bool immediate);
     // The sheet as built, less what is left empty below `last`, placed from the top of its parent (the whole
-    // sheet as built without it).
-    void FitSheet(const scene::Node* last);
+    // sheet as built without it), and less `dropped`.
+    void FitSheet(const scene::Node* last, float dropped = 0);
     bool IsResearchShip(const std::shared_ptr<px::ships::IBuilding>& ship) const;
     std::shared_ptr<px::ships::IBuilding> ResearchShip() const;
 
@@ -114,6 +115,8 @@ private:
     rx::SubscriptionBag selectedBuildingSubscriptions_;
     DetailPanelSlide slide_;
     float builtSheetHeight_ = 0;
+    // How far above the body's bottom the panel was built: the room of the tabs, when there are tabs.
+    float builtDetailBottom_ = 0;
 };
 
 }  // namespace px::presentation::ship_detail

@@ -174,13 +174,20 @@ LevelUpgradePresenter& UpgradeDetail(scene::Node& parent, const ShipDetailAssets
     scene::Node& current = ui::AddChild(body, "Current", Span(0, buttonWidth + theme::Gap, rowTop, ActionHeight));
     current.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card, .raycastTarget = false});
     scene::Node& unlockedGroup = ui::AddChild(current, "Now", RectTransform::Stretch());
-    kit::Text(unlockedGroup, {.name = "CurrentCaption",
-                              .text = "Current",
-                              .type = theme::Caption,
-                              .color = theme::TextMuted,
-                              .rect = Row(14, 44)});
-    ui::Label& value = kit::Text(
-        unlockedGroup, {.name = "CurrentValue", .type = theme::Body, .color = theme::Gain, .rect = Row(62, 72)});
+    // What the upgrade does now, or for a sanctuary upgrade, which has no value of its own, how its choice works.
+    scene::Node& valueGroup = ui::AddChild(unlockedGroup, "Value", RectTransform::Stretch());
+    kit::Text(valueGroup, {.name = "CurrentCaption",
+                           .text = "Current",
+                           .type = theme::Caption,
+                           .color = theme::TextMuted,
+                           .rect = Row(14, 44)});
+    ui::Label& value =
+        kit::Text(valueGroup, {.name = "CurrentValue", .type = theme::Body, .color = theme::Gain, .rect = Row(62, 72)});
+    ui::Label& blessing = kit::Text(unlockedGroup, {.name = "ChoiceNote",
+                                                    .text = "Only one blessing works at a time",
+                                                    .type = theme::Caption,
+                                                    .color = theme::TextMuted,
+                                                    .rect = RectTransform::Stretch(20, 0, 20, 0)});
     scene::Node& lockedGroup = ui::AddChild(current, "Locked", RectTransform::Stretch());
     kit::Text(lockedGroup, {.name = "LockedCaption",
                             .text = "Locked",
@@ -214,9 +221,10 @@ LevelUpgradePresenter& UpgradeDetail(scene::Node& parent, const ShipDetailAssets
         .assets = assets,
         .config = scene::Ref(config),
         .buttonLabel = scene::Ref(buyLabel),
-        .currentValue = scene::Ref(ViewOn(value)),
+        .currentValue = scene::Ref(valueGroup.Add<ui_kit::TextView>({.label = scene::Ref(value)})),
         .unlockTier = scene::Ref(ViewOn(unlockTier, "Unlocks at tier {0}")),
         .nameWithLevel = scene::Ref(ViewOn(level, "Level {1}", 2)),
+        .name = scene::Ref(ViewOn(blessing, "Only one blessing works at a time")),
         .upgradePalette = {.look = scene::Ref(upgrade.look)},
         .selectPalette = {.look = scene::Ref(choose.look), .active = kit::ButtonStyle::Neutral},
         .costs = {{.texts = {{.format = std::string(CostFormat), .textView = scene::Ref(buyLabel)}}}},

@@ -161,6 +161,8 @@ TEST_F(ShipDetailPopUpTest, TheSanctuaryRowShowsItsOwnAndSelectableUpgradesBySor
     EXPECT_FALSE(canvas.FindDescendant("Upgrade2")->FindDescendant("Alert")->ActiveSelf()) << "a choice has no dot";
     EXPECT_TRUE(canvas.FindDescendant("Upgrade3")->FindDescendant("Alert")->ActiveSelf()) << "its own upgrades do";
     EXPECT_FALSE(IsSeen("UpgradeBuy"));
+    EXPECT_FALSE(IsSeen("CurrentCaption")) << "a choice has no value of its own";
+    EXPECT_TRUE(IsSeen("ChoiceNote"));
     EXPECT_EQ(StyleOf("UpgradeChoose"), ButtonStyle::Neutral);
     TapOn("UpgradeChoose");
     Step();
@@ -192,9 +194,9 @@ TEST_F(ShipDetailPopUpTest, TheResearchListRunsByNextPriceAndDropsMaxedUpgrades)
     EXPECT_EQ(ResearchNames(), (std::vector<std::string>{"Probes", "Researchers"}));
 }
 
-// The sheet ends just below the research ship's last row, however many it shows, and grows back for a ship whose
-// upgrade panel needs the room.
-TEST_F(ShipDetailPopUpTest, TheSheetEndsBelowTheResearchListAsItShortens) {
+// The sheet ends just below the research ship's last row, however many it shows, and below the sanctuary's panel,
+// which has no tabs under it; it grows back for a ship whose panel needs the room.
+TEST_F(ShipDetailPopUpTest, TheSheetEndsBelowWhatTheShipShows) {
     Build({.crewTab = true});
     const ui::RectTransform& sheet = *ui::RectOf(*canvas.FindDescendant("Sheet"));
     const ui::RectTransform& body = *ui::RectOf(*canvas.FindDescendant("Sheet")->FindDescendant("Body"));
@@ -221,8 +223,12 @@ TEST_F(ShipDetailPopUpTest, TheSheetEndsBelowTheResearchListAsItShortens) {
                        ui::RectOf(*canvas.FindDescendant("Research1"))->AnchoredPosition().y;
     EXPECT_FLOAT_EQ(three - sheet.Size().y, step) << "one row shorter";
 
+    Select("SanctuaryBuilding", "SanctuaryBoostDrones");
+    EXPECT_TRUE(endsOnBody("UpgradeDetail")) << "the panel takes the tabs' room";
+
     Select("Mothership", "Extractors1");
     EXPECT_GT(sheet.Size().y, three) << "the panel below the cards has its room again";
+    EXPECT_FALSE(endsOnBody("UpgradeDetail")) << "the tabs are under it";
 }
 
 TEST_F(ShipDetailPopUpTest, SteppingToAnotherShipReturnsToTheFirstTab) {
