@@ -145,11 +145,12 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     const auto& inventory = settings_.assets.inventory->Value();
 
     if (!unlocked) {
-        // The crew tab of a ship that has one keeps the sheet as built; the others end below the build button.
+        // A ship with a crew tab keeps the sheet it has once built, which the crew fits; the others end it below
+        // the build button.
         const bool upgradesOnly =
             IsResearchShip(ship) || dynamic_cast<const px::ships::ISanctuaryBuilding*>(ship.get()) != nullptr;
         const ui::Button* button = settings_.unlockButton.Get();
-        FitSheet(upgradesOnly && button ? &button->GetNode() : nullptr);
+        FitSheet(upgradesOnly ? (button ? &button->GetNode() : nullptr) : LastSlotOf(ship->Upgrades().size()));
         const px::ships::BuildingConfig& config = ship->Config();
         if (auto* name = settings_.shipNameText.Get()) name->Set(config.displayName, 0);
         unlockCost_->Present(config.shardUnlockCost);
@@ -226,13 +227,17 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     }
     // The research ship's list fits the sheet as it fills.
     if (research) return;
-    const size_t fitted = std::min(shown.size(), settings_.levelUpgradeSlots.size());
-    const UpgradePresenterBase* last = fitted > 0 ? settings_.levelUpgradeSlots[fitted - 1].Get() : nullptr;
     // The sanctuary shows no tabs: its panel takes their place at the bottom.
     const float tabsRoom = sanctuary ? builtDetailBottom_ : 0;
     if (ui::RectTransform* detail = settings_.levelUpgradeDetailTarget.Get())
         detail->SetAnchoredPosition({detail->AnchoredPosition().x, builtDetailBottom_ - tabsRoom});
-    FitSheet(last ? &last->GetNode() : nullptr, tabsRoom);
+    FitSheet(LastSlotOf(shown.size()), tabsRoom);
+}
+
+const scene::Node* BuildingLevelUpgradeDetailPopUpPresenter::LastSlotOf(size_t shown) const {
+    const size_t fitted = std::min(shown, settings_.levelUpgradeSlots.size());
+    const UpgradePresenterBase* last = fitted > 0 ? settings_.levelUpgradeSlots[fitted - 1].Get() : nullptr;
+    return last ? &last->GetNode() : nullptr;
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {

@@ -70,9 +70,9 @@ public:
         scene::Ref<ui::RectTransform> levelUpgradeDetailTarget;
         scene::Ref<ui::RectTransform> levelUpgradeContainer;
         // Made as tall as it is built, less what the shown ship's cards leave empty below their last one, so that
-        // the cards meet the panel whatever their rows. The research ship's list and, for a ship with no crew tab,
-        // the locked view end it below their last row or button; the sanctuary, which shows no tabs, gives their
-        // room to its panel.
+        // the cards meet the panel whatever their rows; a locked ship keeps the height it will have once built. The
+        // research ship's list and, for a ship with no crew tab, the locked view end it below their last row or
+        // button; the sanctuary, which shows no tabs, gives their room to its panel.
         scene::Ref<ui::RectTransform> sheet;
         float animationDuration = 0.3f;
         animation::Ease slideInEasing = animation::Ease::OutQuad;
@@ -103,6 +103,8 @@ private:
     // The sheet as built, less what is left empty below `last`, placed from the top of its parent (the whole
     // sheet as built without it), and less `dropped`.
     void FitSheet(const scene::Node* last, float dropped = 0);
+    // The slot that shows the last of that many upgrades.
+    const scene::Node* LastSlotOf(size_t shown) const;
     bool IsResearchShip(const std::shared_ptr<px::ships::IBuilding>& ship) const;
     std::shared_ptr<px::ships::IBuilding> ResearchShip() const;
 

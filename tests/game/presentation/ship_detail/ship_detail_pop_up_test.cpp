@@ -91,6 +91,7 @@ TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierNamesNoAscendPric
 TEST_F(ShipDetailPopUpTest, ALockedShipsUnlockButtonFollowsTheShardsAndBuildsIt) {
     Build();
     Select("RocketHubBuilding");
+    const float lockedSheet = ui::RectOf(*canvas.FindDescendant("Sheet"))->Size().y;
     EXPECT_TRUE(IsSeen("LockedNote"));
     EXPECT_FALSE(IsSeen("Ascend"));
     EXPECT_EQ(StyleOf("Unlock"), ButtonStyle::Spend);
@@ -105,6 +106,7 @@ TEST_F(ShipDetailPopUpTest, ALockedShipsUnlockButtonFollowsTheShardsAndBuildsIt)
     EXPECT_TRUE(fleet.Ship("RocketHubBuilding")->IsUnlocked().Value());
     EXPECT_TRUE(IsSeen("Ascend"));
     EXPECT_FALSE(IsSeen("LockedNote"));
+    EXPECT_FLOAT_EQ(ui::RectOf(*canvas.FindDescendant("Sheet"))->Size().y, lockedSheet) << "built, it keeps its sheet";
 }
 
 TEST_F(ShipDetailPopUpTest, UpgradeButtonsSelectAndDeselectAndTheirDotsFollowThePrice) {
