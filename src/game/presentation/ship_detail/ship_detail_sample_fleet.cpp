@@ -181,11 +181,16 @@ ShipDetailSampleFleet::ShipDetailSampleFleet()
                     "TapDamage", 10, 5, 0, 4, 2),
     };
 
+    const std::vector<LevelUpgradePtr> rockets{
+        StatUpgrade("RocketDamage1", "Warheads", "Rockets hit harder.", "ship-rocket-hub", "RocketHubDamage", 500, 8, 0,
+                    1, 1),
+    };
+
     AddShip<px::ships::MissionControlBuilding>(std::make_shared<px::ships::MissionControlConfig>(),
                                                Ids::MissionControlBuilding, "Mothership", "ship-mothership", 100,
                                                mothership, 4, 2);
     AddShip<px::ships::DroneHubBuilding>(std::make_shared<px::ships::RocketHubBuildingConfig>(), Ids::RocketHubBuilding,
-                                         "Rocket Hub", "ship-rocket-hub", 1.8e7, {}, 0, 0);
+                                         "Rocket Hub", "ship-rocket-hub", 1.8e7, rockets, 0, 0);
     AddShip<px::ships::ResearchBuilding>(std::make_shared<px::ships::ResearchBuildingConfig>(), Ids::ResearchBuilding,
                                          "Research Ship", "ship-research", 5000, research, 2, 1);
     AddShip<px::ships::DroneHubBuilding>(std::make_shared<px::ships::DroneHubBuildingConfig>(), Ids::DroneHubBuilding,

@@ -89,7 +89,7 @@ TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierNamesNoAscendPric
 }
 
 TEST_F(ShipDetailPopUpTest, ALockedShipsUnlockButtonFollowsTheShardsAndBuildsIt) {
-    Build();
+    Build({.upgradeSlots = 8});  // two rows of cards, where the ship needs one
     Select("RocketHubBuilding");
     const float lockedSheet = ui::RectOf(*canvas.FindDescendant("Sheet"))->Size().y;
     EXPECT_TRUE(IsSeen("LockedNote"));
