@@ -36,10 +36,8 @@ void NotificationSettingsPopUpPresenter::OnModelChanged(const std::shared_ptr<IN
 }
 
 void NotificationSettingsPopUpPresenter::ShowPermission(bool held, bool requested) {
-    for (const auto& node : settings_.requestPermissionObjects)
-        if (node) node->SetActive(!held && !requested);
-    for (const auto& node : settings_.requestPermissionAfterCancelObjects)
-        if (node) node->SetActive(requested && !held);
+    scene::SetActive(settings_.requestPermissionObjects, !held && !requested);
+    scene::SetActive(settings_.requestPermissionAfterCancelObjects, requested && !held);
     if (settings_.togglesCanvasGroup) {
         settings_.togglesCanvasGroup->SetInteractable(held);
         settings_.togglesCanvasGroup->SetAlpha(held ? 1 : InoperableAlpha);

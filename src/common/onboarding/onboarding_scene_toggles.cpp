@@ -54,9 +54,7 @@ void EnableObjectOnOnboardingSignal::FollowFlows(const std::shared_ptr<Onboardin
 }
 
 void EnableObjectOnOnboardingSignal::SetObjectsActive(bool active) const {
-    for (const auto& object : settings_.objectsToEnable) {
-        if (object) object->SetActive(active);
-    }
+    scene::SetActive(settings_.objectsToEnable, active);
 }
 
 void ActivateObjectOnOnboardingFlowCompletion::Start() {

@@ -31,10 +31,7 @@ protected:
     void OnModelChangedToNull() override { Show(true); }
 
 private:
-    void Show(bool shown) {
-        for (const scene::Ref<scene::Node>& object : objects_)
-            if (scene::Node* node = object.Get()) node->SetActive(shown);
-    }
+    void Show(bool shown) { scene::SetActive(objects_, shown); }
 
     std::vector<scene::Ref<scene::Node>> objects_;
 };

@@ -165,4 +165,10 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
     if (activeInHierarchy_ && added.enabledSelf_ && !added.enabled_ && !added.destroyed_) scenes.EnableComponent(added);
 }
 
+void SetActive(std::span<const Ref<Node>> nodes, bool active) {
+    for (const Ref<Node>& node : nodes) {
+        if (Node* live = node.Get()) live->SetActive(active);
+    }
+}
+
 }  // namespace px::scene

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <memory>
 #include <ranges>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace px::scene {
 
@@ -176,5 +178,8 @@ private:
     bool destroyRequested_ = false;
     bool destroying_ = false;
 };
+
+// Shows or hides every node of the list that still lives.
+void SetActive(std::span<const Ref<Node>> nodes, bool active);
 
 }  // namespace px::scene

@@ -74,9 +74,7 @@ tasks::Task<> BootstrapInitializer::UnloadLoadingScene() {
 }
 
 void BootstrapInitializer::SetCoversActive(bool active) {
-    for (const scene::Ref<scene::Node>& cover : settings_.deactivateOnLoaded) {
-        if (scene::Node* node = cover.Get()) node->SetActive(active);
-    }
+    scene::SetActive(settings_.deactivateOnLoaded, active);
 }
 
 void LoadBootstrapScene::Start() {

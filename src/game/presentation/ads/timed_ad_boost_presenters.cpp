@@ -11,12 +11,6 @@ namespace {
 
 using timed_ad_boosts::ITimedAdBoostCollectionController;
 
-void ShowAll(const std::vector<scene::Ref<scene::Node>>& nodes, bool shown) {
-    for (const scene::Ref<scene::Node>& node : nodes) {
-        if (node) node->SetActive(shown);
-    }
-}
-
 TimeSpan Until(DateTimeOffset until, DateTimeOffset now) {
     return TimeSpan(until.UtcTicks() - now.UtcTicks());
 }
@@ -81,8 +75,8 @@ void BoostPresenter::Redraw() {
         settings_.timeLeftText->SetTimespan(Until(activeUntil_, timeProvider_->GetNowUtc()));
         settings_.timeLeftText->GetNode().SetActive(active);
     }
-    ShowAll(settings_.activeObjects, active);
-    ShowAll(settings_.inactiveObjects, !active);
+    scene::SetActive(settings_.activeObjects, active);
+    scene::SetActive(settings_.inactiveObjects, !active);
 }
 
 TimedAdBoostCollectionPopUpPresenter::TimedAdBoostCollectionPopUpPresenter(Settings settings)
@@ -128,8 +122,8 @@ void TimedAdBoostCollectionPopUpPresenter::Redraw(const ITimedAdBoostCollectionC
     if (settings_.watchAdButtonLook) {
         settings_.watchAdButtonLook->SetStyle(all && final ? kit::ButtonStyle::Inactive : settings_.activeStyle);
     }
-    ShowAll(settings_.finalBoostActiveObjects, final);
-    ShowAll(settings_.finalBoostInactiveObjects, !final);
+    scene::SetActive(settings_.finalBoostActiveObjects, final);
+    scene::SetActive(settings_.finalBoostInactiveObjects, !final);
 }
 
 void TimedAdBoostNotificationDotPresenter::OnModelChanged(const BoostCollection& boosts) {
@@ -146,8 +140,8 @@ void TimedAdBoostActiveBoostTextPresenter::OnModelChanged(const BoostCollection&
 
 void TimedAdBoostActiveBoostTextPresenter::Redraw(const ITimedAdBoostCollectionController& boosts) {
     const bool final = boosts.FinalAdBoost()->IsActive().Value();
-    ShowAll(settings_.activeObjects, final);
-    ShowAll(settings_.inactiveObjects, !final);
+    scene::SetActive(settings_.activeObjects, final);
+    scene::SetActive(settings_.inactiveObjects, !final);
     for (const scene::Ref<ui::Graphic>& graphic : settings_.graphicsToColor) {
         if (graphic) graphic->SetColor(final ? settings_.anyActiveColor : settings_.noneActiveColor);
     }

@@ -9,9 +9,7 @@
 namespace px::presentation::equipment {
 
 void SetPresenter::SetActiveSet(const std::string& activeSetId) const {
-    for (const auto& object : activeSetObjects) {
-        if (scene::Node* live = object.Get()) live->SetActive(setId == activeSetId);
-    }
+    scene::SetActive(activeSetObjects, setId == activeSetId);
 }
 
 void EquipmentSetPopUpPresenter::OnComponentCreated() {

@@ -22,9 +22,7 @@ bool LuckyDrawEntryPresenter::IsHighlighted() const {
 
 void LuckyDrawEntryPresenter::SetIsClaimed(bool claimed) {
     if (scene::Node* overlay = settings_.claimedOverlay.Get()) overlay->SetActive(claimed);
-    for (const scene::Ref<scene::Node>& node : settings_.disableOnClaimed) {
-        if (node) node->SetActive(!claimed);
-    }
+    scene::SetActive(settings_.disableOnClaimed, !claimed);
 }
 
 void LuckyDrawEntryPresenter::OnModelChanged(const std::shared_ptr<lucky_draw::ILuckyDrawController>& board) {

@@ -10,12 +10,7 @@
 
 namespace px::presentation::ship_detail {
 
-// Shows or hides every node of the list that still lives.
-inline void SetActive(std::span<const scene::Ref<scene::Node>> nodes, bool active) {
-    for (const scene::Ref<scene::Node>& node : nodes) {
-        if (scene::Node* live = node.Get()) live->SetActive(active);
-    }
-}
+using scene::SetActive;
 
 // A button's colours that say whether pressing it would do something now: its own style while it would, the
 // inactive face while it would not. The button stays pressable either way.

@@ -29,8 +29,7 @@ void AntiMatterReactorBuildingPresenter::OnModelChanged(const std::shared_ptr<px
     });
     ModelSubscriptions() += ship->IsReloading().Subscribe([this](bool reloading) { SwitchReload(reloading); });
     const bool unlocked = ship->IsUnlocked().Value();
-    for (const scene::Ref<scene::Node>& portal : settings_.portalScaleTargets)
-        if (scene::Node* node = portal.Get()) node->SetActive(unlocked);
+    scene::SetActive(settings_.portalScaleTargets, unlocked);
 }
 
 void AntiMatterReactorBuildingPresenter::SwitchReload(bool reloading) {

@@ -58,8 +58,7 @@ tasks::Task<> BuildAnimationPresenter::PlayHideAnimation() {
     const tasks::CancellationToken token = cts_->Token();
     buildSequence_.Stop();
     revealSequence_.Stop();
-    for (const scene::Ref<scene::Node>& object : settings_.objectsToEnablePreReveal)
-        if (scene::Node* node = object.Get()) node->SetActive(false);
+    scene::SetActive(settings_.objectsToEnablePreReveal, false);
 
     const scene::Node* origin = settings_.blockOrigin.Get();
     const Vec2 from = origin ? origin->LocalPosition() : Vec2{0, 0};
@@ -92,8 +91,7 @@ tasks::Task<> BuildAnimationPresenter::PlayHideAnimation() {
 }
 
 tasks::Task<> BuildAnimationPresenter::PlayRevealAnimation() {
-    for (const scene::Ref<scene::Node>& object : settings_.objectsToEnablePreReveal)
-        if (scene::Node* node = object.Get()) node->SetActive(true);
+    scene::SetActive(settings_.objectsToEnablePreReveal, true);
     if (!cts_) {
         HideAllBlocks();
         co_return;
@@ -125,8 +123,7 @@ tasks::Task<> BuildAnimationPresenter::PlayRevealAnimation() {
 }
 
 void BuildAnimationPresenter::HideAllBlocks() {
-    for (const scene::Ref<scene::Node>& block : settings_.blocks)
-        if (scene::Node* node = block.Get()) node->SetActive(false);
+    scene::SetActive(settings_.blocks, false);
 }
 
 }  // namespace px::presentation::ships

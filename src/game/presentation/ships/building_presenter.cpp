@@ -176,10 +176,8 @@ void BuildingPresenter::PlayAscent() {
 void BuildingPresenter::UpdateView() {
     if (!ship_) return;
     const bool unlocked = ship_->IsUnlocked().Value();
-    for (const scene::Ref<scene::Node>& object : settings_.lockedObjects)
-        if (scene::Node* node = object.Get()) node->SetActive(!unlocked);
-    for (const scene::Ref<scene::Node>& object : settings_.unlockedObjects)
-        if (scene::Node* node = object.Get()) node->SetActive(unlocked);
+    scene::SetActive(settings_.lockedObjects, !unlocked);
+    scene::SetActive(settings_.unlockedObjects, unlocked);
     BuildPanel* panel = settings_.mothershipBuildPanel.Get();
     if (!panel) return;
     panel->GetNode().SetActive(false);

@@ -152,10 +152,8 @@ void TalentPageBottomDetailPresenter::OnModelChanged(const TalentPtr& talent) {
                 .Subscribe([this](bool buyable) { settings_.buyButtonColorPaletteSwitcher.Set(buyable); });
     }
     ModelSubscriptions() += talent->IsUnlocked().Subscribe([this](bool unlocked) {
-        for (const auto& object : settings_.unlockedObjects)
-            if (scene::Node* node = object.Get()) node->SetActive(unlocked);
-        for (const auto& object : settings_.lockedObjects)
-            if (scene::Node* node = object.Get()) node->SetActive(!unlocked);
+        scene::SetActive(settings_.unlockedObjects, unlocked);
+        scene::SetActive(settings_.lockedObjects, !unlocked);
     });
     if (auto* button = settings_.buyButton.Get()) {
         ModelSubscriptions() +=

@@ -46,9 +46,7 @@ bool ResourceContainerPresenter::OwnedBefore(const std::string& id) const {
 
 void ResourceContainerPresenter::Redraw(size_t index, bool shown) {
     const ResourcePresenter& entry = settings_.presenters[index];
-    for (const auto& node : entry.gameObjectsToEnable) {
-        if (node) node->SetActive(shown);
-    }
+    scene::SetActive(entry.gameObjectsToEnable, shown);
     if (entry.adBoostController) {
         if (!states_[index].followsBoost) FollowBoost(entry, states_[index]);
     } else if (entry.adBoostBonusText) {
