@@ -484,7 +484,8 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
         .model = {.asset = assets.detailController},
         .assets = assets,
         .lockedObjects = {scene::Ref(locked), scene::Ref(lockedTitle.GetNode())},
-        .unlockedObjects = {scene::Ref(unlocked), scene::Ref(title.GetNode())},
+        // The badge goes with the built ship: a locked one has no prestige to count.
+        .unlockedObjects = {scene::Ref(unlocked), scene::Ref(title.GetNode()), scene::Ref(badge.node)},
         .shipNameText = scene::Ref(ViewOn(lockedTitle, "{0}")),
         .unlockCost = CostOn(*unlock.cost),
         .unlockButton = scene::Ref(unlock.button),

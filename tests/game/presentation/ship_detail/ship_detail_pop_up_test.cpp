@@ -93,6 +93,8 @@ TEST_F(ShipDetailPopUpTest, ALockedShipsUnlockButtonFollowsTheShardsAndBuildsIt)
     Select("RocketHubBuilding");
     const float lockedSheet = ui::RectOf(*canvas.FindDescendant("Sheet"))->Size().y;
     EXPECT_TRUE(IsSeen("LockedNote"));
+    EXPECT_FALSE(canvas.FindDescendant("Prestige")->ActiveInHierarchy())
+        << "no badge left from the mothership's prestiges";
     EXPECT_FALSE(IsSeen("Ascend"));
     EXPECT_EQ(StyleOf("Unlock"), ButtonStyle::Spend);
     ASSERT_TRUE(fleet.inventory->TryRemove("shards", BigDouble(1e7)));
