@@ -122,6 +122,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             .cloudOffline = options.cloudMode == "offline",
             .cloudFailing = options.cloudMode == "failing",
             .cloudAnswerDelay = options.cloudMode == "slow" ? SlowCloudAnswerDelay : TimeSpan(),
+            .links = Unowned(devices_.links),
             .restartGame = [this] { RestartGame(); }}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
