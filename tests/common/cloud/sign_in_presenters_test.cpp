@@ -30,15 +30,18 @@ private:
     std::shared_ptr<scene_management::IScene> scene_;
 };
 
+// Removes the database once nothing has it open: removed while open, it leaves its journal files behind.
+struct DatabaseFile {
+    explicit DatabaseFile(std::string name) : path(std::move(name)) { std::filesystem::remove(path); }
+    DatabaseFile(const DatabaseFile&) = delete;
+    DatabaseFile& operator=(const DatabaseFile&) = delete;
+    ~DatabaseFile() { std::filesystem::remove(path); }
+    std::string path;
+};
+
 // The screens on an engine over a stand-in cloud file of the test's own.
 class SignInPresentersTest : public ::testing::Test {
 protected:
-    SignInPresentersTest() { std::filesystem::remove(path_); }
-    ~SignInPresentersTest() override {
-        root = nullptr;
-        std::filesystem::remove(path_);
-    }
-
     ui::Button& MakeButton(const std::string& name) {
         scene::Node& node = root->AddChild(name);
         node.Add<ui::Image>({});
@@ -55,13 +58,14 @@ protected:
     static bool Shown(const scene::Node& node) { return node.ActiveSelf(); }
     static bool Shown(const ui::Button& button) { return button.GetNode().ActiveSelf(); }
 
-    std::string path_ = (std::filesystem::temp_directory_path() /
-                         fmt::format("sign-in-presenters-{}-{}.db", ::getpid(),
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                            .string();
+    // First, so that it outlives everything that opens the file.
+    DatabaseFile file_{(std::filesystem::temp_directory_path() /
+                        fmt::format("sign-in-presenters-{}-{}.db", ::getpid(),
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                           .string()};
     px::testing::EngineFixture fixture;
-    std::shared_ptr<cloud::LocalCloud> cloud =
-        std::make_shared<cloud::LocalCloud>(cloud::LocalCloud::Settings{.databasePath = path_, .deviceId = "phone"});
+    std::shared_ptr<cloud::LocalCloud> cloud = std::make_shared<cloud::LocalCloud>(
+        cloud::LocalCloud::Settings{.databasePath = file_.path, .deviceId = "phone"});
     std::shared_ptr<cloud::LocalGamesPlatform> games = std::make_shared<cloud::LocalGamesPlatform>();
     std::shared_ptr<GamesSignInService> service = std::make_shared<GamesSignInService>(cloud, cloud, games);
     scene::Node* root = &fixture.Kept().CreateRoot("Screen");
