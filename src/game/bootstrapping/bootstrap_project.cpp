@@ -69,6 +69,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallBattleEffects();                                                                   // 20
     InstallOnboarding();                                                                      // 21
     co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
+    if (settings_.withCloud) InstallCloudServices();                                          // 21
     if (settings_.withLiveOps) InstallLiveOperations();                                       // 21
     InstallSaving();                                                                          // 22
     if (settings_.withCloud) {

@@ -38,7 +38,6 @@
 #include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 #include "game/presentation/talents/talent_page_scene.h"
-#include "sdk/cloud/games_platform.h"
 #include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
@@ -122,6 +121,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             .cloudOffline = options.cloudMode == "offline",
             .cloudFailing = options.cloudMode == "failing",
             .cloudAnswerDelay = options.cloudMode == "slow" ? SlowCloudAnswerDelay : TimeSpan(),
+            .links = Unowned(devices_.links),
             .restartGame = [this] { RestartGame(); }}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
@@ -164,9 +164,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     if (options.withCloud) {
         notificationSettings = assets.notifications.loader;
         rateApp = assets.rateApp.controller;
-        // On this platform the games account is the one a player may delete from the game.
-        account = presentation::cloud::CloudScenesSettings{
-            .assets = assets.cloud, .deleteAccountProviderId = std::string(cloud::GamesProviderId)};
+        account = presentation::cloud::CloudScenesSettings{.assets = assets.cloud};
         presentation::cloud::RegisterCloudScenes(scenes, *ui_, *account);
     }
     presentation::RegisterSettingsPopUp(scenes, *ui_,

@@ -9,6 +9,7 @@
 #include "common/dependency_injection/binding_observer.h"
 #include "common/dependency_injection/bootstrapping_container.h"
 #include "engine/app/engine.h"
+#include "engine/device/link_opener.h"
 #include "engine/files/file_system.h"
 #include "game/bootstrapping/bootstrap_project.h"
 #include "sdk/attribution/attribution_sdk.h"
@@ -34,6 +35,13 @@ public:
         std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
         // Installs the live operations, as --with live-ops does.
         bool withLiveOps = false;
+        // Installs the account and cloud services over the stand-in cloud in this SQLite file, as --with cloud does.
+        bool withCloud = false;
+        std::string cloudDatabasePath;
+        // The stand-in cloud refuses every call, as --cloud-mode failing makes it.
+        bool cloudFailing = false;
+        // Where the rating prompt opens the store's page; null opens nothing.
+        std::shared_ptr<device::LinkOpener> links;
         // Writes the save file on a worker thread, as the game in a window does; `files` must allow that. Off,
         // every write ends within its frame and runs do not depend on timing.
         bool saveInBackground = false;
