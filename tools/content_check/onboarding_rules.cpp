@@ -9,6 +9,7 @@
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/domain/onboarding/onboarding_ids.h"
+#include "game/domain/onboarding/project_onboarding_flow_factory.h"
 
 namespace px::content_check {
 
@@ -130,6 +131,18 @@ void OnlyShardsArriveBeforeTheTutorialEnds(const Content& content, Violations& v
                            fmt::format("level {} pays {} before the tutorial ends", level, Joined(others)));
         }
         held = held + ShardsIn(rewards);
+    }
+}
+
+// The tutorial hides the counters and the build panel until the first shard is in; shards held from the start would
+// bring them back before the player has tapped the crystal once.
+void NoShardsBeforeTheFirstTap(const Content& content, Violations& violations) {
+    const BigDouble held = ShardsIn(content.records.startingInventory.startingInventory);
+    if (!(held < onboarding::ProjectOnboardingFlowFactory::FirstShardsAwaited)) {
+        violations.Add(ContentFiles::StartingInventory, 2,
+                       fmt::format("the starting items hold {} shards: the tutorial's wait for the first shard "
+                                   "would pass before the first tap",
+                                   held.ToString()));
     }
 }
 
