@@ -101,13 +101,14 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     level.Add<battle::MorvantisProgressPresenter>(
         {.model = {.asset = assets.battle.morvantis}, .progressSlider = scene::Ref(progress.bar)});
 
-    // The damage per second opens the statistics; the settings sit under it.
+    // The damage per second opens the statistics; the settings sit under it. Both take a finger's height.
     damage_statistics::BuildTotalDamagePerSecondButton(
-        sides, assets.damage, RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {320, 110}));
+        sides, assets.damage, RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {320, theme::MinTouch}));
     kit::ButtonParts settings = kit::Button(
-        sides, {.name = "SettingsButton",
-                .icon = "icon-settings",
-                .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 110 - theme::Gap}, {130, 130})});
+        sides,
+        {.name = "SettingsButton",
+         .icon = "icon-settings",
+         .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - theme::MinTouch - theme::Gap}, {130, 130})});
     settings.node.Add<scene_management::LoadPopUpButton>({.model = {.asset = assets.settings.loader},
                                                           .popUpSceneController = assets.settings.popUpSceneController,
                                                           .button = scene::Ref(settings.button)});
@@ -150,7 +151,7 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
             {.anchorMin = {0.5f, 1},
              .anchorMax = {0.5f, 1},
              .pivot = {0, 1},
-             .position = {MissionWidgetLeft, LevelRowTop - 110 - 130 - 2 * theme::Gap - 12},
+             .position = {MissionWidgetLeft, LevelRowTop - 2 * theme::MinTouch - 2 * theme::Gap - 12},
              .size = MissionWidgetSize});
     }
 }
