@@ -21,6 +21,7 @@
 #include "game/kit/progress_bar.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
+#include "game/kit/touch_size.h"
 #include "game/presentation/damage_statistics/damage_stat_entry_presenter.h"
 #include "game/presentation/damage_statistics/damage_stat_pop_up_presenter.h"
 
@@ -131,6 +132,7 @@ void BuildDamageStatPopUp(scene::Node& canvas, const DamageStatisticsAssets& ass
 scene::Node& BuildTotalDamagePerSecondButton(scene::Node& parent, const DamageStatisticsAssets& assets,
                                              ui::RectTransform::Settings rect) {
     scene::Node& node = ui::AddChild(parent, "DamageStatButton", rect);
+    kit::EnsureTouchSize(*ui::RectOf(node));
     const float height = ui::RectOf(node)->Size().y;
     node.Add<ui::Image>({.sprite = "ui-pill",
                          .sliceArtSize = kit::art::LengthOnlySlice(kit::art::PillWidth, kit::art::PillHeight, height)});
