@@ -19,8 +19,10 @@ void ExpectSame(const Bd& actual, const Bd& expected, const std::string& name) {
     EXPECT_TRUE(same) << name << ": " << actual.Mantissa() << "e" << actual.Exponent();
 }
 
+// Relative equality holds for any infinity against a finite value, so finiteness is compared first.
 void ExpectNear(const Bd& actual, const Bd& expected, const std::string& name, double tolerance = 1e-9) {
-    EXPECT_TRUE(actual.Equals(expected, tolerance)) << name << ": " << actual.Mantissa() << "e" << actual.Exponent();
+    EXPECT_TRUE(Bd::IsInfinity(actual) == Bd::IsInfinity(expected) && actual.Equals(expected, tolerance))
+        << name << ": " << actual.Mantissa() << "e" << actual.Exponent();
 }
 
 TEST(BigDoubleMath, RoundingReachesOnlyWhatADoubleCanHoldAFractionOf) {

@@ -18,8 +18,10 @@ void ExpectCount(const Bd& actual, const Bd& expected, const std::string& name) 
     EXPECT_TRUE(actual == expected) << name << ": " << actual.Mantissa() << "e" << actual.Exponent();
 }
 
+// Relative equality holds for any infinity against a finite value, so an infinite sum fails first.
 void ExpectNear(const Bd& actual, double expected, const std::string& name) {
-    EXPECT_TRUE(actual.Equals(Bd(expected), 1e-12)) << name << ": " << actual.Mantissa() << "e" << actual.Exponent();
+    EXPECT_TRUE(!Bd::IsInfinity(actual) && actual.Equals(Bd(expected), 1e-12))
+        << name << ": " << actual.Mantissa() << "e" << actual.Exponent();
 }
 
 struct SeriesCase {
