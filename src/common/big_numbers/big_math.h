@@ -5,7 +5,7 @@
 #include "common/big_numbers/big_double.h"
 #include "core/random/random.h"
 
-// Helpers for pricing things bought many at a time. A count is whole and never negative: where a price series
+// Pricing of things bought many at a time. A count is whole and never negative: where a price series
 // makes every further item affordable it is +infinity, and a series that is no price series buys nothing.
 namespace px::big_math {
 
