@@ -64,7 +64,7 @@ std::string GeneralDouble(double value, std::optional<int> places) {
         return out;
     }
     if (exponent < 0) return out + "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-    const auto whole = static_cast<size_t>(exponent + 1);
+    const size_t whole = static_cast<size_t>(exponent) + 1;
     if (digits.size() <= whole) return out + digits + std::string(whole - digits.size(), '0');
     return out + digits.substr(0, whole) + "." + digits.substr(whole);
 }
