@@ -16,6 +16,7 @@
 #include "game/bootstrapping/test_scenes.h"
 #include "game/debug/debug_menu_scene.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
+#include "game/domain/ids/scene_ids.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
@@ -63,8 +64,8 @@ void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const R
                            .presentationProvider = assets.presentationProvider});
         });
     };
-    add(presentation::rewards::RewardsPopUpSceneName, &presentation::rewards::BuildRewardsPopUp);
-    add(presentation::rewards::SequentialRewardsPopUpSceneName, &presentation::rewards::BuildSequentialRewardsPopUp);
+    add(ids::SceneIds::PopUps::RewardsPopUp, &presentation::rewards::BuildRewardsPopUp);
+    add(ids::SceneIds::PopUps::SequentialRewardsPopUp, &presentation::rewards::BuildSequentialRewardsPopUp);
 }
 
 // How long the stand-in cloud takes to answer when it is told to be slow.

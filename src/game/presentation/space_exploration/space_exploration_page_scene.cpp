@@ -518,19 +518,21 @@ void AddSpaceExplorationFeatureDot(scene::Node& button, const SpaceExplorationAs
 }
 
 void RegisterSpaceExplorationScenes(scene::SceneManager& scenes, ui::UiSystem& ui, SpaceExplorationAssets assets) {
-    scenes.Register(std::string(SpaceExplorationPageName), [&ui, assets](scene::Scene& scene) {
-        scene::Node& root = scene.CreateRoot(std::string(SpaceExplorationPageName));
+    scenes.Register(std::string(ids::SceneIds::Pages::SpaceExplorationPage), [&ui, assets](scene::Scene& scene) {
+        scene::Node& root = scene.CreateRoot(std::string(ids::SceneIds::Pages::SpaceExplorationPage));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui_kit::SceneActiveHandler>({});
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
         BuildSpaceExplorationPage(root, assets);
     });
-    scenes.Register(std::string(SkipMissionTimerPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
-        scene::Node& root = scene.CreateRoot(std::string(SkipMissionTimerPopUpName));
-        root.Add<scene_management::SceneRoot>();
-        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
-        BuildSkipMissionTimerPopUp(root, assets);
-    });
+    scenes.Register(std::string(ids::SceneIds::PopUps::SkipMissionTimerAdPlacementPopUp),
+                    [&ui, assets = std::move(assets)](scene::Scene& scene) {
+                        scene::Node& root =
+                            scene.CreateRoot(std::string(ids::SceneIds::PopUps::SkipMissionTimerAdPlacementPopUp));
+                        root.Add<scene_management::SceneRoot>();
+                        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
+                        BuildSkipMissionTimerPopUp(root, assets);
+                    });
 }
 
 }  // namespace px::presentation::explore
