@@ -37,6 +37,7 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
                                            .haptics = std::make_shared<NoHaptics>(),
                                            .equipmentCraftingItemRarityConfigs = settings_.craftingRarities,
                                            .attributionSdk = settings_.attributionSdk,
+                                           .culture = settings_.culture,
                                            .withLiveOps = settings_.withLiveOps});
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         std::make_shared<BootstrapProject>(root_),

@@ -8,6 +8,7 @@
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/dependency_injection/bootstrapping_container.h"
+#include "core/text/culture.h"
 #include "engine/app/engine.h"
 #include "engine/files/file_system.h"
 #include "game/bootstrapping/bootstrap_project.h"
@@ -32,6 +33,8 @@ public:
         TimeSpan retryTimeout = TimeSpan::FromSeconds(30);
         // Null means the local stand-in; a test may hand one in to read what it was told.
         std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
+        // The player's regional format, which start-up installs for the texts shown.
+        text::Culture culture;
         // Installs the live operations, as --with live-ops does.
         bool withLiveOps = false;
         // Writes the save file on a worker thread, as the game in a window does; `files` must allow that. Off,
