@@ -162,7 +162,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .claimableMissions = &assets.claimableMissions,
                                                    .onboarding = assets.onboarding,
                                                    .liveOps = &assets.liveOps,
-                                                   .battlePass = &assets.battlePass});
+                                                   .battlePass = &assets.battlePass,
+                                                   .offerHighlights = &assets.shop.offerHighlights});
     presentation::consent::RegisterConsentScenes(scenes, *ui_,
                                                  {.termsController = assets.termsOfService,
                                                   .links = Unowned(devices_.links),
