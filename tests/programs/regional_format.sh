@@ -5,7 +5,9 @@
 set -uo pipefail
 playtest=$1
 saves=$2
-if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+# Listed in full first: grep -q stopping early would break the pipe, which pipefail counts as a failure.
+locales=$(locale -a 2>/dev/null)
+if ! grep -qix 'de_DE.utf8' <<<"$locales"; then
     echo "skipped: this machine has no locale data for de_DE.UTF-8 (install locales-all, or generate the locale)"
     exit 77
 fi
