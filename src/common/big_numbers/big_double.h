@@ -132,9 +132,11 @@ public:
     int32_t Hash() const;
 
     // The short suffix form shown to the player: "1.23k", "45.6m", "789aa", "1A". Values below 10 (exponent <= 0)
-    // are always written with "."; the suffixed ones use the culture's decimal separator and negative sign.
-    std::string ToString(const text::Culture& culture = text::Culture::Invariant()) const;
-    void AppendTo(std::string& out, const text::Culture& culture = text::Culture::Invariant()) const;
+    // are always written with "."; the suffixed ones use the culture's decimal separator and negative sign, by
+    // default the one start-up installed from the player's regional format ("1,23k" where a comma is the decimal
+    // separator). A text that is read back must name the invariant culture.
+    std::string ToString(const text::Culture& culture = text::Culture::Current()) const;
+    void AppendTo(std::string& out, const text::Culture& culture = text::Culture::Current()) const;
     // The suffix of this value's exponent, appended to `out` ("" below 10^3, "k", ..., "dz", then "A", ..., "Z",
     // "BA", ...).
     void AppendExponentSuffix(std::string& out) const;
@@ -211,8 +213,8 @@ float ToFloat(const BigDouble& value);
 // The floor of ToFloat as a 32-bit int, saturating at the int range; NaN gives 0 and +infinity the largest int.
 int32_t FloorToInt(const BigDouble& value);
 // The amount text of an inventory item: values of magnitude 1 to below 10 (and zero) floored to a whole number,
-// every other value as ToString.
-std::string ToInventoryItemString(const BigDouble& value, const text::Culture& culture = text::Culture::Invariant());
+// every other value as ToString; by default in the culture start-up installed.
+std::string ToInventoryItemString(const BigDouble& value, const text::Culture& culture = text::Culture::Current());
 
 }  // namespace px
 

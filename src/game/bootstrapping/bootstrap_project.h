@@ -17,6 +17,7 @@
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
 #include "core/collections/insertion_ordered_map.h"
+#include "core/text/culture.h"
 #include "core/time/time_span.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
@@ -81,6 +82,8 @@ public:
         // of one cloud, told apart by their device ids.
         std::string cloudDatabasePath;
         std::string cloudDeviceId = "device";
+        // The player's regional format, which the application settings install for the texts shown.
+        text::Culture culture;
         // Installs the live operations, the daily login rewards and energy, with their scenes (--with live-ops).
         bool withLiveOps = false;
         // Installs the account and cloud services, their screens and the cloud copy of the save.

@@ -71,6 +71,16 @@ void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const R
 // How long the stand-in cloud takes to answer when it is told to be slow.
 constexpr TimeSpan SlowCloudAnswerDelay = TimeSpan(2 * TimeSpan::TicksPerSecond);
 
+// The culture of the player's regional format; one the machine has no data for is said once and left for ".".
+text::Culture PlayerCulture(const device::RegionalFormatEnvironment& environment) {
+    std::string missing;
+    text::Culture culture = device::CultureOf(environment, &missing);
+    if (!missing.empty()) {
+        log::Warning("No locale data for \"{}\" (install or generate it): amounts are written with \".\"", missing);
+    }
+    return culture;
+}
+
 std::string CloudFileOf(const GameOptions& options, const std::filesystem::path& dataFolder) {
     return options.cloudFile.empty() ? (dataFolder / "local-cloud.db").string() : options.cloudFile;
 }
@@ -117,6 +127,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             .consentPlatform = consentPlatform_,
             .cloudDatabasePath = CloudFileOf(options, devices_.dataFolder),
             .cloudDeviceId = devices_.dataFolder.lexically_normal().string(),
+            .culture = PlayerCulture(devices_.regionalFormat),
             .withLiveOps = options.withLiveOps,
             .withCloud = options.withCloud,
             .cloudOffline = options.cloudMode == "offline",
@@ -152,7 +163,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .claimableMissions = &assets.claimableMissions,
                                                    .onboarding = assets.onboarding,
                                                    .liveOps = &assets.liveOps,
-                                                   .battlePass = &assets.battlePass});
+                                                   .battlePass = &assets.battlePass,
+                                                   .offerHighlights = &assets.shop.offerHighlights});
     presentation::consent::RegisterConsentScenes(scenes, *ui_,
                                                  {.termsController = assets.termsOfService,
                                                   .links = Unowned(devices_.links),

@@ -38,6 +38,7 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
                                            .equipmentCraftingItemRarityConfigs = settings_.craftingRarities,
                                            .attributionSdk = settings_.attributionSdk,
                                            .cloudDatabasePath = settings_.cloudDatabasePath,
+                                           .culture = settings_.culture,
                                            .withLiveOps = settings_.withLiveOps,
                                            .withCloud = settings_.withCloud,
                                            .cloudFailing = settings_.cloudFailing,

@@ -8,6 +8,7 @@
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/dependency_injection/bootstrapping_container.h"
+#include "core/text/culture.h"
 #include "engine/app/engine.h"
 #include "engine/device/link_opener.h"
 #include "engine/files/file_system.h"
@@ -33,6 +34,8 @@ public:
         TimeSpan retryTimeout = TimeSpan::FromSeconds(30);
         // Null means the local stand-in; a test may hand one in to read what it was told.
         std::shared_ptr<attribution::IAttributionSdk> attributionSdk;
+        // The player's regional format, which start-up installs for the texts shown.
+        text::Culture culture;
         // Installs the live operations, as --with live-ops does.
         bool withLiveOps = false;
         // Installs the account and cloud services over the stand-in cloud in this SQLite file, as --with cloud does.

@@ -21,6 +21,7 @@
 #include "common/inventory/starting_inventory_config.h"
 #include "common/overlay_text/overlay_text_controller.h"
 #include "common/scene_management/scene_loader.h"
+#include "core/text/culture.h"
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/domain/equipment/equipment_config.h"
 #include "game/domain/heroes/building_modifier_hero_config.h"
@@ -75,7 +76,7 @@ void BootstrapProjectInternal::InstallInventory() {
     }
     const auto presentationProvider =
         Bind<IInventoryItemPresentationProvider>(std::make_shared<InventoryItemPresentationProvider>(
-            std::span<const InventoryItemPresentationConfig>(presentations)));
+            std::span<const InventoryItemPresentationConfig>(presentations), text::Culture::Current()));
 
     const InventorySaveData& saved = *saveData_->inventorySaveData;
     const std::vector<InventoryItem> items = RestorePlayerInventoryItems(saved, heroIds);

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/onboarding/onboarding_ids.h"
@@ -34,6 +35,7 @@
 #include "game/presentation/onboarding/onboarding_pointer_animation_presenter.h"
 #include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
 #include "game/presentation/ships/ship_views.h"
+#include "game/presentation/shop/highlightable_offers_bubble_collection_presenter.h"
 #include "game/presentation/starfield/star_field.h"
 #include "game/presentation/top_bar/top_bar_scene.h"
 
@@ -135,6 +137,16 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
             holder, *assets.battlePass,
             {.enableWhenFlowIsCompletedKey = std::string(px::onboarding::OnboardingFlowIds::HireExtractorFlow),
              .rect = RectTransform::Stretch()});
+    }
+
+    // The promoted offers' bubbles, highest first, down the right side under the settings. The game has no kind of
+    // highlightable offer yet, so the strip holds no bubble and shows nothing.
+    if (assets.offerHighlights) {
+        scene::Node& bubbles = ui::AddChild(
+            sides, "OfferBubbles",
+            RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {130, 3 * 130}));
+        bubbles.Add<ui::ColumnLayout>({.spacing = 0, .childAlignment = ui::align::UpperCenter});
+        bubbles.Add<shop::HighlightableOffersBubbleCollectionPresenter>({.model = {.asset = *assets.offerHighlights}});
     }
 
     // Until the Mothership stands, the way to build it.

@@ -9,6 +9,7 @@
 #include "common/scene_management/page_back_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
+#include "common/ui/selectables/custom_button.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -89,7 +90,7 @@ SpaceExplorationMissionIndicatorPresenter& Marker(scene::Node& map, const SpaceE
                                       .position = {0, 0},
                                       .size = {theme::MinTouch, theme::MinTouch}});
     node.Add<ui::Image>({.color = Color::Clear()});
-    ui::Button& button = node.Add<ui::Button>(ui::Button::Settings{});
+    ui::Button& button = node.Add<ui_kit::CustomButton>({});
     scene::Node& ring = ui::AddChild(node, "Selected", RectTransform::Stretch(-14, -14, -14, -14));
     ring.Add<ui::Image>({.sprite = "explore-marker-ring", .preserveAspect = true, .raycastTarget = false});
     scene::Node& art = ui::AddChild(node, "Art", RectTransform::At({0.5f, 0.5f}, {0, 0}, {MarkerSide, MarkerSide}));
