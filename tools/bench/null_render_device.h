@@ -15,6 +15,7 @@ public:
     void Draw(const render::DrawList&, Color) override {}
     void Present() override {}
     glm::ivec2 PixelSize() const override { return size_; }
+    void SetPixelSize(glm::ivec2 size) { size_ = size; }
     std::optional<render::Image> ReadPixels() override { return std::nullopt; }
 
 private:

@@ -7,8 +7,8 @@
 #include <SDL.h>
 
 #include "core/log/log.h"
+#include "engine/render/triangle_clipper.h"
 #include "platform/sdl/driver_allocations.h"
-#include "platform/sdl/triangle_clipper.h"
 
 namespace px::sdl {
 
@@ -132,8 +132,8 @@ void SdlRenderDevice::Draw(const render::DrawList& list, Color clear) {
                 SDL_RenderSetClipRect(renderer_, nullptr);
                 clippedVertices_.clear();
                 clippedIndices_.clear();
-                ClipTriangles(vertices, indices.subspan(batch.firstIndex, batch.indexCount), *batch.clip,
-                              clippedVertices_, clippedIndices_);
+                render::ClipTriangles(vertices, indices.subspan(batch.firstIndex, batch.indexCount), *batch.clip,
+                                      clippedVertices_, clippedIndices_);
                 if (clippedIndices_.empty()) continue;
                 const auto* clipped = reinterpret_cast<const uint8_t*>(clippedVertices_.data());
                 status = SDL_RenderGeometryRaw(
