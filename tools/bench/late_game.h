@@ -135,11 +135,12 @@ struct LateGame {
         return late;
     }
 
-    // How many times the last frame covered the screen: what its list draws over the screen's area
-    // (render::CoveredArea).
+    // How many times the last frame covered the screen: what its list draws and what it drew offscreen, over the
+    // screen's area (render::CoveredArea).
     double Overdraw() {
+        render::Graphics& graphics = game->Graphics();
         const glm::vec2 size = device.PixelSize();
-        return render::CoveredArea(game->Graphics().List(), {0, 0, size.x, size.y}) /
+        return (render::CoveredArea(graphics.List(), {0, 0, size.x, size.y}) + graphics.OffscreenArea()) /
                (static_cast<double>(size.x) * size.y);
     }
 

@@ -1,8 +1,8 @@
 // How many times a frame covers the screen, at each stage of the game: a new game with no save yet, and every stored
 // save in tests/saves, each on a phone-shaped screen of 540x960 after 20 s on the screen it opens on. Overdraw is the
-// area of every triangle the frame draws (its draw list), each clipped to the screen and to its clip, summed and
-// divided by the screen's area: 1 is every pixel drawn once. It is what a GPU's fill rate pays, whatever the CPU
-// figures say; the target is at most 3 at every stage.
+// area of every triangle the frame draws (its draw list, and whatever it drew offscreen in that frame), each clipped to
+// the screen and to its clip, summed and divided by the screen's area: 1 is every pixel drawn once. It is what a GPU's
+// fill rate pays, whatever the CPU figures say; the target is at most 3 at every stage.
 
 #include <algorithm>
 #include <filesystem>
@@ -33,7 +33,7 @@ void Overdraw(benchmark::State& state, const std::optional<std::filesystem::path
             const auto root = saving::Decode<game_save::GameSaveData>(*save);
             if (root.metaSaveData && root.metaSaveData->lastSaveTimestamp.UtcTicks() > 0) {
                 now = DateTimeOffset::FromUtc(root.metaSaveData->lastSaveTimestamp.UtcDateTime() +
-                                              TimeSpan::FromSeconds(60));
+                                              TimeSpan::FromSeconds(10));
             }
         } catch (const std::exception& failure) {
             return state.SkipWithError(failure.what());
@@ -43,13 +43,16 @@ void Overdraw(benchmark::State& state, const std::optional<std::filesystem::path
     auto late = LateGame::Launch(error, save, PhoneScreen, nullptr, DataFolder, now);
     if (!late) return state.SkipWithError(error.c_str());
     std::vector<double> overdraw;
+    int framesDrawingOffscreen = 0;
     for ([[maybe_unused]] auto _ : state) {
         late->Step();
         overdraw.push_back(late->Overdraw());
+        if (late->game->Graphics().OffscreenArea() > 0) ++framesDrawingOffscreen;
     }
     std::sort(overdraw.begin(), overdraw.end());
     state.counters["overdraw"] = overdraw[overdraw.size() / 2];
     state.counters["max_overdraw"] = overdraw.back();
+    state.counters["offscreen_frames"] = framesDrawingOffscreen;
     state.counters["quads"] = static_cast<double>(late->game->Graphics().List().Vertices().size() / 4);
 }
 
