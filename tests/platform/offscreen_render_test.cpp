@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -67,6 +68,42 @@ TEST_P(OffscreenRenderTest, DrawsQuadsFromTexturesWithBlendingAndClipping) {
 
     device.Present();
     EXPECT_FALSE(device.ReadPixels()) << "a presented frame is gone";
+}
+
+// A picture drawn into a texture and shown with one quad is the picture drawn straight onto the frame.
+TEST_P(OffscreenRenderTest, DrawsIntoATextureThatShowsWhatItDrew) {
+    render::RenderDevice& device = renderer->Device();
+    render::DrawList sky;
+    sky.AddRect(render::WhiteTexture, render::BlendMode::Alpha, {0, 0, 64, 48}, {0, 0, 1, 1}, {7, 10, 31, 255});
+    sky.AddRect(render::WhiteTexture, render::BlendMode::Additive, {10, 5, 30, 30}, {0, 0, 1, 1}, {122, 43, 224, 90});
+    sky.AddRect(render::WhiteTexture, render::BlendMode::Alpha, {30, 20, 30, 20}, {0, 0, 1, 1}, {20, 136, 216, 120});
+    device.Draw(sky, Color::Hex(0x000000));
+    const std::optional<render::Image> straight = device.ReadPixels();
+    ASSERT_TRUE(straight);
+
+    const std::optional<render::TextureId> target = device.CreateTarget(64, 48);
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(device.DrawInto(*target, sky, Color::Hex(0x000000)));
+    render::DrawList frame;
+    frame.AddRect(*target, render::BlendMode::Alpha, {0, 0, 64, 48}, {0, 0, 1, 1}, {});
+    device.Draw(frame, Color::Hex(0xFFFFFF));
+    const std::optional<render::Image> baked = device.ReadPixels();
+    ASSERT_TRUE(baked);
+    int worst = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color32 a = straight->At(x, y);
+            const Color32 b = baked->At(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(worst, 2) << "every pixel as drawn straight";
+
+    const std::optional<render::TextureId> still = device.CreateTexture(8, 8);
+    ASSERT_TRUE(still);
+    EXPECT_FALSE(device.DrawInto(*still, sky, Color::Hex(0x000000))) << "only a target takes drawing";
+    device.DestroyTexture(*target);
+    EXPECT_FALSE(device.DrawInto(*target, sky, Color::Hex(0x000000)));
 }
 
 TEST_P(OffscreenRenderTest, SavesTheFrameAsPng) {

@@ -14,6 +14,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/files/memory_file_system.h"
 #include "engine/preferences/preferences.h"
+#include "engine/render/draw_list_coverage.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_app.h"
 #include "game/domain/game_save/game_save_data.h"
@@ -77,27 +78,37 @@ struct LateGame {
     // `files`, by default a folder in memory.
     static std::unique_ptr<LateGame> Create(std::string& error, std::shared_ptr<files::FileSystem> files = nullptr,
                                             const std::string& dataFolder = DataFolder) {
+        return Launch(error, saving::Encode(LateGameSave()), {1016, 2208}, std::move(files), dataFolder);
+    }
+
+    // The game started on a screen of `size` pixels from the save's bytes, or as a new game without them, by a
+    // player who has accepted the terms, after 20 s of play on the screen it opens on. The clock starts at `now`.
+    static std::unique_ptr<LateGame> Launch(std::string& error, const std::optional<saving::Bytes>& save,
+                                            glm::ivec2 size, std::shared_ptr<files::FileSystem> files = nullptr,
+                                            const std::string& dataFolder = DataFolder,
+                                            const DateTimeOffset& now = Start) {
         const std::optional<std::filesystem::path> content = game::FindContentFolder();
         if (!content) {
             error = "no content folder";
             return nullptr;
         }
         auto late = std::make_unique<LateGame>();
+        late->device.SetPixelSize(size);
+        late->clock = std::make_shared<app::SimulatedClock>(now.UtcDateTime(), now.Offset());
         late->rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(*content), error);
         if (!late->rasterizer) return nullptr;
         // A real disk is written off the frame, as the game does; the memory stand-in is for one thread only.
         const bool saveInBackground = files != nullptr;
         late->files = files ? std::move(files) : std::make_shared<files::MemoryFileSystem>();
-        const saving::Bytes save = saving::Encode(LateGameSave());
         (void)late->files->CreateFolders(dataFolder);
-        (void)late->files->WriteAndSync(game_save::GameSavePaths::In(dataFolder).save, save);
+        if (save) (void)late->files->WriteAndSync(game_save::GameSavePaths::In(dataFolder).save, *save);
         // A returning player has accepted the terms; start-up would otherwise wait for the tap.
         Preferences accepted(late->files, std::string(dataFolder) + "/preferences.json");
         accepted.SetInt(preference_keys::TermsOfServiceAccepted, 1);
         (void)accepted.Save();
 
         late->engine = std::make_unique<app::Engine>(app::EngineSettings{
-            .clock = late->clock, .logger = std::make_shared<Quiet>(), .seed = 1, .width = 1016, .height = 2208});
+            .clock = late->clock, .logger = std::make_shared<Quiet>(), .seed = 1, .width = size.x, .height = size.y});
         late->game = std::make_unique<game::GameApp>(*late->engine,
                                                      game::Devices{.renderDevice = late->device,
                                                                    .rasterizer = *late->rasterizer,
@@ -110,7 +121,7 @@ struct LateGame {
                                                                    .contentFolder = *content,
                                                                    .saveInBackground = saveInBackground},
                                                      game::GameOptions{});
-        late->Step({input::Resize{.width = 1016, .height = 2208}});
+        late->Step({input::Resize{.width = size.x, .height = size.y}});
         // Start-up, the way onto the game screen, and time for the swarm to spread, anomalies to open and every
         // damage row to fill.
         for (int frame = 0; frame < 40 * FramesPerSecond && !late->game->Runner().IsBootstrapped().Value(); ++frame) {
@@ -122,6 +133,15 @@ struct LateGame {
         }
         for (int frame = 0; frame < 20 * FramesPerSecond; ++frame) late->Step();
         return late;
+    }
+
+    // How many times the last frame covered the screen: what its list draws and what it drew offscreen, over the
+    // screen's area (render::CoveredArea).
+    double Overdraw() {
+        render::Graphics& graphics = game->Graphics();
+        const glm::vec2 size = device.PixelSize();
+        return (render::CoveredArea(graphics.List(), {0, 0, size.x, size.y}) + graphics.OffscreenArea()) /
+               (static_cast<double>(size.x) * size.y);
     }
 
     void Step(std::vector<input::InputEvent> events = {}) {

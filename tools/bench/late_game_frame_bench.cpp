@@ -57,14 +57,18 @@ private:
 void TimeFrames(benchmark::State& state, LateGame& late) {
     std::vector<double> milliseconds;
     size_t maxDrawCalls = 0;
+    std::vector<double> overdraw;
     for ([[maybe_unused]] auto _ : state) {
         const auto before = std::chrono::steady_clock::now();
         late.Step();
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - before;
         milliseconds.push_back(took.count());
         maxDrawCalls = std::max(maxDrawCalls, late.game->Graphics().LastDrawCalls());
+        overdraw.push_back(late.Overdraw());
     }
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["overdraw"] = Percentile(overdraw, 0.5);
+    state.counters["max_overdraw"] = Percentile(overdraw, 1);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
     state.counters["max_ms"] = Percentile(milliseconds, 1);
     state.counters["draw_calls"] = static_cast<double>(late.game->Graphics().LastDrawCalls());

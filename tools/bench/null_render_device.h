@@ -12,9 +12,12 @@ public:
     std::optional<render::TextureId> CreateTexture(int, int) override { return ++lastId_; }
     void UpdateTexture(render::TextureId, int, int, const render::Image&) override {}
     void DestroyTexture(render::TextureId) override {}
+    std::optional<render::TextureId> CreateTarget(int, int) override { return ++lastId_; }
+    bool DrawInto(render::TextureId, const render::DrawList&, Color) override { return true; }
     void Draw(const render::DrawList&, Color) override {}
     void Present() override {}
     glm::ivec2 PixelSize() const override { return size_; }
+    void SetPixelSize(glm::ivec2 size) { size_ = size; }
     std::optional<render::Image> ReadPixels() override { return std::nullopt; }
 
 private:

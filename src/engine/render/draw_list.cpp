@@ -48,4 +48,17 @@ void DrawList::AddTriangles(TextureId texture, BlendMode blend, std::span<const 
     batch.indexCount += static_cast<uint32_t>(indices.size());
 }
 
+void DrawList::Append(const DrawList& other) {
+    const std::optional<Rect> clip = clip_;
+    const auto base = static_cast<uint32_t>(vertices_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    for (const DrawBatch& batch : other.batches_) {
+        clip_ = batch.clip;
+        DrawBatch& into = BatchFor(batch.texture, batch.blend);
+        for (uint32_t i = 0; i < batch.indexCount; ++i) indices_.push_back(base + other.indices_[batch.firstIndex + i]);
+        into.indexCount += batch.indexCount;
+    }
+    clip_ = clip;
+}
+
 }  // namespace px::render

@@ -51,6 +51,9 @@ public:
     // Indices count from the first of `vertices`.
     void AddTriangles(TextureId texture, BlendMode blend, std::span<const Vertex> vertices,
                       std::span<const uint32_t> indices);
+    // Everything `other` draws, after what this list draws; its clips stay its own, and the clip set here is left
+    // as it was.
+    void Append(const DrawList& other);
 
     std::span<const Vertex> Vertices() const { return vertices_; }
     std::span<const uint32_t> Indices() const { return indices_; }

@@ -4,6 +4,7 @@
 
 #include "engine/render/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/offscreen_texture.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite_cache.h"
@@ -31,6 +32,7 @@ public:
     void BeginFrame() {
         list_.Clear();
         atlas_.ClearIfFull();
+        offscreenArea_ = 0;
     }
     // Draws the list over the clear colour and shows it.
     void Present(Color clear);
@@ -39,14 +41,25 @@ public:
     // The draw calls of the last frame drawn.
     size_t LastDrawCalls() const { return lastDrawCalls_; }
 
+    // A texture of `size` pixels for DrawOffscreen; null when the device cannot draw into textures.
+    std::unique_ptr<OffscreenTexture> CreateOffscreen(glm::ivec2 size);
+    // Draws the list into the texture now, over `clear`, so that the frame can show it with one quad; false when
+    // the device could not.
+    bool DrawOffscreen(const OffscreenTexture& texture, const DrawList& list, Color clear);
+    // The pixels drawn offscreen since the frame began (CoveredArea of each list in its texture).
+    double OffscreenArea() const { return offscreenArea_; }
+
 private:
     RenderDevice* device_;
+    // Offscreen textures see the device through it: once it is gone they leave their texture to the device.
+    std::shared_ptr<RenderDevice* const> deviceHandle_;
     TextureAtlas atlas_;
     SpriteCache sprites_;
     text::GlyphCache glyphs_;
     text::TextLayout text_;
     DrawList list_;
     size_t lastDrawCalls_ = 0;
+    double offscreenArea_ = 0;
 };
 
 }  // namespace px::render

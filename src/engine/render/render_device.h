@@ -20,6 +20,12 @@ public:
     // Replaces the pixels of the texture whose top left is at (x, y).
     virtual void UpdateTexture(TextureId texture, int x, int y, const Image& pixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
+    // A texture that DrawInto can draw into, of transparent pixels; empty when the device cannot draw into a
+    // texture. DestroyTexture frees it.
+    virtual std::optional<TextureId> CreateTarget(int width, int height) = 0;
+    // Clears a texture made by CreateTarget to `clear` and draws the list into it as Draw draws the frame, in the
+    // texture's pixels; false when it cannot. Whatever the frame holds stays as it was.
+    virtual bool DrawInto(TextureId target, const DrawList& list, Color clear) = 0;
 
     // Clears the frame to `clear`, then draws the list back to front: one draw call a batch.
     virtual void Draw(const DrawList& list, Color clear) = 0;

@@ -1,12 +1,12 @@
 #include "engine/render/sprite_cache.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/log/log.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/svg_reading.h"
 
 namespace px::render {
 
@@ -17,45 +17,6 @@ constexpr int SmallestSpriteSize = 8;
 // fits the atlas at once. Just under 1024, so that two such images fit side by side on a 2048 page with its
 // padding: at 1024 each would take a page's whole width.
 constexpr int LargestSpriteSize = 1020;
-
-std::optional<float> NumberAfter(std::string_view text, size_t position) {
-    while (position < text.size() && (text[position] == ' ' || text[position] == ',')) ++position;
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data() + position, text.data() + text.size(), value);
-    if (error != std::errc() || end == text.data() + position) return std::nullopt;
-    return value;
-}
-
-std::optional<float> Attribute(std::string_view tag, std::string_view name) {
-    const size_t at = tag.find(name);
-    if (at == std::string_view::npos) return std::nullopt;
-    size_t position = at + name.size();
-    if (position + 1 >= tag.size() || tag[position] != '=') return std::nullopt;
-    return NumberAfter(tag, position + 2);
-}
-
-// The size that the root element gives in its own units: width and height, or else the view box.
-Vec2 SvgSize(std::string_view svg) {
-    const size_t start = svg.find("<svg");
-    if (start == std::string_view::npos) return {};
-    const size_t end = svg.find('>', start);
-    const std::string_view tag =
-        svg.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-    const std::optional<float> width = Attribute(tag, " width");
-    const std::optional<float> height = Attribute(tag, " height");
-    if (width && height) return {*width, *height};
-    const size_t viewBox = tag.find("viewBox=");
-    if (viewBox == std::string_view::npos) return {};
-    float values[4] = {};
-    size_t position = viewBox + 9;
-    for (float& value : values) {
-        while (position < tag.size() && (tag[position] == ' ' || tag[position] == ',')) ++position;
-        const auto [next, error] = std::from_chars(tag.data() + position, tag.data() + tag.size(), value);
-        if (error != std::errc()) return {};
-        position = static_cast<size_t>(next - tag.data());
-    }
-    return {values[2], values[3]};
-}
 
 }  // namespace
 
@@ -110,6 +71,11 @@ SpriteCache::Entry& SpriteCache::EntryFor(std::string_view name) {
     }
     entry.svgSize = SvgSize(*entry.svg);
     return entry;
+}
+
+const std::string* SpriteCache::Svg(std::string_view name) {
+    const Entry& entry = EntryFor(name);
+    return entry.svg ? &*entry.svg : nullptr;
 }
 
 std::optional<SpriteFrame> SpriteCache::Find(std::string_view name, float pixelSize) {

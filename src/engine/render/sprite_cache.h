@@ -27,6 +27,9 @@ public:
     // a sprite or its art does not load.
     std::optional<SpriteFrame> Find(std::string_view name, float pixelSize);
 
+    // The sprite's SVG text; null, logged once, when the name is not a sprite or it has no art.
+    const std::string* Svg(std::string_view name);
+
     // Makes the sprite stretch as a nine-slice with this border, in the units of its SVG.
     void SetBorder(std::string_view name, Insets svgUnits);
 

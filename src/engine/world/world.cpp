@@ -11,6 +11,7 @@ namespace px::world {
 
 World::World(Settings settings)
     : engine_(&settings.engine),
+      graphics_(settings.graphics),
       sprites_(settings.graphics ? &settings.graphics->Sprites() : nullptr),
       allRenderers_(engine_->Scenes()),
       allCameras_(engine_->Scenes()),
@@ -85,7 +86,8 @@ void World::Draw(render::DrawList& list, const CameraView& view) {
                                    .toScreen = view.WorldToScreenMatrix(),
                                    .pixelsPerUnit = view.PixelsPerUnit(),
                                    .visible = view.VisibleWorld(),
-                                   .sprites = sprites_};
+                                   .sprites = sprites_,
+                                   .offscreen = graphics_};
     const std::optional<Rect> clip = list.Clip();
     const Vec2 screen(static_cast<float>(engine_->Width()), static_cast<float>(engine_->Height()));
     const bool fullScreen = view.viewport == Rect{0, 0, screen.x, screen.y};

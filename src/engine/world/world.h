@@ -48,6 +48,7 @@ private:
     void RaiseCameraUpdated();
 
     app::Engine* engine_;
+    render::Graphics* graphics_;
     render::SpriteCache* sprites_;
     struct Sorted {
         int layer;

@@ -12,6 +12,10 @@
 #include "engine/render/sprite_frame.h"
 #include "engine/scene/component.h"
 
+namespace px::render {
+class Graphics;
+}  // namespace px::render
+
 namespace px::world {
 
 // What a renderer needs to draw itself once. The world pass fills it from its camera; a UI canvas may fill it
@@ -26,6 +30,8 @@ struct WorldDrawContext {
     std::optional<Rect> visible;
     // Null draws only what needs no sprite.
     render::SpriteCache* sprites = nullptr;
+    // Where a renderer may draw ahead of the frame (see BakedLayer); null when everything goes into `list`.
+    render::Graphics* offscreen = nullptr;
 
     // The sprite at a size on the screen (its larger side, in pixels). An empty name is the white texture, for
     // plain shapes; empty when the sprite cannot be had.

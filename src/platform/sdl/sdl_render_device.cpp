@@ -7,8 +7,8 @@
 #include <SDL.h>
 
 #include "core/log/log.h"
+#include "engine/render/triangle_clipper.h"
 #include "platform/sdl/driver_allocations.h"
-#include "platform/sdl/triangle_clipper.h"
 
 namespace px::sdl {
 
@@ -69,6 +69,10 @@ std::optional<render::TextureId> SdlRenderDevice::CreateTexture(int width, int h
         const SDL_Rect band{0, y, width, std::min(BandRows, height - y)};
         SDL_UpdateTexture(texture, &band, clear.data(), width * 4);
     }
+    return Keep(texture);
+}
+
+render::TextureId SdlRenderDevice::Keep(SDL_Texture* texture) {
     if (!freeIds_.empty()) {
         const render::TextureId id = freeIds_.back();
         freeIds_.pop_back();
@@ -77,6 +81,36 @@ std::optional<render::TextureId> SdlRenderDevice::CreateTexture(int width, int h
     }
     textures_.push_back(texture);
     return static_cast<render::TextureId>(textures_.size() - 1);
+}
+
+std::optional<render::TextureId> SdlRenderDevice::CreateTarget(int width, int height) {
+    const DriverAllocations driver;
+    if (!SDL_RenderTargetSupported(renderer_)) return std::nullopt;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        log::Error("Cannot make a texture of {}x{} to draw into: {}", width, height, SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const render::TextureId id = Keep(texture);
+    if (targets_.size() <= id) targets_.resize(id + 1, false);
+    targets_[id] = true;
+    return id;
+}
+
+bool SdlRenderDevice::DrawInto(render::TextureId target, const render::DrawList& list, Color clear) {
+    SDL_Texture* texture = target < targets_.size() && targets_[target] ? Texture(target) : nullptr;
+    if (!texture) return false;
+    const DriverAllocations driver;
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        log::Error("Cannot draw into a texture: {}", SDL_GetError());
+        return false;
+    }
+    DrawBatches(list, clear);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
 }
 
 void SdlRenderDevice::UpdateTexture(render::TextureId texture, int x, int y, const render::Image& pixels) {
@@ -92,11 +126,17 @@ void SdlRenderDevice::DestroyTexture(render::TextureId texture) {
     if (texture == render::WhiteTexture || !Texture(texture)) return;
     SDL_DestroyTexture(textures_[texture]);
     textures_[texture] = nullptr;
+    if (texture < targets_.size()) targets_[texture] = false;
     freeIds_.push_back(texture);
 }
 
 void SdlRenderDevice::Draw(const render::DrawList& list, Color clear) {
     const DriverAllocations driver;
+    DrawBatches(list, clear);
+    drawn_ = true;
+}
+
+void SdlRenderDevice::DrawBatches(const render::DrawList& list, Color clear) {
     const Color32 background = clear.ToColor32();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -132,8 +172,8 @@ void SdlRenderDevice::Draw(const render::DrawList& list, Color clear) {
                 SDL_RenderSetClipRect(renderer_, nullptr);
                 clippedVertices_.clear();
                 clippedIndices_.clear();
-                ClipTriangles(vertices, indices.subspan(batch.firstIndex, batch.indexCount), *batch.clip,
-                              clippedVertices_, clippedIndices_);
+                render::ClipTriangles(vertices, indices.subspan(batch.firstIndex, batch.indexCount), *batch.clip,
+                                      clippedVertices_, clippedIndices_);
                 if (clippedIndices_.empty()) continue;
                 const auto* clipped = reinterpret_cast<const uint8_t*>(clippedVertices_.data());
                 status = SDL_RenderGeometryRaw(
@@ -151,7 +191,6 @@ void SdlRenderDevice::Draw(const render::DrawList& list, Color clear) {
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    drawn_ = true;
 }
 
 void SdlRenderDevice::Present() {

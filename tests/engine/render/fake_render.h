@@ -24,13 +24,32 @@ public:
         }
         ++updates;
     }
-    void DestroyTexture(TextureId texture) override { textures.erase(texture); }
+    void DestroyTexture(TextureId texture) override {
+        textures.erase(texture);
+        targets.erase(texture);
+    }
+    std::optional<TextureId> CreateTarget(int width, int height) override {
+        if (!makesTargets) return std::nullopt;
+        targets[nextId] = {width, height};
+        return nextId++;
+    }
+    bool DrawInto(TextureId target, const DrawList& list, Color) override {
+        if (!targets.contains(target)) return false;
+        ++drawsInto;
+        lastDrawnInto = list;
+        return true;
+    }
     void Draw(const DrawList&, Color) override {}
     void Present() override {}
     glm::ivec2 PixelSize() const override { return {1242, 2208}; }
     std::optional<Image> ReadPixels() override { return std::nullopt; }
 
     std::map<TextureId, Image> textures;
+    // The size of each texture made by CreateTarget; none is made unless makesTargets.
+    std::map<TextureId, glm::ivec2> targets;
+    bool makesTargets = true;
+    int drawsInto = 0;
+    DrawList lastDrawnInto;
     TextureId nextId = 1;
     int updates = 0;
 };

@@ -33,6 +33,8 @@ public:
     std::optional<render::TextureId> CreateTexture(int, int) override { return ++lastId_; }
     void UpdateTexture(render::TextureId, int, int, const render::Image&) override {}
     void DestroyTexture(render::TextureId) override {}
+    std::optional<render::TextureId> CreateTarget(int, int) override { return ++lastId_; }
+    bool DrawInto(render::TextureId, const render::DrawList&, Color) override { return true; }
     void Draw(const render::DrawList&, Color) override {}
     void Present() override {}
     glm::ivec2 PixelSize() const override { return size; }

@@ -54,28 +54,24 @@ StarField::Settings StarField::Default(std::shared_ptr<cameras::CameraReactiveAs
     };
 }
 
-Vec2 StarField::LayerOrigin(Vec2 camera, float parallax, Vec2 drift, double time, float tileSize) {
-    const auto wrap = [tileSize](double value) {
-        const double wrapped = std::fmod(value, static_cast<double>(tileSize));
-        return static_cast<float>(wrapped < 0 ? wrapped + tileSize : wrapped);
-    };
-    return {wrap(camera.x * parallax + drift.x * time), wrap(camera.y * parallax + drift.y * time)};
-}
-
-int StarField::TileCount() const {
+int StarField::StarQuads() const {
     int count = 0;
-    for (const LayerNodes& layer : layers_) count += static_cast<int>(layer.tiles.size());
+    for (const scene::Ref<StarLayerRenderer>& layer : layers_)
+        if (const StarLayerRenderer* renderer = layer.Get()) count += renderer->QuadsDrawn();
     return count;
 }
 
 void StarField::OnCreated() {
     scene::Node& node = GetNode();
-    scene::Node& backdrop = node.AddChild("Backdrop");
+    scene::Node& sky = node.AddChild("Sky");
+    sky_ = scene::Ref(sky.Add<world::BakedLayer>(
+        {.background = theme::SpaceTop, .sortingLayer = settings_.sortingLayer, .order = -30}));
+    scene::Node& backdrop = sky.AddChild("Backdrop");
     backdrop.Add<world::SpriteRenderer>(
         {.sprite = settings_.backdrop, .sortingLayer = settings_.sortingLayer, .order = -30});
     backdrop_ = backdrop;
     for (const Nebula& nebula : settings_.nebulae) {
-        scene::Node& cloud = node.AddChild("Nebula");
+        scene::Node& cloud = sky.AddChild("Nebula");
         cloud.Add<world::SpriteRenderer>({.sprite = nebula.sprite,
                                           .size = {nebula.size, nebula.size},
                                           .color = nebula.tint,
@@ -85,8 +81,11 @@ void StarField::OnCreated() {
         nebulae_.emplace_back(cloud);
     }
     for (size_t i = 0; i < settings_.layers.size(); ++i) {
-        scene::Node& root = node.AddChild("Stars " + settings_.layers[i].sprite);
-        layers_.push_back({.root = root, .tiles = {}});
+        const StarLayer& layer = settings_.layers[i];
+        layers_.emplace_back(
+            node.AddChild("Stars " + layer.sprite)
+                .Add<StarLayerRenderer>(
+                    {.layer = layer, .sortingLayer = settings_.sortingLayer, .order = -10 + static_cast<int>(i)}));
     }
     for (int i = 0; i < settings_.twinkles.count; ++i) {
         scene::Node& glint = node.AddChild("Twinkle");
@@ -121,41 +120,7 @@ void StarField::LateUpdate() {
         const Nebula& nebula = settings_.nebulae[i];
         if (scene::Node* cloud = nebulae_[i].Get()) cloud->SetWorldPosition(nebula.position + camera * nebula.parallax);
     }
-    for (size_t i = 0; i < layers_.size(); ++i) PlaceLayer(i, visible, camera);
     PlaceTwinkles(visible, Time().delta);
-}
-
-void StarField::PlaceLayer(size_t index, const Rect& visible, Vec2 camera) {
-    const StarLayer& layer = settings_.layers[index];
-    LayerNodes& nodes = layers_[index];
-    if (!nodes.root || !(layer.tileSize > 0)) return;
-    const Vec2 origin = LayerOrigin(camera, layer.parallax, layer.drift, Time().time, layer.tileSize);
-    const float size = layer.tileSize;
-    const float left = origin.x + std::floor((visible.x - origin.x) / size) * size;
-    const float bottom = origin.y + std::floor((visible.y - origin.y) / size) * size;
-    const int columns = static_cast<int>(std::ceil((visible.x + visible.width - left) / size));
-    const int rows = static_cast<int>(std::ceil((visible.y + visible.height - bottom) / size));
-    const size_t needed = static_cast<size_t>(std::max(columns, 0) * std::max(rows, 0));
-    while (nodes.tiles.size() < needed) {
-        scene::Node& tile = nodes.root->AddChild("Tile");
-        tile.Add<world::SpriteRenderer>({.sprite = layer.sprite,
-                                         .size = {size, size},
-                                         .color = layer.tint,
-                                         .sortingLayer = settings_.sortingLayer,
-                                         .order = -10 + static_cast<int>(index)});
-        nodes.tiles.emplace_back(tile);
-    }
-    for (size_t i = 0; i < nodes.tiles.size(); ++i) {
-        scene::Node* tile = nodes.tiles[i].Get();
-        if (!tile) continue;
-        const bool used = i < needed;
-        if (tile->ActiveSelf() != used) tile->SetActive(used);
-        if (!used) continue;
-        const int column = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        tile->SetWorldPosition(
-            {left + (static_cast<float>(column) + 0.5f) * size, bottom + (static_cast<float>(row) + 0.5f) * size});
-    }
 }
 
 void StarField::PlaceTwinkles(const Rect& visible, float dt) {

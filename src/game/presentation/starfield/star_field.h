@@ -9,25 +9,19 @@
 #include "engine/render/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/world/baked_layer.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/presentation/starfield/star_layer_renderer.h"
 
 namespace px::presentation::starfield {
 
-// Space behind the battle: a gradient over the whole view, tiled star layers at three depths, soft nebulae and a
-// few twinkling glints. Each layer follows the camera by its parallax share (1 stays put on the screen, 0 stays put
-// in the world) and drifts slowly on its own, so panning the camera shows depth. Tiles are made as the view
-// needs them and reused; nothing is made while the view keeps its size.
+// Space behind the battle: a gradient over the whole view, soft nebulae, star layers at three depths and a few
+// twinkling glints. Each layer follows the camera by its parallax share (1 stays put on the screen, 0 stays put in
+// the world) and the stars drift slowly on their own, so panning the camera shows depth. The gradient and the
+// nebulae are one baked layer: while the camera rests they cost one screen of pixels, not five. The stars are
+// drawn star by star.
 class StarField final : public scene::Component {
 public:
-    struct StarLayer {
-        std::string sprite;
-        // The side of one tile, in world units.
-        float tileSize = 12;
-        float parallax = 0.8f;
-        // World units a second.
-        Vec2 drift{0, 0};
-        Color tint = Color::White();
-    };
     struct Nebula {
         std::string sprite;
         Vec2 position{0, 0};
@@ -58,19 +52,16 @@ public:
 
     explicit StarField(Settings settings) : settings_(std::move(settings)) {}
 
-    // Where a layer's tile grid starts: the camera's share plus the drift, wrapped into one tile.
-    static Vec2 LayerOrigin(Vec2 camera, float parallax, Vec2 drift, double time, float tileSize);
-    int TileCount() const;
+    // The layer that holds the gradient and the nebulae.
+    const world::BakedLayer* Sky() const { return sky_.Get(); }
+    // The stars drawn in the last frame, over every layer.
+    int StarQuads() const;
 
 protected:
     void OnCreated() override;
     void LateUpdate() override;
 
 private:
-    struct LayerNodes {
-        scene::Ref<scene::Node> root;
-        std::vector<scene::Ref<scene::Node>> tiles;
-    };
     struct Twinkle {
         scene::Ref<scene::Node> node;
         scene::Ref<world::SpriteRenderer> sprite;
@@ -79,12 +70,12 @@ private:
     };
 
     Rect VisibleWorld() const;
-    void PlaceLayer(size_t index, const Rect& visible, Vec2 camera);
     void PlaceTwinkles(const Rect& visible, float dt);
 
     Settings settings_;
+    scene::Ref<world::BakedLayer> sky_;
     scene::Ref<scene::Node> backdrop_;
-    std::vector<LayerNodes> layers_;
+    std::vector<scene::Ref<StarLayerRenderer>> layers_;
     std::vector<scene::Ref<scene::Node>> nebulae_;
     std::vector<Twinkle> twinkles_;
 };

@@ -1,12 +1,12 @@
-#include "platform/sdl/triangle_clipper.h"
+#include "engine/render/triangle_clipper.h"
 
 #include <cmath>
 
-namespace px::sdl {
+namespace px::render {
 
 namespace {
 
-render::Vertex Between(const render::Vertex& a, const render::Vertex& b, float t) {
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
     const auto channel = [t](uint8_t from, uint8_t to) {
         return static_cast<uint8_t>(std::lround(static_cast<float>(from) + (static_cast<float>(to) - from) * t));
     };
@@ -18,11 +18,11 @@ render::Vertex Between(const render::Vertex& a, const render::Vertex& b, float t
 
 // Keeps the part of the polygon where distance(vertex) >= 0.
 template <typename Distance>
-void ClipAgainst(std::vector<render::Vertex>& polygon, std::vector<render::Vertex>& scratch, Distance distance) {
+void ClipAgainst(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, Distance distance) {
     scratch.clear();
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const render::Vertex& current = polygon[i];
-        const render::Vertex& next = polygon[(i + 1) % polygon.size()];
+        const Vertex& current = polygon[i];
+        const Vertex& next = polygon[(i + 1) % polygon.size()];
         const float here = distance(current);
         const float there = distance(next);
         if (here >= 0) scratch.push_back(current);
@@ -33,20 +33,20 @@ void ClipAgainst(std::vector<render::Vertex>& polygon, std::vector<render::Verte
 
 }  // namespace
 
-void ClipTriangles(std::span<const render::Vertex> source, std::span<const uint32_t> triangles, const Rect& clip,
-                   std::vector<render::Vertex>& vertices, std::vector<uint32_t>& indices) {
-    std::vector<render::Vertex> polygon;
-    std::vector<render::Vertex> scratch;
+void ClipTriangles(std::span<const Vertex> source, std::span<const uint32_t> triangles, const Rect& clip,
+                   std::vector<Vertex>& vertices, std::vector<uint32_t>& indices) {
+    std::vector<Vertex> polygon;
+    std::vector<Vertex> scratch;
     const float left = clip.x;
     const float top = clip.y;
     const float right = clip.x + clip.width;
     const float bottom = clip.y + clip.height;
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         polygon.assign({source[triangles[i]], source[triangles[i + 1]], source[triangles[i + 2]]});
-        ClipAgainst(polygon, scratch, [left](const render::Vertex& v) { return v.position.x - left; });
-        ClipAgainst(polygon, scratch, [right](const render::Vertex& v) { return right - v.position.x; });
-        ClipAgainst(polygon, scratch, [top](const render::Vertex& v) { return v.position.y - top; });
-        ClipAgainst(polygon, scratch, [bottom](const render::Vertex& v) { return bottom - v.position.y; });
+        ClipAgainst(polygon, scratch, [left](const Vertex& v) { return v.position.x - left; });
+        ClipAgainst(polygon, scratch, [right](const Vertex& v) { return right - v.position.x; });
+        ClipAgainst(polygon, scratch, [top](const Vertex& v) { return v.position.y - top; });
+        ClipAgainst(polygon, scratch, [bottom](const Vertex& v) { return bottom - v.position.y; });
         if (polygon.size() < 3) continue;
         const auto base = static_cast<uint32_t>(vertices.size());
         vertices.insert(vertices.end(), polygon.begin(), polygon.end());
@@ -56,4 +56,4 @@ void ClipTriangles(std::span<const render::Vertex> source, std::span<const uint3
     }
 }
 
-}  // namespace px::sdl
+}  // namespace px::render
