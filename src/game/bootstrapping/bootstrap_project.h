@@ -148,7 +148,8 @@ private:
     void InstallBattleEffects();
     // The tutorial: its pointers and dialogue, its two flows from their saved records, and their save controller.
     void InstallOnboarding();
-    // The level and meta save controllers and the game save controller with its immediate-save trigger.
+    // The level and meta save controllers, the game save controller with its immediate-save trigger, and the backup
+    // copy of the save.
     void InstallSaving();
     // Live operations and what they need that the game binds nowhere else: the poll's transport, the quests'
     // conditions, then every event with its schedule, the daily login rewards and energy. Only a start-up with

@@ -24,6 +24,7 @@ namespace px::game {
 namespace {
 
 constexpr const char* SavePath = "/data/data.save";
+constexpr const char* BackupPath = "/data/data.backup.save";
 // The stored saves were last written at this time.
 const DateTime SavedAt = DateTime::FromCivil(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 
@@ -126,6 +127,25 @@ TEST_F(HostileStartTest, EveryStoredSaveDamagedStillStartsAndIsKeptAside) {
             EXPECT_NO_THROW(saving::Decode<game_save::GameSaveData>(Get(SavePath)));
         }
     }
+}
+
+// The backup is written after the run's first write, from the save as written, and a damaged save goes on from it.
+TEST_F(HostileStartTest, TheBackupAppearsAfterTheFirstWriteAndIsPlayedWhenTheSaveIsDamaged) {
+    const files::Bytes stored = StoredSave(std::filesystem::path(PX_SAVE_FIXTURES_DIR) / "mid-game.save");
+    Put(SavePath, stored);
+    ASSERT_FALSE(memory.Exists(BackupPath));
+    ASSERT_TRUE(StartAndPlay(0.2));
+    ASSERT_TRUE(memory.Exists(BackupPath));
+    const int32_t backedUp = saving::Decode<game_save::GameSaveData>(Get(BackupPath)).levelSaveData->level;
+    EXPECT_GE(backedUp, saving::Decode<game_save::GameSaveData>(stored).levelSaveData->level);
+    game.reset();
+
+    const files::Bytes zeroed(Get(SavePath).size(), 0);
+    Put(SavePath, zeroed);
+    ASSERT_TRUE(StartAndPlay(0.2));
+    EXPECT_GE(Level(), backedUp) << "the backup, not a new game";
+    EXPECT_EQ(Get(std::string(SavePath) + ".damaged"), zeroed);
+    EXPECT_EQ(OtherErrors({"does not decode", "Using backup save data"}), std::vector<std::string>());
 }
 
 TEST_F(HostileStartTest, AFullDiskKeepsTheLastGoodSaveAndSavingResumesWithSpace) {
