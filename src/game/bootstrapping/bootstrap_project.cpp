@@ -9,6 +9,7 @@
 #include "sdk/ads/local_mediation_sdk.h"
 #include "sdk/attribution/local_attribution_sdk.h"
 #include "sdk/cloud/cloud_dependencies.h"
+#include "sdk/cloud/cloud_error.h"
 #include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
@@ -21,7 +22,9 @@ const TimeSpan MinimumTimeBetweenSessions = TimeSpan::FromMinutes(10);
 
 BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
     : settings_(std::move(settings)),
-      bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine, settings_.withLiveOps)) {
+      bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine, settings_.withLiveOps)),
+      saveGuard_(
+          std::make_shared<SaveStartUpGuard>(settings_.files, game_save::GameSavePaths::In(settings_.dataFolder))) {
     if (!settings_.crashReporter) settings_.crashReporter = std::make_shared<crash_reports::LocalCrashReporter>();
     if (!settings_.mediationSdk) settings_.mediationSdk = std::make_shared<ads::LocalMediationSdk>();
     if (!settings_.consentPlatform) settings_.consentPlatform = std::make_shared<consent::LocalConsentPlatform>();
@@ -38,39 +41,40 @@ BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
 
 // The steps keep their fixed numbers; the features not built yet take their places when they come.
 tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
+    saveGuard_->BeginAttempt();
     ApplyApplicationSettings();     // 1
     bootstrapCloudServicesCheck_ =  // 2
         std::make_shared<bootstrap::BootstrapCloudServicesCheck>(settings_.cloudDependencies);
     bootstrapAttributionSdk_ =  // 2
         std::make_shared<attribution::BootstrapAttributionSdk>("SDKUserId", settings_.attributionSdk);
-    InstallIndependentObjects();                                                              // 3
-    InstallProcessingPipelines();                                                             // 4
-    LoadSave();                                                                               // 5, 6
-    InstallSessionProvider();                                                                 // 7
-    co_await Run(*bootstrapScenes_, cancellationToken);                                       // 8
-    InstallInventory();                                                                       // 9
-    co_await Run(*bootstrapAcceptTermsOfService_, cancellationToken);                         // 9
-    co_await Run({bootstrapCloudServicesCheck_, bootstrapMediationSdk_}, cancellationToken);  // 10
-    InstallAds();                                                                             // 11
-    co_await Run(*bootstrapAttributionSdk_, cancellationToken);                               // 11
-    InstallAnalytics();                                                                       // 12
-    InstallLevelAndAttacks();                                                                 // 13
-    InstallTalents();                                                                         // 14
-    InstallEquipment();                                                                       // 14
-    InstallShardInterest();                                                                   // 15
-    InstallTarget();                                                                          // 16
-    InstallLevelUpgrades();                                                                   // 17
-    InstallBuildings();                                                                       // 17
-    InstallHeroes();                                                                          // 17
-    InstallSpaceExplorationMissions();                                                        // 17
-    InstallLevelUpgradeProviders();                                                           // 18
-    InstallClaimableMissions();                                                               // 19
-    InstallIdleIncome();                                                                      // 19
-    InstallBattleEffects();                                                                   // 20
-    InstallOnboarding();                                                                      // 21
-    co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
-    if (settings_.withLiveOps) InstallLiveOperations();                                       // 21
-    InstallSaving();                                                                          // 22
+    InstallIndependentObjects();                                                                              // 3
+    InstallProcessingPipelines();                                                                             // 4
+    LoadSave();                                                                                               // 5, 6
+    InstallSessionProvider();                                                                                 // 7
+    co_await OutsideTheSave(Run(*bootstrapScenes_, cancellationToken));                                       // 8
+    InstallInventory();                                                                                       // 9
+    co_await OutsideTheSave(Run(*bootstrapAcceptTermsOfService_, cancellationToken));                         // 9
+    co_await OutsideTheSave(Run({bootstrapCloudServicesCheck_, bootstrapMediationSdk_}, cancellationToken));  // 10
+    InstallAds();                                                                                             // 11
+    co_await OutsideTheSave(Run(*bootstrapAttributionSdk_, cancellationToken));                               // 11
+    InstallAnalytics();                                                                                       // 12
+    InstallLevelAndAttacks();                                                                                 // 13
+    InstallTalents();                                                                                         // 14
+    InstallEquipment();                                                                                       // 14
+    InstallShardInterest();                                                                                   // 15
+    InstallTarget();                                                                                          // 16
+    InstallLevelUpgrades();                                                                                   // 17
+    InstallBuildings();                                                                                       // 17
+    InstallHeroes();                                                                                          // 17
+    InstallSpaceExplorationMissions();                                                                        // 17
+    InstallLevelUpgradeProviders();                                                                           // 18
+    InstallClaimableMissions();                                                                               // 19
+    InstallIdleIncome();                                                                                      // 19
+    InstallBattleEffects();                                                                                   // 20
+    InstallOnboarding();                                                                                      // 21
+    co_await Run(*bootstrapShop_, cancellationToken);                                                         // 21
+    if (settings_.withLiveOps) InstallLiveOperations();                                                       // 21
+    InstallSaving();                                                                                          // 22
     if (settings_.withCloud) {
         InstallCloud();
         InstallCloudSave();
@@ -82,10 +86,24 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
 // there is nothing to switch at run time yet.
 void BootstrapProjectInternal::ApplyApplicationSettings() {}
 
+tasks::Task<> BootstrapProjectInternal::OutsideTheSave(tasks::Task<> run) {
+    saveGuard_->Pause();
+    co_await std::move(run);
+    saveGuard_->Resume();
+}
+
+bootstrap::StartUpFailures BootstrapProjectInternal::StartUpFailures() const {
+    return {.storedData = saveGuard_, .isNetworkFailure = [](const std::exception_ptr& error) {
+                return cloud::CodeOf(error) == cloud::CloudErrorCode::Unavailable;
+            }};
+}
+
 void BootstrapProjectInternal::LoadSave() {
     const auto timeProvider = Get<time_provider::ITimeProvider>();
-    saveData_ = game_save::LoadGameSave(settings_.files, game_save::GameSavePaths::In(settings_.dataFolder),
-                                        timeProvider->GetNowUtc());
+    game_save::LoadedGameSave loaded = game_save::LoadGameSaveWithOrigin(
+        settings_.files, game_save::GameSavePaths::In(settings_.dataFolder), timeProvider->GetNowUtc());
+    saveData_ = std::move(loaded.record);
+    saveGuard_->BeginApplying(std::move(loaded.origin));
     Bind<game_save::GameSaveData>(saveData_);
     Bind<std::string>(saveData_->metaSaveData->sdkUserId.value_or(""), BindingKey("SDKUserId"));
 }
