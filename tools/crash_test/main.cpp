@@ -189,8 +189,9 @@ int Run(const Options& options) {
     DateTime start = DateTime::FromCivil(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc);
     int faults = 0;
     int beforeStart = 0;
-    // The save zeroed before this life, and the backup it must go on from.
+    // The save was zeroed, and no write made since from the backup it must go on from has been seen.
     bool zeroed = false;
+    bool backupStartSeen = false;
     std::optional<Progress> backupBeforeZeroing;
     int zeroings = 0;
     int wentOnFromBackup = 0;
@@ -208,12 +209,12 @@ int Run(const Options& options) {
         std::string error;
         std::optional<Progress> onDisk;
         if (zeroed && (!std::filesystem::exists(save) || IsZeroed(save))) {
-            // The life before was killed before it had gone on from the backup; this one must.
+            // No life has written since the save was lost (the zeroed file may already be set aside): the next
+            // start must go on from the backup.
         } else {
             if (zeroed) {
                 // The life before went on from the backup and wrote, but was killed before it said so.
                 lastWrite = backupBeforeZeroing;
-                ++wentOnFromBackup;
                 zeroed = false;
             }
             onDisk = ReadSave(save, error);
@@ -245,6 +246,7 @@ int Run(const Options& options) {
             const auto size = std::filesystem::file_size(save);
             std::ofstream(save, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
             zeroed = true;
+            backupStartSeen = false;
             backupBeforeZeroing = backedUp;
             ++zeroings;
         }
@@ -310,11 +312,9 @@ int Run(const Options& options) {
                     fault(kill, fmt::format("start-up did not start from the {} on disk: {} against {}",
                                             zeroed ? "backup" : "save", line, expected ? expected->Text() : "no save"));
                 }
-                if (zeroed) {
-                    // What was written after the backup is lost with the save; the backup is the measure now.
-                    lastWrite = backupBeforeZeroing;
+                if (zeroed && fromDisk && !backupStartSeen) {
+                    backupStartSeen = true;
                     ++wentOnFromBackup;
-                    zeroed = false;
                 }
             } else if (kind == "saved") {
                 const auto written = Progress::Parse(words);
@@ -322,10 +322,13 @@ int Run(const Options& options) {
                     fault(kill, "a bad report: " + line);
                     continue;
                 }
-                if (lastWrite && !written->AtLeast(*lastWrite)) {
+                // What was written after the backup is lost with the save: the backup is the measure then.
+                const std::optional<Progress>& before = zeroed ? backupBeforeZeroing : lastWrite;
+                if (before && !written->AtLeast(*before)) {
                     fault(kill, fmt::format("a write ({}) holds less than the one before ({})", written->Text(),
-                                            lastWrite->Text()));
+                                            before->Text()));
                 }
+                zeroed = false;
                 lastWrite = written;
                 ++writes;
             } else if (kind == "error" && lostSave && IsLoadersWordForTheZeroedSave(line)) {
