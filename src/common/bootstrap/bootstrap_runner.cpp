@@ -109,7 +109,7 @@ tasks::Task<> BootstrapRunner::Run(TimeSpan retryTimeout) {
 
     progressLog.Dispose();
     watchSource.Cancel();
-    if (IsStoredDataFailure()) {
+    if (IsStoredDataFailure(error)) {
         scope_.Start(&BootstrapRunner::StartAgainWithoutStoredData, this, error, retryTimeout).Forget();
         co_return;
     }
@@ -117,7 +117,7 @@ tasks::Task<> BootstrapRunner::Run(TimeSpan retryTimeout) {
 }
 
 void BootstrapRunner::Retry(const std::exception_ptr& error, TimeSpan retryTimeout) {
-    lastFailureIsNetwork_ = settings_.failures.isNetworkFailure && settings_.failures.isNetworkFailure(error);
+    lastFailureIsNetwork_ = IsNetworkFailure(error);
     onRetry_.OnNext();
     settings_.crashReporter->Log(fmt::format("Retry bootstrap {}", retryCount_.Value() + 1));
     if (retryCount_.Value() >= 2) {
@@ -128,8 +128,13 @@ void BootstrapRunner::Retry(const std::exception_ptr& error, TimeSpan retryTimeo
     scope_.Start(&BootstrapRunner::RetryInitialize, this, retryTimeout).Forget();
 }
 
-bool BootstrapRunner::IsStoredDataFailure() const {
-    return settings_.failures.storedData && settings_.failures.storedData->IsBeingApplied();
+bool BootstrapRunner::IsNetworkFailure(const std::exception_ptr& error) const {
+    return settings_.failures.isNetworkFailure && settings_.failures.isNetworkFailure(error);
+}
+
+bool BootstrapRunner::IsStoredDataFailure(const std::exception_ptr& error) const {
+    // The network can fail anywhere, and passes.
+    return settings_.failures.storedData && settings_.failures.storedData->IsBeingApplied() && !IsNetworkFailure(error);
 }
 
 void BootstrapRunner::DisposeAttempt() {

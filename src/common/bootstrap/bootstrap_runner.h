@@ -100,7 +100,8 @@ private:
     tasks::Task<> RetryInitialize(TimeSpan retryTimeout);
     // Reports a failed attempt and schedules its retry.
     void Retry(const std::exception_ptr& error, TimeSpan retryTimeout);
-    bool IsStoredDataFailure() const;
+    bool IsNetworkFailure(const std::exception_ptr& error) const;
+    bool IsStoredDataFailure(const std::exception_ptr& error) const;
     tasks::Task<> StartAgainWithoutStoredData(std::exception_ptr error, TimeSpan retryTimeout);
     void DisposeAttempt();
     tasks::Task<> HandleRetryTimeout(tasks::CancellationSource runSource, TimeSpan retryTimeout,

@@ -26,7 +26,7 @@ struct StartUpFailures {
     // Null: no failure is the data's.
     std::shared_ptr<IStartUpStoredData> storedData;
     // Tells a failure to reach the network from the rest; only that one is shown to the player as a network
-    // failure. Empty: none is.
+    // failure, and it is never the stored data's. Empty: none is.
     std::function<bool(const std::exception_ptr&)> isNetworkFailure;
 };
 

@@ -205,18 +205,21 @@ TEST_F(BootstrapRunnerTest, RetriesAfterGrowingDelaysThenTicksAndTearsDownEveryt
 }
 
 // A failure blamed on stored data sets it aside after the attempt is disposed and starts again on the next frame,
-// counting no retry; once no copy is left, or when one cannot be set aside, failures are retried as any other.
+// counting no retry; once no copy is left, when one cannot be set aside, or when the network failed, failures are
+// retried as any other.
 TEST_F(BootstrapRunnerTest, AFailureOfTheStoredDataSetsItAsideAndStartsAgainAtOnce) {
     struct Case {
         const char* name;
         int copies;
         bool refuse;
+        bool network;
         int setAside;
         int retries;
     };
-    for (const Case& c :
-         {Case{"a copy for each failure", 2, false, 2, 0}, Case{"fewer copies than failures", 1, false, 1, 1},
-          Case{"a copy that cannot be set aside", 2, true, 0, 2}}) {
+    for (const Case& c : {Case{"a copy for each failure", 2, false, false, 2, 0},
+                          Case{"fewer copies than failures", 1, false, false, 1, 1},
+                          Case{"a copy that cannot be set aside", 2, true, false, 0, 2},
+                          Case{"the network failing", 2, false, true, 0, 2}}) {
         SCOPED_TRACE(c.name);
         counters = {};
         retryEvents = 0;
@@ -224,6 +227,7 @@ TEST_F(BootstrapRunnerTest, AFailureOfTheStoredDataSetsItAsideAndStartsAgainAtOn
         log.warnings.clear();
         const auto stored = std::make_shared<StoredCopies>(c.copies, c.refuse, counters);
         startUpFailures.storedData = stored;
+        startUpFailures.isNetworkFailure = [network = c.network](const std::exception_ptr&) { return network; };
         Start(2);
         RunFor(20);
 
