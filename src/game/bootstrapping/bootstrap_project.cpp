@@ -39,7 +39,9 @@ BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
     bootstrapShop_ = std::make_shared<BootstrapShop>(settings_.engine);
 }
 
-// The steps keep their fixed numbers; the features not built yet take their places when they come.
+// The steps keep their fixed numbers; the features not built yet take their places when they come. From the loading
+// of the save on, a failure is the save's, except in the steps that wait on the device or outside services, which
+// the save guard is paused around (a step that fails leaves it paused).
 tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
     saveGuard_->BeginAttempt();
     ApplyApplicationSettings();     // 1
@@ -47,34 +49,42 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
         std::make_shared<bootstrap::BootstrapCloudServicesCheck>(settings_.cloudDependencies);
     bootstrapAttributionSdk_ =  // 2
         std::make_shared<attribution::BootstrapAttributionSdk>("SDKUserId", settings_.attributionSdk);
-    InstallIndependentObjects();                                                                              // 3
-    InstallProcessingPipelines();                                                                             // 4
-    LoadSave();                                                                                               // 5, 6
-    InstallSessionProvider();                                                                                 // 7
-    co_await OutsideTheSave(Run(*bootstrapScenes_, cancellationToken));                                       // 8
-    InstallInventory();                                                                                       // 9
-    co_await OutsideTheSave(Run(*bootstrapAcceptTermsOfService_, cancellationToken));                         // 9
-    co_await OutsideTheSave(Run({bootstrapCloudServicesCheck_, bootstrapMediationSdk_}, cancellationToken));  // 10
-    InstallAds();                                                                                             // 11
-    co_await OutsideTheSave(Run(*bootstrapAttributionSdk_, cancellationToken));                               // 11
-    InstallAnalytics();                                                                                       // 12
-    InstallLevelAndAttacks();                                                                                 // 13
-    InstallTalents();                                                                                         // 14
-    InstallEquipment();                                                                                       // 14
-    InstallShardInterest();                                                                                   // 15
-    InstallTarget();                                                                                          // 16
-    InstallLevelUpgrades();                                                                                   // 17
-    InstallBuildings();                                                                                       // 17
-    InstallHeroes();                                                                                          // 17
-    InstallSpaceExplorationMissions();                                                                        // 17
-    InstallLevelUpgradeProviders();                                                                           // 18
-    InstallClaimableMissions();                                                                               // 19
-    InstallIdleIncome();                                                                                      // 19
-    InstallBattleEffects();                                                                                   // 20
-    InstallOnboarding();                                                                                      // 21
-    co_await Run(*bootstrapShop_, cancellationToken);                                                         // 21
-    if (settings_.withLiveOps) InstallLiveOperations();                                                       // 21
-    InstallSaving();                                                                                          // 22
+    InstallIndependentObjects();                                                              // 3
+    InstallProcessingPipelines();                                                             // 4
+    LoadSave();                                                                               // 5, 6
+    InstallSessionProvider();                                                                 // 7
+    saveGuard_->Pause();                                                                      // 8
+    co_await Run(*bootstrapScenes_, cancellationToken);                                       // 8
+    saveGuard_->Resume();                                                                     // 8
+    InstallInventory();                                                                       // 9
+    saveGuard_->Pause();                                                                      // 9
+    co_await Run(*bootstrapAcceptTermsOfService_, cancellationToken);                         // 9
+    saveGuard_->Resume();                                                                     // 9
+    saveGuard_->Pause();                                                                      // 10
+    co_await Run({bootstrapCloudServicesCheck_, bootstrapMediationSdk_}, cancellationToken);  // 10
+    saveGuard_->Resume();                                                                     // 10
+    InstallAds();                                                                             // 11
+    saveGuard_->Pause();                                                                      // 11
+    co_await Run(*bootstrapAttributionSdk_, cancellationToken);                               // 11
+    saveGuard_->Resume();                                                                     // 11
+    InstallAnalytics();                                                                       // 12
+    InstallLevelAndAttacks();                                                                 // 13
+    InstallTalents();                                                                         // 14
+    InstallEquipment();                                                                       // 14
+    InstallShardInterest();                                                                   // 15
+    InstallTarget();                                                                          // 16
+    InstallLevelUpgrades();                                                                   // 17
+    InstallBuildings();                                                                       // 17
+    InstallHeroes();                                                                          // 17
+    InstallSpaceExplorationMissions();                                                        // 17
+    InstallLevelUpgradeProviders();                                                           // 18
+    InstallClaimableMissions();                                                               // 19
+    InstallIdleIncome();                                                                      // 19
+    InstallBattleEffects();                                                                   // 20
+    InstallOnboarding();                                                                      // 21
+    co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
+    if (settings_.withLiveOps) InstallLiveOperations();                                       // 21
+    InstallSaving();                                                                          // 22
     if (settings_.withCloud) {
         InstallCloud();
         InstallCloudSave();
@@ -85,12 +95,6 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
 // the tween runner is sized when the engine is built, and number texts take their culture from the caller; so
 // there is nothing to switch at run time yet.
 void BootstrapProjectInternal::ApplyApplicationSettings() {}
-
-tasks::Task<> BootstrapProjectInternal::OutsideTheSave(tasks::Task<> run) {
-    saveGuard_->Pause();
-    co_await std::move(run);
-    saveGuard_->Resume();
-}
 
 bootstrap::StartUpFailures BootstrapProjectInternal::StartUpFailures() const {
     return {.storedData = saveGuard_, .isNetworkFailure = [](const std::exception_ptr& error) {

@@ -116,10 +116,8 @@ private:
     void InstallIndependentObjects();
     // Every stat, once, by id; the income pipelines.
     void InstallProcessingPipelines();
-    // Loads the record to play with; from here to the end of start-up a failure is the save's, except in the
-    // steps run OutsideTheSave.
+    // Loads the record to play with and has the save guard follow it.
     void LoadSave();
-    tasks::Task<> OutsideTheSave(tasks::Task<> run);
     void InstallSessionProvider();
     // The player inventory with its layers, restored from the save; the starting items in a first session.
     void InstallInventory();
