@@ -1,11 +1,15 @@
 // crash-test [--kills N] [--seed S] [--keep DIR]: plays the real game without views on a real data folder and kills
 // its process with SIGKILL at N random moments. The game tells the parent after every completed write what that
-// write holds; after each kill the parent checks that the file on disk holds at least that much, and that the
-// next start-up starts from exactly the file on disk, with no error and no damaged file set aside.
+// write holds; after each kill the parent checks that the file on disk holds at least that much, that the backup
+// copy reads whole, and that the next start-up starts from exactly the file on disk, with no error and no damaged
+// file set aside. Between some kills the parent zeroes the save, as a device that lost it would: the next start
+// must set the zeroed file aside unchanged and go on from the backup, not from a new game.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -59,10 +63,10 @@ struct Progress {
     }
 };
 
-// The save on disk, or why it cannot be read; nothing when there is none yet.
-std::optional<Progress> ReadSave(const std::filesystem::path& folder, std::string& error) {
+// A save file on disk, or why it cannot be read; nothing when there is none yet.
+std::optional<Progress> ReadSave(const std::filesystem::path& path, std::string& error) {
     files::PosixFileSystem files;
-    const auto read = files.Read((folder / "data.save").string());
+    const auto read = files.Read(path.string());
     if (read.status == files::FileStatus::NotFound) return std::nullopt;
     if (!read.Ok()) {
         error = read.message;
@@ -79,6 +83,18 @@ std::optional<Progress> ReadSave(const std::filesystem::path& folder, std::strin
         error = decode.what();
         return std::nullopt;
     }
+}
+
+// A file of zero bytes only, as a device leaves a save it lost.
+bool IsZeroed(const std::filesystem::path& path) {
+    files::PosixFileSystem files;
+    const auto read = files.Read(path.string());
+    return read.Ok() && !read.bytes.empty() && std::ranges::all_of(read.bytes, [](uint8_t b) { return b == 0; });
+}
+
+bool IsLoadersWordForTheZeroedSave(const std::string& line) {
+    return line.find("does not decode") != std::string::npos ||
+           line.find("Using backup save data") != std::string::npos;
 }
 
 // Sends every error line to the parent, as "error ..." on the report pipe.
@@ -127,7 +143,7 @@ private:
         // Held, never read: the report of each write lasts as long as the subscription.
         [[maybe_unused]] const auto onSaved = saver->OnSaved().Subscribe([&](rx::Unit) {
             std::string error;
-            const auto written = ReadSave(folderText, error);
+            const auto written = ReadSave(std::filesystem::path(folderText) / "data.save", error);
             PipeLogger::Send(report, written ? "saved " + written->Line() : "unreadable " + error);
         });
         for (;;) {
@@ -173,6 +189,12 @@ int Run(const Options& options) {
     DateTime start = DateTime::FromCivil(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc);
     int faults = 0;
     int beforeStart = 0;
+    // The save was zeroed, and no write made since from the backup it must go on from has been seen.
+    bool zeroed = false;
+    bool backupStartSeen = false;
+    std::optional<Progress> backupBeforeZeroing;
+    int zeroings = 0;
+    int wentOnFromBackup = 0;
     std::optional<double> startUpSeconds;
     int64_t writes = 0;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -181,23 +203,52 @@ int Run(const Options& options) {
         std::cout << fmt::format("kill {}: {}\n", kill, what);
     };
 
+    const std::filesystem::path save = folder / "data.save";
+    const std::filesystem::path backup = folder / "data.backup.save";
     for (int kill = 1; kill <= options.kills; ++kill) {
         std::string error;
-        const std::optional<Progress> onDisk = ReadSave(folder, error);
-        if (!error.empty()) fault(kill, "the save on disk does not read: " + error);
-        if (lastWrite && !onDisk) fault(kill, "the save is gone after a completed write");
-        if (lastWrite && onDisk && !onDisk->AtLeast(*lastWrite)) {
-            fault(kill, fmt::format("the save on disk ({}) holds less than the last completed write ({})",
-                                    onDisk->Text(), lastWrite->Text()));
+        std::optional<Progress> onDisk;
+        if (zeroed && (!std::filesystem::exists(save) || IsZeroed(save))) {
+            // No life has written since the save was lost (the zeroed file may already be set aside): the next
+            // start must go on from the backup.
+        } else {
+            if (zeroed) {
+                // The life before went on from the backup and wrote, but was killed before it said so.
+                lastWrite = backupBeforeZeroing;
+                zeroed = false;
+            }
+            onDisk = ReadSave(save, error);
+            if (!error.empty()) fault(kill, "the save on disk does not read: " + error);
+            if (lastWrite && !onDisk) fault(kill, "the save is gone after a completed write");
+            if (lastWrite && onDisk && !onDisk->AtLeast(*lastWrite)) {
+                fault(kill, fmt::format("the save on disk ({}) holds less than the last completed write ({})",
+                                        onDisk->Text(), lastWrite->Text()));
+            }
         }
+        std::string backupError;
+        const std::optional<Progress> backedUp = ReadSave(backup, backupError);
+        if (!backupError.empty()) fault(kill, "the backup on disk does not read: " + backupError);
+        if (writes >= 3 && !backedUp) fault(kill, "no backup after completed writes");
         // The wall clock of the next life starts a minute after the last write it can find.
         if (onDisk && onDisk->lastSaveTicks + TimeSpan::TicksPerMinute > start.Ticks()) {
             start = DateTime(onDisk->lastSaveTicks + TimeSpan::TicksPerMinute).WithKind(DateTimeKind::Utc);
         }
+        int damaged = 0;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().filename().string().find("damaged") != std::string::npos) {
-                fault(kill, "a damaged file was set aside: " + entry.path().filename().string());
-            }
+            const std::string name = entry.path().filename().string();
+            if (name.find("damaged") == std::string::npos) continue;
+            ++damaged;
+            if (!IsZeroed(entry.path())) fault(kill, "a damaged file was set aside: " + name);
+        }
+        if (damaged > zeroings) fault(kill, fmt::format("{} damaged files set aside for {} zeroed", damaged, zeroings));
+        // Now and then the device loses the save, once there is a backup to go on from.
+        if (!zeroed && onDisk && backedUp && kill > 2 && std::uniform_int_distribution<int>(0, 7)(random) == 0) {
+            const auto size = std::filesystem::file_size(save);
+            std::ofstream(save, std::ios::binary | std::ios::trunc) << std::string(size, '\0');
+            zeroed = true;
+            backupStartSeen = false;
+            backupBeforeZeroing = backedUp;
+            ++zeroings;
         }
 
         int pipe[2];
@@ -244,6 +295,8 @@ int Run(const Options& options) {
         ::close(pipe[0]);
         std::istringstream lines(text);
         bool started = false;
+        // This life found the save zeroed; the loader says so.
+        const bool lostSave = zeroed;
         for (std::string line; std::getline(lines, line);) {
             std::istringstream words(line);
             std::string kind;
@@ -252,11 +305,16 @@ int Run(const Options& options) {
                 started = true;
                 const auto loaded = Progress::Parse(words);
                 // The first write may already have stamped the record by the time start-up reports.
+                const std::optional<Progress>& expected = zeroed ? backupBeforeZeroing : onDisk;
                 const bool fromDisk =
-                    loaded && (onDisk ? loaded->level == onDisk->level && loaded->AtLeast(*onDisk) : !lastWrite);
+                    loaded && (expected ? loaded->level == expected->level && loaded->AtLeast(*expected) : !lastWrite);
                 if (!fromDisk) {
-                    fault(kill, fmt::format("start-up did not start from the save on disk: {} against {}", line,
-                                            onDisk ? onDisk->Text() : "no save"));
+                    fault(kill, fmt::format("start-up did not start from the {} on disk: {} against {}",
+                                            zeroed ? "backup" : "save", line, expected ? expected->Text() : "no save"));
+                }
+                if (zeroed && fromDisk && !backupStartSeen) {
+                    backupStartSeen = true;
+                    ++wentOnFromBackup;
                 }
             } else if (kind == "saved") {
                 const auto written = Progress::Parse(words);
@@ -264,12 +322,17 @@ int Run(const Options& options) {
                     fault(kill, "a bad report: " + line);
                     continue;
                 }
-                if (lastWrite && !written->AtLeast(*lastWrite)) {
+                // What was written after the backup is lost with the save: the backup is the measure then.
+                const std::optional<Progress>& before = zeroed ? backupBeforeZeroing : lastWrite;
+                if (before && !written->AtLeast(*before)) {
                     fault(kill, fmt::format("a write ({}) holds less than the one before ({})", written->Text(),
-                                            lastWrite->Text()));
+                                            before->Text()));
                 }
+                zeroed = false;
                 lastWrite = written;
                 ++writes;
+            } else if (kind == "error" && lostSave && IsLoadersWordForTheZeroedSave(line)) {
+                continue;
             } else if (kind == "unreadable" || kind == "error") {
                 fault(kill, line);
             }
@@ -279,10 +342,10 @@ int Run(const Options& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::cout << fmt::format(
-        "crash-test: {} kills ({} during start-up, which takes {:.2f} s), {} completed writes seen, reached {}, {} "
-        "faults, {:.0f} s\n",
+        "crash-test: {} kills ({} during start-up, which takes {:.2f} s), {} completed writes seen, reached {}, the "
+        "save zeroed {} times and gone on from the backup {} times, {} faults, {:.0f} s\n",
         options.kills, beforeStart, startUpSeconds.value_or(0), writes, lastWrite ? lastWrite->Text() : "no write",
-        faults, wall);
+        zeroings, wentOnFromBackup, faults, wall);
     if (!options.keep) std::filesystem::remove_all(folder);
     return faults == 0 ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the whole start-up as the save file, and plays a few seconds of the started game: hostile
 // values (huge levels, amounts that are not numbers, unknown ids) must never crash it, and start-up must end,
 // from the file, its backup or a new game, instead of being retried for ever. The only errors it may log are the
-// loader's words for a file that does not decode.
+// loader's words for a file that does not decode, and the start-up's for a save set aside because it broke it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +38,7 @@ const game::GameContentRecords& Records() {
 }
 
 bool Expected(const std::string& error) {
-    for (const char* words : {"does not decode", "Using backup save data", "Starting a new game"}) {
+    for (const char* words : {"does not decode", "Using backup save data", "Starting a new game", "breaks start-up"}) {
         if (error.find(words) != std::string::npos) return true;
     }
     return false;

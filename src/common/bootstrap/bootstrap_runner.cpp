@@ -60,6 +60,7 @@ void BootstrapRunner::Initialize(TimeSpan retryTimeout) {
 void BootstrapRunner::Reset() {
     isBootstrapped_.Set(false);
     isBootstrapping_ = false;
+    lastFailureIsNetwork_ = false;
     retryCount_.Set(0);
     if (container_) {
         container_->DisposeBoundObjects();
@@ -108,6 +109,15 @@ tasks::Task<> BootstrapRunner::Run(TimeSpan retryTimeout) {
 
     progressLog.Dispose();
     watchSource.Cancel();
+    if (IsStoredDataFailure(error)) {
+        scope_.Start(&BootstrapRunner::StartAgainWithoutStoredData, this, error, retryTimeout).Forget();
+        co_return;
+    }
+    Retry(error, retryTimeout);
+}
+
+void BootstrapRunner::Retry(const std::exception_ptr& error, TimeSpan retryTimeout) {
+    lastFailureIsNetwork_ = IsNetworkFailure(error);
     onRetry_.OnNext();
     settings_.crashReporter->Log(fmt::format("Retry bootstrap {}", retryCount_.Value() + 1));
     if (retryCount_.Value() >= 2) {
@@ -118,6 +128,41 @@ tasks::Task<> BootstrapRunner::Run(TimeSpan retryTimeout) {
     scope_.Start(&BootstrapRunner::RetryInitialize, this, retryTimeout).Forget();
 }
 
+bool BootstrapRunner::IsNetworkFailure(const std::exception_ptr& error) const {
+    return settings_.failures.isNetworkFailure && settings_.failures.isNetworkFailure(error);
+}
+
+bool BootstrapRunner::IsStoredDataFailure(const std::exception_ptr& error) const {
+    // The network can fail anywhere, and passes.
+    return settings_.failures.storedData && settings_.failures.storedData->IsBeingApplied() && !IsNetworkFailure(error);
+}
+
+void BootstrapRunner::DisposeAttempt() {
+    container_->DisposeBoundObjects();
+    container_->Clear();
+    entryBootstrapper_->Reset();
+}
+
+tasks::Task<> BootstrapRunner::StartAgainWithoutStoredData(std::exception_ptr error, TimeSpan retryTimeout) {
+    isBootstrapped_.Set(false);
+    isBootstrapping_ = false;
+    // Disposed first: nothing of the failed attempt may write the data again once it is set aside.
+    DisposeAttempt();
+    try {
+        settings_.failures.storedData->SetAside(MessageOf(error));
+    } catch (...) {
+        log::Error("Start-up failed on its stored data, which could not be set aside: {}",
+                   MessageOf(std::current_exception()));
+        Retry(error, retryTimeout);
+        co_return;
+    }
+    // The attempt's scenes and deferred destructions settle before the next begins.
+    co_await tasks::NextFrame();
+    NewContainer();
+    entryBootstrapper_ = GetEntryBootstrapper();
+    scope_.Start(&BootstrapRunner::Run, this, retryTimeout).Forget();
+}
+
 tasks::Task<> BootstrapRunner::RetryInitialize(TimeSpan retryTimeout) {
     isBootstrapped_.Set(false);
     isBootstrapping_ = false;
@@ -125,9 +170,7 @@ tasks::Task<> BootstrapRunner::RetryInitialize(TimeSpan retryTimeout) {
     const int retry = retryCount_.Value();
     const TimeSpan delay = RetryDelayFor(retry);
     log::Info("Initialization failed. Retrying in {}. Retry Attempt number {}", HoursMinutesSeconds(delay), retry);
-    container_->DisposeBoundObjects();
-    container_->Clear();
-    entryBootstrapper_->Reset();
+    DisposeAttempt();
 
     co_await tasks::Delay(delay);
 

@@ -6,6 +6,7 @@
 
 #include "common/bootstrap/bootstrapper.h"
 #include "common/bootstrap/bootstrapper_asset.h"
+#include "common/bootstrap/start_up_failures.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/dependency_injection/bootstrapping_container.h"
 #include "core/rx/observable.h"
@@ -26,6 +27,7 @@ struct BootstrapRunnerSettings {
     std::shared_ptr<crash_reports::ICrashReporter> crashReporter;
     // The multiplier of the ticks' delta time; empty means 1. The game passes StatTimeMultiplier("GameSpeed").
     dependency_injection::TimeMultiplierSource timeMultiplier;
+    StartUpFailures failures;
 };
 
 struct BootstrapCompletion {
@@ -39,6 +41,9 @@ struct BootstrapCompletion {
 // After any error of an attempt, or when an attempt outlasts the retry time-out while no step in its tree says it
 // must never time out, it disposes what the attempt bound, clears the container, resets the entry step, waits
 // min(4 + retries, 10) seconds of scaled frame time and tries again in a new container, without limit.
+//
+// A failure while stored data is being applied (see StartUpFailures) is no retry: the data is set aside once the
+// attempt is disposed, and a new attempt starts on the next frame, from the next best copy.
 //
 // Needs an installed task scheduler. Its coroutines end with the runner.
 class BootstrapRunner {
@@ -65,6 +70,8 @@ public:
     bool IsBootstrapping() const { return isBootstrapping_; }
     // Retries started since the last Reset.
     const rx::ReadOnlyProperty<int>& RetryCount() const { return retryCount_; }
+    // Whether the last failed attempt failed to reach the network; valid from OnRetry on.
+    bool LastFailureIsNetwork() const { return lastFailureIsNetwork_; }
     // The entry step's progress; std::logic_error before Initialize.
     const rx::ReadOnlyProperty<float>& Progress() const;
     // The project container of the current attempt; null before Initialize.
@@ -91,6 +98,12 @@ protected:
 private:
     tasks::Task<> Run(TimeSpan retryTimeout);
     tasks::Task<> RetryInitialize(TimeSpan retryTimeout);
+    // Reports a failed attempt and schedules its retry.
+    void Retry(const std::exception_ptr& error, TimeSpan retryTimeout);
+    bool IsNetworkFailure(const std::exception_ptr& error) const;
+    bool IsStoredDataFailure(const std::exception_ptr& error) const;
+    tasks::Task<> StartAgainWithoutStoredData(std::exception_ptr error, TimeSpan retryTimeout);
+    void DisposeAttempt();
     tasks::Task<> HandleRetryTimeout(tasks::CancellationSource runSource, TimeSpan retryTimeout,
                                      tasks::CancellationToken cancellationToken);
     bool IsTimeoutBlocked() const { return entryBootstrapper_ && entryBootstrapper_->NeverTimeout(); }
@@ -101,6 +114,7 @@ private:
     std::shared_ptr<dependency_injection::BootstrappingContainer> container_;
     std::shared_ptr<IBootstrapper> entryBootstrapper_;
     bool isBootstrapping_ = false;
+    bool lastFailureIsNetwork_ = false;
     rx::Property<int> retryCount_;
     rx::Subject<> onRetry_;
     rx::Subject<> onStartRunning_;

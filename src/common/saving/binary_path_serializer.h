@@ -15,7 +15,8 @@ enum class LoadStatus : uint8_t {
     Loaded,
     Missing,      // no file: a first run
     Undecodable,  // the file is there but is not a valid record
-    Failed,       // the file could not be read
+    Failed,       // the file could not be read this time
+    Unreadable,   // the path is there but is no file that can ever be read (see files::FileStatus::Unreadable)
 };
 
 template <class T>
@@ -44,6 +45,7 @@ public:
             case files::FileStatus::Ok: break;
             case files::FileStatus::NotFound: return {LoadStatus::Missing, std::nullopt, std::move(read.message)};
             case files::FileStatus::Failed: return {LoadStatus::Failed, std::nullopt, std::move(read.message)};
+            case files::FileStatus::Unreadable: return {LoadStatus::Unreadable, std::nullopt, std::move(read.message)};
         }
         try {
             return {LoadStatus::Loaded, Decode<T>(read.bytes), {}};

@@ -37,6 +37,7 @@ public:
             case files::FileStatus::Ok: break;
             case files::FileStatus::NotFound: return {LoadStatus::Missing, std::nullopt, std::move(read.message)};
             case files::FileStatus::Failed: return {LoadStatus::Failed, std::nullopt, std::move(read.message)};
+            case files::FileStatus::Unreadable: return {LoadStatus::Unreadable, std::nullopt, std::move(read.message)};
         }
         const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
         try {

@@ -473,13 +473,14 @@ struct Codec<std::optional<R>> {
     }
 };
 
-// A record held by value is always present; a missing one in its place is an error.
+// A record held by value is always present: the missing-record marker in its place reads as an absent member
+// does, every member at its type's default.
 template <RecordType R>
 struct Codec<R> {
     static void Write(RecordWriter& writer, const R& record) { detail::WriteRecord(writer, record); }
     static R Read(RecordReader& reader) {
         const auto count = reader.ReadRaw<uint8_t>();
-        if (count == 255) reader.Fail("missing record where one is required");
+        if (count == 255) return detail::TypeDefault<R>();
         return detail::ReadRecordBody<R>(reader, count);
     }
 };

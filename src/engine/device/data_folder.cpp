@@ -29,7 +29,11 @@ void CheckWritable(const std::filesystem::path& folder) {
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        throw DataFolderError(fmt::format("The data folder {} is not writable: {}", folder.string(), ErrnoText(error)));
+        // Playing on without saving would lose the player's progress without a word, so the game does not start.
+        throw DataFolderError(
+            fmt::format("The data folder {} is not writable ({}): the game could not save there. "
+                        "Make it writable, or choose another with --data-dir DIR",
+                        folder.string(), ErrnoText(error)));
     }
     ::close(fd);
     ::unlink(probe.c_str());

@@ -38,6 +38,9 @@ bool FaultyFileSystem::IsReadOnly(std::string_view path) const {
 
 ReadResult FaultyFileSystem::Read(std::string_view path) {
     if (NextFails()) return {InjectedFault(path), {}};
+    if (unreadable_ == path && inner_.Exists(path)) {
+        return {FileResult::Unreadable(fmt::format("open {}: permission denied", path)), {}};
+    }
     return inner_.Read(path);
 }
 

@@ -28,6 +28,9 @@ public:
     void SetFreeSpace(std::optional<int64_t> bytes) { freeSpace_ = bytes; }
     // Writes, renames, removals and new folders inside this folder fail as a permission error.
     void SetReadOnlyFolder(std::optional<std::string> folder) { readOnlyFolder_ = std::move(folder); }
+    // Reading this path fails as for a file without read permission, which a test run as the superuser cannot
+    // make on a disk.
+    void SetUnreadable(std::optional<std::string> path) { unreadable_ = std::move(path); }
 
     ReadResult Read(std::string_view path) override;
     FileResult WriteAndSync(std::string_view path, std::span<const uint8_t> bytes) override;
@@ -49,6 +52,7 @@ private:
     bool sticky_ = false;
     std::optional<int64_t> freeSpace_;
     std::optional<std::string> readOnlyFolder_;
+    std::optional<std::string> unreadable_;
 };
 
 }  // namespace px::files

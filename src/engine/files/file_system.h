@@ -13,7 +13,10 @@ using Bytes = std::vector<uint8_t>;
 enum class FileStatus : uint8_t {
     Ok,
     NotFound,  // the file or folder does not exist
-    Failed,    // an I/O or permission error; the message says which
+    Failed,    // an I/O error that may pass; the message says which
+    // The path is there but is no regular file this program may read: a folder, a pipe or device, a link loop, no
+    // read permission, or more than FileSystem::MaxReadBytes. Trying again does not help.
+    Unreadable,
 };
 
 struct FileResult {
@@ -23,6 +26,7 @@ struct FileResult {
     static FileResult Success() { return {}; }
     static FileResult NotFound(std::string message) { return {FileStatus::NotFound, std::move(message)}; }
     static FileResult Failure(std::string message) { return {FileStatus::Failed, std::move(message)}; }
+    static FileResult Unreadable(std::string message) { return {FileStatus::Unreadable, std::move(message)}; }
     bool Ok() const { return status == FileStatus::Ok; }
 };
 
@@ -39,8 +43,12 @@ struct ListResult : FileResult {
 // complete new ones, never a mix.
 class FileSystem {
 public:
+    // Far above any file the game keeps, so that a path leading to an endless stream is refused, not read.
+    static constexpr int64_t MaxReadBytes = 64 * 1024 * 1024;
+
     virtual ~FileSystem() = default;
 
+    // Reads a regular file whole, following links only to one; never waits on a pipe or device.
     virtual ReadResult Read(std::string_view path) = 0;
     // Creates or truncates the file, writes the bytes and flushes them to the disk. Not atomic: a failure can leave
     // any prefix of the bytes behind.

@@ -1,6 +1,7 @@
 #include "engine/files/memory_file_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -11,8 +12,12 @@ bool MemoryFileSystem::FolderExists(std::string_view path) const {
 }
 
 ReadResult MemoryFileSystem::Read(std::string_view path) {
+    if (folders_.contains(path)) return {FileResult::Unreadable(fmt::format("read {}: is a folder", path)), {}};
     const auto found = files_.find(path);
     if (found == files_.end()) return {FileResult::NotFound(fmt::format("{}: no such file", path)), {}};
+    if (std::cmp_greater(found->second.size(), MaxReadBytes)) {
+        return {FileResult::Unreadable(fmt::format("read {}: larger than {} bytes", path, MaxReadBytes)), {}};
+    }
     return {FileResult::Success(), found->second};
 }
 

@@ -10,6 +10,7 @@
 #include "sdk/ads/local_mediation_sdk.h"
 #include "sdk/attribution/local_attribution_sdk.h"
 #include "sdk/cloud/cloud_dependencies.h"
+#include "sdk/cloud/cloud_error.h"
 #include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
@@ -22,7 +23,9 @@ const TimeSpan MinimumTimeBetweenSessions = TimeSpan::FromMinutes(10);
 
 BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
     : settings_(std::move(settings)),
-      bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine, settings_.withLiveOps)) {
+      bootstrapScenes_(std::make_shared<BootstrapProjectScenes>(settings_.engine, settings_.withLiveOps)),
+      saveGuard_(
+          std::make_shared<SaveStartUpGuard>(settings_.files, game_save::GameSavePaths::In(settings_.dataFolder))) {
     if (!settings_.crashReporter) settings_.crashReporter = std::make_shared<crash_reports::LocalCrashReporter>();
     if (!settings_.mediationSdk) settings_.mediationSdk = std::make_shared<ads::LocalMediationSdk>();
     if (!settings_.consentPlatform) settings_.consentPlatform = std::make_shared<consent::LocalConsentPlatform>();
@@ -37,8 +40,11 @@ BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
     bootstrapShop_ = std::make_shared<BootstrapShop>(settings_.engine);
 }
 
-// The steps keep their fixed numbers; the features not built yet take their places when they come.
+// The steps keep their fixed numbers; the features not built yet take their places when they come. From the loading
+// of the save on, a failure is the save's, except in the steps that wait on the device or outside services, which
+// the save guard is paused around (a step that fails leaves it paused).
 tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
+    saveGuard_->BeginAttempt();
     ApplyApplicationSettings();     // 1
     bootstrapCloudServicesCheck_ =  // 2
         std::make_shared<bootstrap::BootstrapCloudServicesCheck>(settings_.cloudDependencies);
@@ -48,12 +54,20 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallProcessingPipelines();                                                             // 4
     LoadSave();                                                                               // 5, 6
     InstallSessionProvider();                                                                 // 7
+    saveGuard_->Pause();                                                                      // 8
     co_await Run(*bootstrapScenes_, cancellationToken);                                       // 8
+    saveGuard_->Resume();                                                                     // 8
     InstallInventory();                                                                       // 9
+    saveGuard_->Pause();                                                                      // 9
     co_await Run(*bootstrapAcceptTermsOfService_, cancellationToken);                         // 9
+    saveGuard_->Resume();                                                                     // 9
+    saveGuard_->Pause();                                                                      // 10
     co_await Run({bootstrapCloudServicesCheck_, bootstrapMediationSdk_}, cancellationToken);  // 10
+    saveGuard_->Resume();                                                                     // 10
     InstallAds();                                                                             // 11
+    saveGuard_->Pause();                                                                      // 11
     co_await Run(*bootstrapAttributionSdk_, cancellationToken);                               // 11
+    saveGuard_->Resume();                                                                     // 11
     InstallAnalytics();                                                                       // 12
     InstallLevelAndAttacks();                                                                 // 13
     InstallTalents();                                                                         // 14
@@ -88,10 +102,18 @@ void BootstrapProjectInternal::ApplyApplicationSettings() {
     CurrentRuntime().culture = std::move(culture);
 }
 
+bootstrap::StartUpFailures BootstrapProjectInternal::StartUpFailures() const {
+    return {.storedData = saveGuard_, .isNetworkFailure = [](const std::exception_ptr& error) {
+                return cloud::CodeOf(error) == cloud::CloudErrorCode::Unavailable;
+            }};
+}
+
 void BootstrapProjectInternal::LoadSave() {
     const auto timeProvider = Get<time_provider::ITimeProvider>();
-    saveData_ = game_save::LoadGameSave(settings_.files, game_save::GameSavePaths::In(settings_.dataFolder),
-                                        timeProvider->GetNowUtc());
+    game_save::LoadedGameSave loaded = game_save::LoadGameSaveWithOrigin(
+        settings_.files, game_save::GameSavePaths::In(settings_.dataFolder), timeProvider->GetNowUtc());
+    saveData_ = std::move(loaded.record);
+    saveGuard_->BeginApplying(std::move(loaded.origin));
     Bind<game_save::GameSaveData>(saveData_);
     Bind<std::string>(saveData_->metaSaveData->sdkUserId.value_or(""), BindingKey("SDKUserId"));
 }

@@ -12,6 +12,7 @@
 #include "common/bootstrap/bootstrap_cloud_services_check.h"
 #include "common/bootstrap/bootstrapper.h"
 #include "common/bootstrap/bootstrapper_asset.h"
+#include "common/bootstrap/start_up_failures.h"
 #include "common/consent/bootstrap_accept_terms_of_service.h"
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
@@ -27,6 +28,7 @@
 #include "engine/preferences/preferences.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
 #include "game/bootstrapping/bootstrap_shop.h"
+#include "game/bootstrapping/save_start_up_guard.h"
 #include "game/domain/energy/energy_save_data.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "sdk/attribution/attribution_sdk.h"
@@ -108,6 +110,8 @@ public:
 
     // The root record of the latest attempt; null before the first has loaded it.
     const std::shared_ptr<game_save::GameSaveData>& SaveData() const { return saveData_; }
+    // What the runner must know of this root's failures: the save it applies, and which failures are the network's.
+    bootstrap::StartUpFailures StartUpFailures() const;
 
 protected:
     tasks::Task<> RunInternal(tasks::CancellationToken cancellationToken) override;
@@ -118,6 +122,7 @@ private:
     void InstallIndependentObjects();
     // Every stat, once, by id; the income pipelines.
     void InstallProcessingPipelines();
+    // Loads the record to play with and has the save guard follow it.
     void LoadSave();
     void InstallSessionProvider();
     // The player inventory with its layers, restored from the save; the starting items in a first session.
@@ -154,7 +159,8 @@ private:
     void InstallBattleEffects();
     // The tutorial: its pointers and dialogue, its two flows from their saved records, and their save controller.
     void InstallOnboarding();
-    // The level and meta save controllers and the game save controller with its immediate-save trigger.
+    // The level and meta save controllers, the game save controller with its immediate-save trigger, and the backup
+    // copy of the save.
     void InstallSaving();
     // Live operations and what they need that the game binds nowhere else: the poll's transport, the quests'
     // conditions, then every event with its schedule, the daily login rewards and energy. Only a start-up with
@@ -194,6 +200,7 @@ private:
     // Made anew by every run.
     std::shared_ptr<bootstrap::BootstrapCloudServicesCheck> bootstrapCloudServicesCheck_;
     std::shared_ptr<attribution::BootstrapAttributionSdk> bootstrapAttributionSdk_;
+    std::shared_ptr<SaveStartUpGuard> saveGuard_;
     std::shared_ptr<game_save::GameSaveData> saveData_;
 };
 

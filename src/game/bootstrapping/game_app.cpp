@@ -136,9 +136,11 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             .links = Unowned(devices_.links),
             .restartGame = [this] { RestartGame(); }}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
-        bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
-                                                              .timeMultiplier = bootstrap::StatTimeMultiplier(
-                                                                  std::string(ids::ProcessingPipelineIds::GameSpeed))});
+        bootstrapProject_,
+        bootstrap::BootstrapRunnerSettings{
+            .reactiveAssets = ReactiveAssets(),
+            .timeMultiplier = bootstrap::StatTimeMultiplier(std::string(ids::ProcessingPipelineIds::GameSpeed)),
+            .failures = bootstrapProject_->Value()->StartUpFailures()});
 
     // The controls' sounds and the music live as long as the game, beside every scene.
     scene::Node& sounds = engine.Scenes().Kept().CreateRoot("Sounds");

@@ -47,7 +47,8 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
         std::make_shared<BootstrapProject>(root_),
         bootstrap::BootstrapRunnerSettings{
             .reactiveAssets = settings_.content,
-            .timeMultiplier = bootstrap::StatTimeMultiplier(std::string(ids::ProcessingPipelineIds::GameSpeed))});
+            .timeMultiplier = bootstrap::StatTimeMultiplier(std::string(ids::ProcessingPipelineIds::GameSpeed)),
+            .failures = root_->StartUpFailures()});
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -12,6 +12,7 @@
 #include "core/rx/subscription.h"
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/domain/equipment/equipment_controller.h"
+#include "game/domain/game_save/backup_save_data_controller.h"
 #include "game/domain/game_save/game_save_data_controller.h"
 #include "game/domain/game_save/level_save_data_controller.h"
 #include "game/domain/game_save/meta_save_data_controller.h"
@@ -102,9 +103,14 @@ void BootstrapProjectInternal::InstallSaving() {
     } else {
         writer = std::make_shared<saving::SynchronousSaveFileWriter>(settings_.files);
     }
-    Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
-        std::move(writer), game_save::GameSavePaths::In(settings_.dataFolder), saveData_,
-        Get<time_provider::ITimeProvider>(), MergeAll(std::move(triggers)), GoingAway(settings_.engine)));
+    const auto timeProvider = Get<time_provider::ITimeProvider>();
+    const auto saveController =
+        Bind<game_save::GameSaveDataController>(std::make_shared<game_save::GameSaveDataController>(
+            std::move(writer), game_save::GameSavePaths::In(settings_.dataFolder), saveData_, timeProvider,
+            MergeAll(std::move(triggers)), GoingAway(settings_.engine)));
+    // Bound after the save controller, so that it initializes after it and sees the run's first write.
+    Bind<game_save::BackupSaveDataController>(
+        std::make_shared<game_save::BackupSaveDataController>(saveController, settings_.files, timeProvider));
 }
 
 }  // namespace px::game

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -41,6 +42,14 @@ private:
     int fd_;
 };
 
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder";
+    if (S_ISFIFO(mode)) return "is a named pipe";
+    if (S_ISSOCK(mode)) return "is a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
+    return "is not a regular file";
+}
+
 std::string PathText(std::string_view path) {
     return path.empty() ? std::string(".") : std::string(path);
 }
@@ -48,11 +57,24 @@ std::string PathText(std::string_view path) {
 }  // namespace
 
 ReadResult PosixFileSystem::Read(std::string_view path) {
-    Descriptor file(::open(PathText(path).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file.Valid()) return {FromErrno("open", path, errno), {}};
+    // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come.
+    Descriptor file(::open(PathText(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!file.Valid()) {
+        const int error = errno;
+        if (error == ELOOP || error == EACCES || error == EPERM || error == ENXIO) {
+            return {FileResult::Unreadable(fmt::format("open {}: {}", path, std::strerror(error))), {}};
+        }
+        return {FromErrno("open", path, error), {}};
+    }
+    // Checked on the opened descriptor, so that the path cannot be swapped for something else in between.
     struct stat info{};
     if (::fstat(file.Get(), &info) != 0) return {FromErrno("stat", path, errno), {}};
-    if (S_ISDIR(info.st_mode)) return {FileResult::Failure(fmt::format("read {}: is a folder", path)), {}};
+    if (!S_ISREG(info.st_mode)) {
+        return {FileResult::Unreadable(fmt::format("read {}: {}", path, KindOf(info.st_mode))), {}};
+    }
+    if (info.st_size > MaxReadBytes) {
+        return {FileResult::Unreadable(fmt::format("read {}: larger than {} bytes", path, MaxReadBytes)), {}};
+    }
     ReadResult result;
     result.bytes.reserve(static_cast<size_t>(std::max<off_t>(info.st_size, 0)));
     uint8_t buffer[64 * 1024];
@@ -62,6 +84,10 @@ ReadResult PosixFileSystem::Read(std::string_view path) {
         if (got < 0) return {FromErrno("read", path, errno), {}};
         if (got == 0) break;
         result.bytes.insert(result.bytes.end(), buffer, buffer + got);
+        // A file that grows while it is read is bounded too.
+        if (std::cmp_greater(result.bytes.size(), MaxReadBytes)) {
+            return {FileResult::Unreadable(fmt::format("read {}: larger than {} bytes", path, MaxReadBytes)), {}};
+        }
     }
     return result;
 }

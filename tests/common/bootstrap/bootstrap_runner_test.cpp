@@ -109,13 +109,37 @@ private:
     std::shared_ptr<Leaf> second_ = std::make_shared<Leaf>();
 };
 
+// Stored data of which `copies` are left; every failure is blamed on it while one is.
+class StoredCopies final : public IStartUpStoredData {
+public:
+    StoredCopies(int copies, bool refuse, const Counters& counters)
+        : copies(copies), refuse(refuse), counters_(counters) {}
+    bool IsBeingApplied() const override { return copies > 0; }
+    void SetAside(std::string_view failure) override {
+        if (refuse) throw std::runtime_error("read-only folder");
+        setAside.emplace_back(failure);
+        disposedBefore.push_back(counters_.plainDisposed);
+        --copies;
+    }
+
+    int copies;
+    bool refuse;
+    std::vector<std::string> setAside;
+    // What the failed attempts had disposed when each copy was set aside.
+    std::vector<int> disposedBefore;
+
+private:
+    const Counters& counters_;
+};
+
 class BootstrapRunnerTest : public ::testing::Test {
 protected:
     void Start(int failures, TimeSpan retryTimeout = TimeSpan::FromSeconds(30)) {
         root = std::make_shared<Root>(counters, failures);
         configure(*root);
-        runner = std::make_unique<ProjectBootstrapRunner>(std::make_shared<BootstrapperAssetOf<Root>>(root),
-                                                          BootstrapRunnerSettings{.crashReporter = crashReporter});
+        runner = std::make_unique<ProjectBootstrapRunner>(
+            std::make_shared<BootstrapperAssetOf<Root>>(root),
+            BootstrapRunnerSettings{.crashReporter = crashReporter, .failures = startUpFailures});
         retries = runner->OnRetry().Subscribe([this] { ++retryEvents; });
         completions =
             runner->OnCompleted().Subscribe([this](const BootstrapCompletion& done) { completed.push_back(done); });
@@ -132,6 +156,7 @@ protected:
     std::shared_ptr<RecordingCrashReporter> crashReporter = std::make_shared<RecordingCrashReporter>();
     Counters counters;
     std::function<void(Root&)> configure = [](Root&) {};
+    StartUpFailures startUpFailures;
     std::shared_ptr<Root> root;
     std::unique_ptr<BootstrapRunner> runner;
     int retryEvents = 0;
@@ -177,6 +202,48 @@ TEST_F(BootstrapRunnerTest, RetriesAfterGrowingDelaysThenTicksAndTearsDownEveryt
     const int ticksAfterReset = counters.ticks;
     RunFor(1);
     EXPECT_EQ(counters.ticks, ticksAfterReset) << "the tick provider was disposed";
+}
+
+// A failure blamed on stored data sets it aside after the attempt is disposed and starts again on the next frame,
+// counting no retry; once no copy is left, when one cannot be set aside, or when the network failed, failures are
+// retried as any other.
+TEST_F(BootstrapRunnerTest, AFailureOfTheStoredDataSetsItAsideAndStartsAgainAtOnce) {
+    struct Case {
+        const char* name;
+        int copies;
+        bool refuse;
+        bool network;
+        int setAside;
+        int retries;
+    };
+    for (const Case& c : {Case{"a copy for each failure", 2, false, false, 2, 0},
+                          Case{"fewer copies than failures", 1, false, false, 1, 1},
+                          Case{"a copy that cannot be set aside", 2, true, false, 0, 2},
+                          Case{"the network failing", 2, false, true, 0, 2}}) {
+        SCOPED_TRACE(c.name);
+        counters = {};
+        retryEvents = 0;
+        completed.clear();
+        log.warnings.clear();
+        const auto stored = std::make_shared<StoredCopies>(c.copies, c.refuse, counters);
+        startUpFailures.storedData = stored;
+        startUpFailures.isNetworkFailure = [network = c.network](const std::exception_ptr&) { return network; };
+        Start(2);
+        RunFor(20);
+
+        ASSERT_EQ(completed.size(), 1u);
+        EXPECT_EQ(stored->setAside, std::vector<std::string>(c.setAside, "offline"));
+        EXPECT_EQ(stored->disposedBefore.size(), static_cast<size_t>(c.setAside));
+        for (size_t i = 0; i < stored->disposedBefore.size(); ++i)
+            EXPECT_EQ(stored->disposedBefore[i], static_cast<int>(i) + 1) << "set aside after its attempt was disposed";
+        EXPECT_EQ(retryEvents, c.retries);
+        EXPECT_EQ(runner->RetryCount().Value(), c.retries);
+        EXPECT_EQ(log.warnings.size(), static_cast<size_t>(c.retries));
+        if (c.retries == 0) {
+            EXPECT_LT(root->starts.back() - root->starts.front(), 2.0) << "no retry delay";
+        }
+        runner->Reset();
+    }
 }
 
 TEST_F(BootstrapRunnerTest, GivesUpOnASlowAttemptOnceAndRetries) {

@@ -151,6 +151,14 @@ struct Nested {
     static constexpr auto Members() { return std::tuple{Member("Inner", &Nested::inner)}; }
 };
 
+struct NestedThenNumber {
+    ThreeMembers inner;
+    int32_t after = 0;
+    static constexpr auto Members() {
+        return std::tuple{Member("Inner", &NestedThenNumber::inner), Member("After", &NestedThenNumber::after)};
+    }
+};
+
 TEST(RecordEncoding, OlderAndNewerRecordTypesReadEachOther) {
     const auto older = Decode<ThreeMembers>(Encode(TwoMembers{.a = 3, .b = "x"}));
     EXPECT_EQ(older.a, 3);
@@ -169,6 +177,12 @@ TEST(RecordEncoding, OlderAndNewerRecordTypesReadEachOther) {
     EXPECT_EQ(empty.a, 0);
     EXPECT_EQ(empty.b, std::nullopt);
     EXPECT_EQ(Decode<Nested>(Hex("01 00 ")).inner.b, std::nullopt);  // not the inner record's initial value
+    // A record held by value that was written as the missing-record marker reads as one with no members stored,
+    // and what follows it is still read.
+    const auto marked = Decode<NestedThenNumber>(Hex("02 01 04 FF 05 00 00 00 "));
+    EXPECT_EQ(marked.inner.a, 0);
+    EXPECT_EQ(marked.inner.b, std::nullopt);
+    EXPECT_EQ(marked.after, 5);
     const auto retired = Decode<RetiredFirst>(Hex("02 02 04 AA BB 09 00 00 00 "));
     EXPECT_EQ(retired.kept, 9);
     EXPECT_EQ(retired.afterReadCalls, 1);
@@ -257,7 +271,6 @@ TEST(RecordEncoding, HostileBytesGiveCleanErrors) {
              Case{"negative member length", "02 80 FF FF FF FF FF FF FF FF 00 "},
              Case{"member lengths past the end", "02 84 00 7F 00 00 00 00 "},
              Case{"skip past the end of a newer member", "04 04 00 00 7F 01 00 00 00 "},
-             Case{"missing record required", "FF "},
          }) {
         EXPECT_THROW(Decode<FourMembers>(Hex(c.bytes)), DecodeError) << c.what;
     }

@@ -59,6 +59,8 @@ TEST_F(DataFolderTest, NamesTheFolderWhenItCannotBeUsed) {
         EXPECT_THAT(ErrorOf(folder), HasSubstr(folder.string()));
     }
     EXPECT_THAT(ErrorOf("/proc/self"), HasSubstr("is not writable"));
+    EXPECT_THAT(ErrorOf("/proc/self"), HasSubstr("could not save there. Make it writable, or choose another with "
+                                                 "--data-dir DIR"));
 }
 
 TEST_F(DataFolderTest, LockRefusesASecondOpeningUntilTheFirstIsGone) {

@@ -24,6 +24,7 @@ namespace px::game {
 namespace {
 
 constexpr const char* SavePath = "/data/data.save";
+constexpr const char* BackupPath = "/data/data.backup.save";
 // The stored saves were last written at this time.
 const DateTime SavedAt = DateTime::FromCivil(2026, 1, 1, 12, 0, 0, 0, DateTimeKind::Utc);
 
@@ -55,8 +56,9 @@ protected:
     void Put(const std::string& path, const files::Bytes& bytes) { ASSERT_TRUE(memory.WriteAndSync(path, bytes).Ok()); }
     files::Bytes Get(const std::string& path) { return memory.Read(path).bytes; }
 
-    // Starts the game and runs it for `seconds` once started, tapping the target; false when start-up never ended.
-    bool StartAndPlay(double seconds = 2) {
+    // Starts the game and runs it for `seconds` once started, tapping the target; false when start-up did not end
+    // within `startUpFrames`.
+    bool StartAndPlay(double seconds = 2, int startUpFrames = 600) {
         game.reset();
         GameContent content = MakeGameContent(Records());
         game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{.engine = engine,
@@ -64,7 +66,7 @@ protected:
                                                                      .content = std::move(content.assets),
                                                                      .craftingRarities = content.craftingRarities});
         game->Start();
-        for (int frame = 0; frame < 600 && !game->IsBootstrapped(); ++frame) Step();
+        for (int frame = 0; frame < startUpFrames && !game->IsBootstrapped(); ++frame) Step();
         if (!game->IsBootstrapped()) return false;
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             if (frame % 10 == 0) game->Tap();
@@ -126,6 +128,103 @@ TEST_F(HostileStartTest, EveryStoredSaveDamagedStillStartsAndIsKeptAside) {
             EXPECT_NO_THROW(saving::Decode<game_save::GameSaveData>(Get(SavePath)));
         }
     }
+}
+
+// A stored save changed so that it still decodes but contradicts itself where start-up applies it.
+struct BrokenContents {
+    const char* name;
+    const char* save;
+    void (*breakIt)(game_save::GameSaveData&);
+};
+
+const std::vector<BrokenContents>& Contradictions() {
+    static const std::vector<BrokenContents> contradictions = {
+        {"the active mission already completed", "exploration.save",
+         [](game_save::GameSaveData& root) {
+             // The chain moves on from a completed active mission and starts the next, which is completed too.
+             auto& missions = *root.spaceExplorationMissionsSaveData;
+             missions.activeMissionIndex = std::max(missions.activeMissionIndex, 1);  // the chain starts at 1
+             for (const int32_t position : {missions.activeMissionIndex, missions.activeMissionIndex + 1})
+                 missions.missionsByPositionIndex[position] = {.isCompleted = true};
+         }},
+        {"a unique item held twice", "crafting.save",
+         [](game_save::GameSaveData& root) {
+             auto& ids = root.inventorySaveData->simpleInventoryItemIds;
+             if (ids.empty()) ids.emplace_back("equipment-plasma-gauntlet");
+             ids.push_back(ids.front());
+         }},
+        {"a currency among the mission rewards", "exploration.save",
+         [](game_save::GameSaveData& root) {
+             root.spaceExplorationMissionsSaveData->otherClaimableRewards.intStackableItemAmounts["hard-currency"] = 5;
+         }},
+    };
+    return contradictions;
+}
+
+files::Bytes Broken(const BrokenContents& contents) {
+    auto root = saving::Decode<game_save::GameSaveData>(
+        StoredSave(std::filesystem::path(PX_SAVE_FIXTURES_DIR) / contents.save));
+    contents.breakIt(root);
+    return saving::Encode(root);
+}
+
+// A save that decodes but breaks start-up is moved aside as it is, and the game starts at once from the backup; a
+// backup that breaks it too is moved aside as well, and a new game starts. One error says what happened to each.
+TEST_F(HostileStartTest, ASaveThatBreaksStartUpIsMovedAsideAndTheGameGoesOnFromTheBackup) {
+    const files::Bytes good = StoredSave(std::filesystem::path(PX_SAVE_FIXTURES_DIR) / "mid-game.save");
+    const int32_t goodLevel = saving::Decode<game_save::GameSaveData>(good).levelSaveData->level;
+    for (const BrokenContents& contents : Contradictions()) {
+        for (const bool brokenBackup : {false, true}) {
+            SCOPED_TRACE(std::string(contents.name) + (brokenBackup ? ", the backup too" : ""));
+            memory = files::MemoryFileSystem();
+            ASSERT_TRUE(memory.CreateFolders("/data").Ok());
+            const files::Bytes broken = Broken(contents);
+            Put(SavePath, broken);
+            Put(BackupPath, brokenBackup ? broken : good);
+            logger->errors.clear();
+
+            ASSERT_TRUE(StartAndPlay(0.5, 60)) << "start-up ends within a second, without a retry";
+            EXPECT_EQ(game->Runner().RetryCount().Value(), 0);
+            EXPECT_EQ(Level() >= goodLevel, !brokenBackup);
+            EXPECT_EQ(Get(std::string(SavePath) + ".damaged"), broken);
+            if (brokenBackup) EXPECT_EQ(Get(std::string(BackupPath) + ".damaged"), broken);
+            const auto errors = OtherErrors({});
+            ASSERT_EQ(errors.size(), brokenBackup ? 2u : 1u) << ::testing::PrintToString(errors);
+            EXPECT_TRUE(errors[0].starts_with(std::string("Save data at ") + SavePath + " breaks start-up ("))
+                << errors[0];
+            EXPECT_TRUE(
+                errors[0].ends_with("moved it aside to /data/data.save.damaged. Starting again from the backup"))
+                << errors[0];
+            if (brokenBackup) {
+                EXPECT_TRUE(
+                    errors[1].ends_with("moved it aside to /data/data.backup.save.damaged. Starting again from "
+                                        "a new game"))
+                    << errors[1];
+            }
+            // The game saved again from what it started with, and that reads back.
+            EXPECT_EQ(saving::Decode<game_save::GameSaveData>(Get(SavePath)).levelSaveData->level >= goodLevel,
+                      !brokenBackup);
+        }
+    }
+}
+
+// The backup is written after the run's first write, from the save as written, and a damaged save goes on from it.
+TEST_F(HostileStartTest, TheBackupAppearsAfterTheFirstWriteAndIsPlayedWhenTheSaveIsDamaged) {
+    const files::Bytes stored = StoredSave(std::filesystem::path(PX_SAVE_FIXTURES_DIR) / "mid-game.save");
+    Put(SavePath, stored);
+    ASSERT_FALSE(memory.Exists(BackupPath));
+    ASSERT_TRUE(StartAndPlay(0.2));
+    ASSERT_TRUE(memory.Exists(BackupPath));
+    const int32_t backedUp = saving::Decode<game_save::GameSaveData>(Get(BackupPath)).levelSaveData->level;
+    EXPECT_GE(backedUp, saving::Decode<game_save::GameSaveData>(stored).levelSaveData->level);
+    game.reset();
+
+    const files::Bytes zeroed(Get(SavePath).size(), 0);
+    Put(SavePath, zeroed);
+    ASSERT_TRUE(StartAndPlay(0.2));
+    EXPECT_GE(Level(), backedUp) << "the backup, not a new game";
+    EXPECT_EQ(Get(std::string(SavePath) + ".damaged"), zeroed);
+    EXPECT_EQ(OtherErrors({"does not decode", "Using backup save data"}), std::vector<std::string>());
 }
 
 TEST_F(HostileStartTest, AFullDiskKeepsTheLastGoodSaveAndSavingResumesWithSpace) {

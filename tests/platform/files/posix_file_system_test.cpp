@@ -40,14 +40,43 @@ TEST_F(PosixFiles, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
 
 TEST_F(PosixFiles, MissingFileAndUnreadableFileAreDistinct) {
     EXPECT_EQ(files.Read(Path("absent")).status, FileStatus::NotFound);
-    EXPECT_EQ(files.Read(folder.string()).status, FileStatus::Failed);
+    EXPECT_EQ(files.Read(folder.string()).status, FileStatus::Unreadable);
     EXPECT_EQ(files.Remove(Path("absent")).status, FileStatus::NotFound);
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     ASSERT_TRUE(files.WriteAtomically(Path("locked"), Bytes{1}).Ok());
     ::chmod(Path("locked").c_str(), 0);
     const ReadResult locked = files.Read(Path("locked"));
-    EXPECT_EQ(locked.status, FileStatus::Failed);
+    EXPECT_EQ(locked.status, FileStatus::Unreadable);
     EXPECT_NE(locked.message.find("locked"), std::string::npos);
+}
+
+// Only a regular file is read, and only up to the bound: a pipe with no writer would block the read for ever, and
+// a link to an endless device would fill the memory.
+TEST_F(PosixFiles, WhatIsNoRegularFileOrIsTooLargeIsUnreadableAtOnce) {
+    ASSERT_TRUE(files.WriteAtomically(Path("real"), Bytes{1, 2}).Ok());
+    std::filesystem::create_directory(Path("folder"));
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+    std::filesystem::create_symlink(Path("loop"), Path("loop"));
+    std::filesystem::create_symlink("/dev/zero", Path("endless"));
+    std::filesystem::create_symlink(Path("real"), Path("link"));
+    ASSERT_TRUE(files.WriteAtomically(Path("sparse"), Bytes{}).Ok());
+    std::filesystem::resize_file(Path("sparse"), FileSystem::MaxReadBytes + 1);  // sparse: takes no room
+
+    struct Case {
+        const char* name;
+        const char* cause;
+    };
+    for (const Case& c :
+         {Case{"folder", "is a folder"}, Case{"pipe", "is a named pipe"}, Case{"loop", "symbolic links"},
+          Case{"endless", "is a device"}, Case{"sparse", "larger than"}}) {
+        SCOPED_TRACE(c.name);
+        const ReadResult read = files.Read(Path(c.name));
+        EXPECT_EQ(read.status, FileStatus::Unreadable);
+        EXPECT_NE(read.message.find(Path(c.name)), std::string::npos) << read.message;
+        EXPECT_NE(read.message.find(c.cause), std::string::npos) << read.message;
+        EXPECT_TRUE(read.bytes.empty());
+    }
+    EXPECT_EQ(files.Read(Path("link")).bytes, (Bytes{1, 2})) << "a link to a regular file is followed";
 }
 
 TEST_F(PosixFiles, ReadOnlyFolderFailsTheWriteAndKeepsTheOldFile) {

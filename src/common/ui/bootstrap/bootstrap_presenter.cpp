@@ -54,9 +54,11 @@ float BootstrapPresenter::GetLoadingSpeedFactor() const {
 
 void BootstrapPresenter::OnRetry() {
     SetActive(settings_.initialLoadingTextContainer, false);
-    const int retryCount = settings_.bootstrapper->RetryCount().Value();
-    SetActive(settings_.genericErrorContainer, retryCount < 2);
-    SetActive(settings_.networkErrorContainer, retryCount > 1);
+    // Only a failure to reach the network may blame it; anything else keeps the generic words.
+    const bool network =
+        settings_.bootstrapper->RetryCount().Value() > 1 && settings_.bootstrapper->LastFailureIsNetwork();
+    SetActive(settings_.genericErrorContainer, !network);
+    SetActive(settings_.networkErrorContainer, network);
 }
 
 }  // namespace px::ui_kit

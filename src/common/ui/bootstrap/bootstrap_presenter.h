@@ -18,7 +18,8 @@ namespace px::ui_kit {
 // arrives: its first half takes DefaultLoadingTime / 2 seconds whatever happens; past one half it runs twice as
 // fast while the real progress is above one half, half as fast while below. It never waits for the real end of
 // start-up and never moves back. A failed attempt hides the initial text and shows the generic panel for the first
-// and second failures after a reset, the network panel from the third on.
+// and second failures after a reset; from the third on, the network panel when the attempt failed to reach the
+// network (BootstrapRunner::LastFailureIsNetwork), else the generic one still.
 //
 // The bar's model must be a local value (no asset in its settings).
 class BootstrapPresenter final : public scene::Component {

@@ -14,11 +14,10 @@ std::string FreeAsidePath(files::FileSystem& files, const std::string& path) {
     return aside;
 }
 
-void MoveAside(files::FileSystem& files, const std::string& path) {
-    const std::string aside = FreeAsidePath(files, path);
-    const files::FileResult moved = files.Rename(path, aside);
-    if (!moved.Ok()) throw SaveLoadError("Could not move the damaged save " + path + " aside: " + moved.message);
-    log::Warning("Moved the damaged save {} aside to {}", path, aside);
+// Keeps the bad file for whoever wants to look at it, out of the way of the next write.
+void SetAside(files::FileSystem& files, const std::string& path, std::string_view cause) {
+    const std::string aside = MoveAsideAsDamaged(files, path);
+    log::Error("Save data at {} {}; moved it aside to {}", path, cause, aside);
 }
 
 // The record when the file decodes; empty when it is missing or was damaged (and is now moved aside).
@@ -30,15 +29,25 @@ std::optional<GameSaveData> ReadOrMoveAside(files::FileSystem& files, saving::Bi
         case saving::LoadStatus::Missing: return std::nullopt;
         case saving::LoadStatus::Failed: throw SaveLoadError("Could not read " + path + ": " + read.message);
         case saving::LoadStatus::Undecodable:
-            log::Error("Save data at {} does not decode: {}", path, read.message);
             damaged = true;
-            MoveAside(files, path);
+            SetAside(files, path, "does not decode (" + read.message + ")");
+            return std::nullopt;
+        case saving::LoadStatus::Unreadable:
+            damaged = true;
+            SetAside(files, path, "cannot be read (" + read.message + ")");
             return std::nullopt;
     }
     return std::nullopt;
 }
 
 }  // namespace
+
+std::string MoveAsideAsDamaged(files::FileSystem& files, const std::string& path) {
+    const std::string aside = FreeAsidePath(files, path);
+    const files::FileResult moved = files.Rename(path, aside);
+    if (!moved.Ok()) throw SaveLoadError("Could not move the damaged save " + path + " aside: " + moved.message);
+    return aside;
+}
 
 saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path) {
     saving::LoadResult<GameSaveData> read = serializer.DeserializeFrom<GameSaveData>(path);
@@ -48,13 +57,15 @@ saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& seri
     return read;
 }
 
-std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
-                                           DateTimeOffset utcNow) {
+LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
+                                      DateTimeOffset utcNow) {
     saving::BinaryPathSerializer serializer(files);
     bool saveDamaged = false;
+    std::string origin = paths.save;
     std::optional<GameSaveData> record = ReadOrMoveAside(*files, serializer, paths.save, saveDamaged);
     if (!record) {
         bool backupDamaged = false;
+        origin = paths.backup;
         record = ReadOrMoveAside(*files, serializer, paths.backup, backupDamaged);
         if (record && saveDamaged) {
             log::Error("Failed to load save data from {}. Using backup save data", paths.save);
@@ -64,9 +75,15 @@ std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSyst
             log::Error("Neither {} nor {} could be loaded. Starting a new game", paths.save, paths.backup);
         }
     }
+    if (!record) origin.clear();
     auto root = std::make_shared<GameSaveData>(record ? std::move(*record) : GameSaveData());
     root->CreateIfNull(utcNow);
-    return root;
+    return {std::move(root), std::move(origin)};
+}
+
+std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
+                                           DateTimeOffset utcNow) {
+    return LoadGameSaveWithOrigin(files, paths, utcNow).record;
 }
 
 }  // namespace px::game_save

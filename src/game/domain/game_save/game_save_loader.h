@@ -22,7 +22,8 @@ struct GameSavePaths {
     }
 };
 
-// Thrown when a file cannot be read or moved aside (an I/O or permission failure): start-up fails and is retried.
+// Thrown when a file cannot be read for a reason that may pass (an I/O failure), or cannot be moved aside: start-up
+// fails and is retried.
 class SaveLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -31,13 +32,28 @@ public:
 // Reads one file as a root record. A file without a root or without its meta record counts as undecodable.
 saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path);
 
+// The root record to play with, and the file it came from.
+struct LoadedGameSave {
+    std::shared_ptr<GameSaveData> record;
+    // Empty for a new game.
+    std::string origin;
+};
+
 // The root record to play with, every member present:
 // - the save file when it decodes;
 // - else the backup copy when that decodes (logged as an error when the save file was damaged);
 // - else a new game (logged when a file was damaged).
-// A file that does not decode is renamed aside to the first free "<path>.damaged[.N]", never overwritten or
-// removed. Throws SaveLoadError when a file cannot be read or moved aside.
+// A file that does not decode, or a path that is no readable file (a folder, a pipe, a link loop, no permission,
+// an endless device), is renamed aside to the first free "<path>.damaged[.N]", never overwritten or removed, with
+// one error naming it and the cause. Throws SaveLoadError when a file cannot be read for a reason that may pass,
+// or cannot be moved aside.
+LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
+                                      DateTimeOffset utcNow);
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
                                            DateTimeOffset utcNow);
+
+// Renames the file at `path` to the first free "<path>.damaged[.N]" and returns that name. Throws SaveLoadError
+// when it cannot.
+std::string MoveAsideAsDamaged(files::FileSystem& files, const std::string& path);
 
 }  // namespace px::game_save

@@ -30,7 +30,8 @@ protected:
 
 class Runner final : public bootstrap::BootstrapRunner {
 public:
-    explicit Runner(std::shared_ptr<ControlledStep> entry) : entry_(std::move(entry)) {}
+    explicit Runner(std::shared_ptr<ControlledStep> entry, bootstrap::BootstrapRunnerSettings settings = {})
+        : BootstrapRunner(std::move(settings)), entry_(std::move(entry)) {}
 
 protected:
     std::shared_ptr<bootstrap::IBootstrapper> GetEntryBootstrapper() override { return entry_; }

@@ -78,7 +78,14 @@ TEST_F(BootstrapPresenterTest, NoProgressNoBarAndTheFirstPositiveValueStartsItOn
     EXPECT_NEAR(bar->Value(), 60 * Frame, 3 * Frame) << "a second routine would run twice as fast";
 }
 
-TEST_F(BootstrapPresenterTest, TwoFailuresShowTheGenericPanelAndLaterOnesTheNetworkPanel) {
+class BootstrapPresenterPanelTest : public BootstrapPresenterTest, public ::testing::WithParamInterface<bool> {};
+
+// The network panel only for a failure to reach the network, and only from the third failure on.
+TEST_P(BootstrapPresenterPanelTest, TwoFailuresShowTheGenericPanelAndLaterNetworkFailuresTheNetworkPanel) {
+    const bool networkFailure = GetParam();
+    bootstrap::BootstrapRunnerSettings settings;
+    if (networkFailure) settings.failures.isNetworkFailure = [](const std::exception_ptr&) { return true; };
+    runner = std::make_shared<testing::Runner>(step, std::move(settings));
     Build();
     EXPECT_FALSE(generic->ActiveSelf());
     EXPECT_FALSE(network->ActiveSelf());
@@ -91,9 +98,13 @@ TEST_F(BootstrapPresenterTest, TwoFailuresShowTheGenericPanelAndLaterOnesTheNetw
     step->release = true;
     for (int seconds = 0; seconds < 20 && shown.size() < 3; ++seconds) StepSeconds(1);
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown, (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {false, true}}));
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<bool, bool>>{{true, false}, {true, false}, {!networkFailure, networkFailure}}));
     EXPECT_FALSE(text->ActiveSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, BootstrapPresenterPanelTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Network" : "Other"; });
 
 TEST(BootstrapLoadingBarPresenterTest, ANewProgressMovesOnFromWhereTheBarStands) {
     testing::BootstrapFixture fixture;

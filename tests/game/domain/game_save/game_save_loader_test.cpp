@@ -1,10 +1,15 @@
 #include "game/domain/game_save/game_save_loader.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/tasks/frame_loop.h"
 #include "engine/files/faulty_file_system.h"
 #include "engine/files/memory_file_system.h"
+#include "platform/files/posix_file_system.h"
 
 namespace px::game_save {
 namespace {
@@ -81,6 +86,32 @@ TEST_F(GameSaveLoaderTest, ADamagedSaveIsMovedAsideAndTheBackupUsedAndLoggedOnce
     }
 }
 
+// Without read permission (which a test run as the superuser cannot make on a disk): the save as the backup.
+TEST_F(GameSaveLoaderTest, AFileWithoutReadPermissionIsMovedAsideAndTheNextCopyUsed) {
+    struct Case {
+        std::string unreadable;
+        bool withSave;
+        int32_t expectedLevel;
+    };
+    for (const Case& c : {Case{Paths.save, true, 5}, Case{Paths.backup, false, 0}}) {
+        SCOPED_TRACE(c.unreadable);
+        memory = files::MemoryFileSystem();
+        ASSERT_TRUE(memory.CreateFolders("/data").Ok());
+        if (c.withSave) Put(Paths.save, EncodedGame(3));
+        Put(Paths.backup, EncodedGame(5));
+        const saving::Bytes bytes = Get(c.unreadable);
+        faulty->SetUnreadable(c.unreadable);
+        loop.log.errors.clear();
+
+        EXPECT_EQ(Load()->levelSaveData->level, c.expectedLevel);
+        EXPECT_FALSE(memory.Exists(c.unreadable));
+        EXPECT_EQ(Get(c.unreadable + ".damaged"), bytes);
+        ASSERT_FALSE(loop.log.errors.empty());
+        EXPECT_EQ(loop.log.errors[0], "Save data at " + c.unreadable + " cannot be read (open " + c.unreadable +
+                                          ": permission denied); moved it aside to " + c.unreadable + ".damaged");
+    }
+}
+
 TEST_F(GameSaveLoaderTest, AnEarlierDamagedFileIsNeverOverwritten) {
     Put(Paths.save + ".damaged", {7});
     Put(Paths.save, {1, 2, 3});
@@ -152,6 +183,52 @@ TEST_F(GameSaveLoaderTest, AFailureAtAnyOperationLosesNoFile) {
             }
         }
     }
+}
+
+// On a disk: a save (or, with no save, a backup) that is there but is no regular file is moved aside as it is,
+// without being waited on or read without end, and the next copy is played.
+TEST(GameSaveLoaderOnDiskTest, WhatIsNoRegularFileIsMovedAsideAsItIsAndTheNextCopyPlayed) {
+    struct Kind {
+        const char* name;
+        const char* cause;
+        void (*make)(const std::string& path);
+        std::filesystem::file_type type;
+    };
+    const std::vector<Kind> kinds = {
+        {"folder", "is a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         std::filesystem::file_type::directory},
+        {"named pipe", "is a named pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         std::filesystem::file_type::fifo},
+        {"link loop", "symbolic links", [](const std::string& path) { std::filesystem::create_symlink(path, path); },
+         std::filesystem::file_type::symlink},
+        {"link to an endless file", "is a device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         std::filesystem::file_type::symlink},
+    };
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("px-loader-" + std::to_string(::getpid()));
+    const auto files = std::make_shared<files::PosixFileSystem>();
+    const GameSavePaths paths = GameSavePaths::In(folder.string());
+    for (const Kind& kind : kinds) {
+        for (const bool asBackup : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (asBackup ? " as the backup" : " as the save"));
+            tasks::testing::FrameLoop loop;
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            const std::string bad = asBackup ? paths.backup : paths.save;
+            kind.make(bad);
+            if (!asBackup) ASSERT_TRUE(files->WriteAtomically(paths.backup, EncodedGame(5)).Ok());
+
+            EXPECT_EQ(LoadGameSave(files, paths, Noon)->levelSaveData->level, asBackup ? 0 : 5);
+            EXPECT_EQ(std::filesystem::symlink_status(bad).type(), std::filesystem::file_type::not_found);
+            EXPECT_EQ(std::filesystem::symlink_status(bad + ".damaged").type(), kind.type);
+            ASSERT_FALSE(loop.log.errors.empty());
+            EXPECT_TRUE(loop.log.errors[0].starts_with("Save data at " + bad + " cannot be read ("))
+                << loop.log.errors[0];
+            EXPECT_NE(loop.log.errors[0].find(kind.cause), std::string::npos) << loop.log.errors[0];
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
