@@ -144,6 +144,14 @@ ParsedLine ParseLine(std::string_view line) {
         }
         return {Roam{static_cast<int>(*actions)}, {}};
     }
+    if (verb == "battle-check") {
+        const auto seconds = arguments >= 1 ? ParseNumber(words[1]) : std::nullopt;
+        const bool strict = arguments == 2 && words[2] == "strict";
+        if (!seconds || *seconds <= 0 || arguments > 2 || (arguments == 2 && !strict)) {
+            return usage("battle-check SECONDS [strict]");
+        }
+        return {BattleCheck{.seconds = *seconds, .enforce = strict}, {}};
+    }
     if (verb == "back" || verb == "ui" || verb == "quit" || verb == "restart") {
         if (arguments != 0) return usage(verb);
         if (verb == "back") return {Back{}, {}};
