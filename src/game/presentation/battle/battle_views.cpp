@@ -491,8 +491,8 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                                                          .tapChips = target.chips,
                                                          .tapGlints = target.glints,
                                                          .tapRing = target.ring,
-                                                         .rewardsAbove = CrystalSize * 0.55f,
-                                                         .minTimeBetweenRewardBursts = 1.5f});
+                                                         .rewardsAbove = CrystalSize * 0.8f,
+                                                         .minTimeBetweenRewardBursts = 3});
     scene::Node& split = world.AddChild("PebbleSplits");
     split.Add<PebbleAttackSplitPresenter>({.model = {.asset = assets.pebbles},
                                            .floatingTextCollectionPresenter = views.floatingTexts,
