@@ -4,7 +4,9 @@
 # breaks the goal (more than about a sixth of the crystal covered, more than eight numbers at once, numbers on one
 # another, a crystal narrower than a third of the window, a pool warning) fails the run.
 #
-#   battle_check.sh PLAYTEST [SECONDS] [SIZE] [JOBS] [NAMES] [strict]
+#   battle_check.sh PLAYTEST [SECONDS] [SIZE] [JOBS] [NAMES] [strict [COVERED]]
+#
+# COVERED, a share, replaces the sixth of the crystal that strict allows to be covered.
 set -uo pipefail
 playtest=$1
 seconds=${2:-60}
@@ -12,6 +14,7 @@ size=${3:-540x960}
 jobs=${4:-1}
 names=${5:-}
 strict=${6:-}
+covered=${7:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/morvantis-battle-XXXXXX")
 
@@ -20,7 +23,7 @@ check_one() {
     local folder="$work/$name"
     mkdir -p "$folder/data"
     printf '%s\n' "until s_AcceptTerms 10" "tap AcceptTerms" "until s_Game 30" "wait 2" \
-        "battle-check $seconds $strict" >"$folder/script.play"
+        "battle-check $seconds $strict $covered" >"$folder/script.play"
     # Months after every stored save, so that each opens on its offline reward, as a returning player's does.
     "$playtest" --data-dir "$folder/data" --save "$save" --size "$size" --now 2026-06-01T12:00:00Z \
         "$folder/script.play" >"$folder/answers" 2>"$folder/log"

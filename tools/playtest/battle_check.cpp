@@ -101,7 +101,6 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
     if (!crystal || !camera) return Failure("the game screen has no crystal or no camera");
     const std::vector<presentation::battle::FloatingTextPresenter*> texts =
         game->FindAll<presentation::battle::FloatingTextPresenter>();
-    const int warningsBefore = poolWarnings_ ? poolWarnings_() : 0;
 
     double coveredMax = 0;
     double coveredSum = 0;
@@ -198,7 +197,8 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
     answer["numbersMax"] = numbersMax;
     answer["overlapsMax"] = overlapsMax;
     answer["crystalWidthMin"] = std::round(widthMin * 1000) / 1000;
-    answer["poolWarnings"] = (poolWarnings_ ? poolWarnings_() : 0) - warningsBefore;
+    // Since the game started: a pool that runs dry at start-up counts too.
+    answer["poolWarnings"] = poolWarnings_ ? poolWarnings_() : 0;
     std::vector<std::string> breaches;
     if (coveredMax > command.limits.covered) breaches.push_back(fmt::format("covered {:.3f}", coveredMax));
     if (numbersMax > command.limits.numbers) breaches.push_back(fmt::format("{} numbers at once", numbersMax));

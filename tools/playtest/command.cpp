@@ -146,11 +146,15 @@ ParsedLine ParseLine(std::string_view line) {
     }
     if (verb == "battle-check") {
         const auto seconds = arguments >= 1 ? ParseNumber(words[1]) : std::nullopt;
-        const bool strict = arguments == 2 && words[2] == "strict";
-        if (!seconds || *seconds <= 0 || arguments > 2 || (arguments == 2 && !strict)) {
-            return usage("battle-check SECONDS [strict]");
+        const bool strict = arguments >= 2 && words[2] == "strict";
+        const auto covered = arguments == 3 ? ParseNumber(words[3]) : std::nullopt;
+        if (!seconds || *seconds <= 0 || arguments > 3 || (arguments >= 2 && !strict) ||
+            (arguments == 3 && (!covered || *covered <= 0 || *covered > 1))) {
+            return usage("battle-check SECONDS [strict [COVERED]]");
         }
-        return {BattleCheck{.seconds = *seconds, .enforce = strict}, {}};
+        BattleCheck check{.seconds = *seconds, .enforce = strict};
+        if (covered) check.limits.covered = *covered;
+        return {check, {}};
     }
     if (verb == "back" || verb == "ui" || verb == "quit" || verb == "restart") {
         if (arguments != 0) return usage(verb);

@@ -60,7 +60,7 @@ struct BattleLimits {
 };
 // Plays the game screen for this long, tapping the target, and reports what covered the crystal, the floating
 // numbers seen at once and lying on one another, the crystal's width and the pool warnings; `strict` fails on a
-// breach of the limits.
+// breach of the limits, with the covered share's own when given.
 struct BattleCheck {
     double seconds = 0;
     bool enforce = false;
