@@ -35,7 +35,8 @@ struct BattlePoolSizes {
     // The drill throws faster with every driller it holds: up to 27 asteroids in flight from the day-3 save, 52
     // from the day-30 one.
     int drillAsteroids = 72;
-    int pebbles = 320;
+    // The extractors circle beyond the crystal's rim, so their pebbles fly about 0.7 s.
+    int pebbles = 640;
     int pebbleSplits = 80;
     int droneShots = 16;
 };
