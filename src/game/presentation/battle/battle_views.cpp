@@ -30,11 +30,12 @@ using particles::ParticleSystem;
 using world::SpriteRenderer;
 using world::TrailRenderer;
 
-// Sorting orders of the battle's world layer: the crystal at 0, drawn under what flies at it.
-constexpr int GlowOrder = -2;
+// Sorting orders of the battle's world layer: the crystal at 0. What flies at it is drawn under it, above its halo,
+// so that a shot ends where it meets the crystal's face instead of piling up over its heart.
+constexpr int GlowOrder = -4;
+constexpr int TrailOrder = -3;
+constexpr int ProjectileOrder = -2;
 constexpr int CrystalOrder = 0;
-constexpr int TrailOrder = 8;
-constexpr int ProjectileOrder = 10;
 constexpr int ExtractorOrder = 14;
 constexpr int DroneOrder = 16;
 constexpr int FeedbackOrder = 20;
