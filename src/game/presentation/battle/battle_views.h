@@ -30,8 +30,9 @@ struct BattlePoolSizes {
     // over the crystal: a few dozen at most, however many anomalies fuse (615 blasts within one effect's life from
     // the day-30 save).
     int explosions = 96;
-    // Per ship collection; the drill, the extractors' pebbles and their splits get their own.
-    int projectilesPerShip = 24;
+    // Per ship collection; the drill, the extractors' pebbles and their splits get their own. In a window the first
+    // frames of the day-30 save take a third of a second each, and one of the 24 that were enough headless ran dry.
+    int projectilesPerShip = 64;
     // The drill throws faster with every driller it holds: up to 27 asteroids in flight from the day-3 save, 52
     // from the day-30 one.
     int drillAsteroids = 72;
