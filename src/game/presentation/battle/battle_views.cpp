@@ -469,7 +469,7 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                                                       .follow = target.scaleTarget,
                                                       .worldPoint = {0, CrystalSize * 0.45f},
                                                       .count = settings.pools.floatingTexts});
-    const TargetRim rim{.scaleTarget = target.scaleTarget, .radius = CrystalSize * 0.42f};
+    const TargetRim rim{.scaleTarget = target.scaleTarget, .radius = CrystalSize * 0.5f};
     views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, rim, settings.pools.anomalyMarkers);
     // Numbers read above the markers they rise from.
     views.floatingTexts->GetNode().SetAsLastSibling();
