@@ -26,7 +26,7 @@ TEST_F(OnboardingRulesTest, EachBrokenTutorialRuleIsReportedAtItsRow) {
         {Settings, "2.5,25,", "2.5,24,", 2, "less than the Mothership and the first hire"},
         {"sheets/starting_inventory.csv", "shards:10,", "shards:10,hard-currency:20", 2,
          "starting items hold hard-currency"},
-        {"sheets/levels.csv", "1,60,1,0.55,shards:18,,", "1,60,1,0.55,shards:18,singularity:1,", 2,
+        {"sheets/levels.csv", "1,60,1,0.9,shards:18,,", "1,60,1,0.9,shards:18,singularity:1,", 2,
          "level 1 pays singularity"},
         {Pointers, "HireExtractorPointer,FirstUpgradeBuyButton,", "HireExtractorPointer,Nowhere,", 5,
          "which no scene shows"},
