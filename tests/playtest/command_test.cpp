@@ -25,11 +25,15 @@ TEST(PlaytestCommand, ReadsEveryVerb) {
     EXPECT_EQ(std::get<Shot>(*ParseLine("shot out.png").command).file, "out.png");
     EXPECT_TRUE(std::holds_alternative<Quit>(*ParseLine("quit").command));
     EXPECT_EQ(std::get<Roam>(*ParseLine("roam 200").command).actions, 200);
+    EXPECT_FALSE(std::get<BattleCheck>(*ParseLine("battle-check 60").command).enforce);
+    EXPECT_TRUE(std::get<BattleCheck>(*ParseLine("battle-check 8 strict").command).enforce);
+    EXPECT_EQ(std::get<BattleCheck>(*ParseLine("battle-check 8 strict 0.5").command).limits.covered, 0.5);
 }
 
 TEST(PlaytestCommand, RejectsBadLinesWithAReason) {
     for (const char* line : {"jump", "wait", "wait -1", "wait soon", "tap", "tap a b c", "drag 1 2 3", "pinch 0",
-                             "expect \"open", "until x -2", "back now", "wait nan", "roam", "roam 0", "roam 2.5"}) {
+                             "expect \"open", "until x -2", "back now", "wait nan", "roam", "roam 0", "roam 2.5",
+                             "battle-check", "battle-check 0", "battle-check 8 loose", "battle-check 8 strict 2"}) {
         const ParsedLine parsed = ParseLine(line);
         EXPECT_FALSE(parsed.command) << line;
         EXPECT_FALSE(parsed.error.empty()) << line;

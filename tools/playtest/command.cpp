@@ -144,6 +144,18 @@ ParsedLine ParseLine(std::string_view line) {
         }
         return {Roam{static_cast<int>(*actions)}, {}};
     }
+    if (verb == "battle-check") {
+        const auto seconds = arguments >= 1 ? ParseNumber(words[1]) : std::nullopt;
+        const bool strict = arguments >= 2 && words[2] == "strict";
+        const auto covered = arguments == 3 ? ParseNumber(words[3]) : std::nullopt;
+        if (!seconds || *seconds <= 0 || arguments > 3 || (arguments >= 2 && !strict) ||
+            (arguments == 3 && (!covered || *covered <= 0 || *covered > 1))) {
+            return usage("battle-check SECONDS [strict [COVERED]]");
+        }
+        BattleCheck check{.seconds = *seconds, .enforce = strict};
+        if (covered) check.limits.covered = *covered;
+        return {check, {}};
+    }
     if (verb == "back" || verb == "ui" || verb == "quit" || verb == "restart") {
         if (arguments != 0) return usage(verb);
         if (verb == "back") return {Back{}, {}};

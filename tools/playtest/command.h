@@ -52,9 +52,23 @@ struct Restart {};
 struct Roam {
     int actions = 0;
 };
+// What the battle may show at most, as shares of the crystal and of the window's width.
+struct BattleLimits {
+    double covered = 0.17;
+    int numbers = 8;
+    double crystalWidth = 1.0 / 3;
+};
+// Plays the game screen for this long, tapping the target, and reports what covered the crystal, the floating
+// numbers seen at once and lying on one another, the crystal's width and the pool warnings; `strict` fails on a
+// breach of the limits, with the covered share's own when given.
+struct BattleCheck {
+    double seconds = 0;
+    bool enforce = false;
+    BattleLimits limits;
+};
 
-using Command =
-    std::variant<Wait, TapNode, TapPoint, Drag, Pinch, Back, Type, Away, Expect, Until, Ui, Shot, Quit, Restart, Roam>;
+using Command = std::variant<Wait, TapNode, TapPoint, Drag, Pinch, Back, Type, Away, Expect, Until, Ui, Shot, Quit,
+                             Restart, Roam, BattleCheck>;
 
 // One line of a script: a command, nothing (blank or a # comment), or an error that says what is wrong.
 struct ParsedLine {

@@ -33,14 +33,17 @@ int Fail(const std::string& line) {
     return 1;
 }
 
-// Passes every line on to standard error and remembers whether any was an error.
+// Passes every line on to standard error, remembers whether any was an error and counts the warnings of a pool
+// that ran dry.
 class WatchingLogger final : public px::Logger {
 public:
     void Write(px::LogLevel level, std::string_view message) override {
         if (level == px::LogLevel::Error) sawError = true;
+        if (level == px::LogLevel::Warning && message.find("pool") != std::string_view::npos) ++poolWarnings;
         inner_.Write(level, message);
     }
     bool sawError = false;
+    int poolWarnings = 0;
 
 private:
     px::StderrLogger inner_{px::LogLevel::Info};
@@ -162,6 +165,7 @@ int main(int argc, char** argv) {
         game->SetPresenting(false);
         // Each life roams differently, and the same seed and script still give the same game.
         playtest::Session session(engine, *clock, *game, Vec2(size), seed + static_cast<uint64_t>(lives++));
+        session.SetPoolWarningCount([&logger = *logger] { return logger.poolWarnings; });
         session.Frame({input::Resize{.width = size.x, .height = size.y}});
 
         std::string line;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,6 +28,9 @@ public:
     // True once the game has quit, by `quit` or as a player would.
     bool HasQuit() const { return engine_->HasQuit(); }
 
+    // How many warnings of an empty pool the game has logged so far.
+    void SetPoolWarningCount(std::function<int()> count) { poolWarnings_ = std::move(count); }
+
     // One frame of 1/60 s with these events.
     void Frame(std::vector<input::InputEvent> events = {});
 
@@ -47,6 +51,8 @@ private:
     // Quits; the runner then starts the next life.
     nlohmann::ordered_json Execute(const Restart& command);
     nlohmann::ordered_json Execute(const Roam& command);
+    // In battle_check.cpp.
+    nlohmann::ordered_json Execute(const BattleCheck& command);
 
     void Frames(double seconds);
     void TapAt(Vec2 point);
@@ -69,6 +75,7 @@ private:
     std::mt19937_64 random_;
     // roam's last actions, to retrace a failure.
     std::deque<std::string> recent_;
+    std::function<int()> poolWarnings_;
 };
 
 nlohmann::ordered_json Failure(std::string message);

@@ -34,7 +34,7 @@ TEST_F(ContentCheckTest, EachBrokenRuleIsReportedAtItsRow) {
     constexpr std::string_view Levels = "sheets/levels.csv", Upgrades = "sheets/level_upgrades.csv",
                                Ships = "sheets/ships.csv", Prestige = "sheets/prestige.csv";
     const Case cases[] = {
-        {Levels, "1,60,1,0.55,shards:18,,Multiply,0.3", "1,60,1,0.55,shards:18,,Multiply,1", Levels, 2,
+        {Levels, "1,60,1,0.9,shards:18,,Multiply,0.3", "1,60,1,0.9,shards:18,,Multiply,1", Levels, 2,
          "no tap modifier"},
         {Levels, "1,60,", "1,0,", Levels, 2, "has no health"},
         {Levels, "shards:18,", "gems:18,", Levels, 2, "not restored at start-up"},

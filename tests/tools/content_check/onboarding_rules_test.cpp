@@ -33,7 +33,7 @@ TEST_F(OnboardingRulesTest, EachBrokenTutorialRuleIsReportedAtItsRow) {
          "starting items hold hard-currency"},
         {Starting, StartingHeader, "StartingInventory.int\nshards:1,\n", 2, "would pass before the first tap"},
         // A level as weak as this is broken before its shards alone reach the 25 the tutorial waits for.
-        {"sheets/levels.csv", "1,60,1,0.55,shards:18,,", "1,20,1,0.55,shards:18,singularity:1,", 2,
+        {"sheets/levels.csv", "1,60,1,0.9,shards:18,,", "1,20,1,0.9,shards:18,singularity:1,", 2,
          "level 1 pays singularity"},
         {Pointers, "HireExtractorPointer,FirstUpgradeBuyButton,", "HireExtractorPointer,Nowhere,", 5,
          "which no scene shows"},

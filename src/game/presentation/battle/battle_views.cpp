@@ -31,19 +31,24 @@ using particles::ParticleSystem;
 using world::SpriteRenderer;
 using world::TrailRenderer;
 
-// Sorting orders of the battle's world layer: the crystal at 0, drawn under what flies at it.
-constexpr int GlowOrder = -2;
+// Sorting orders of the battle's world layer: the crystal at 0. What flies at it is drawn under it, above its halo,
+// so that a shot ends where it meets the crystal's face instead of piling up over its heart.
+constexpr int GlowOrder = -4;
+constexpr int TrailOrder = -3;
+constexpr int ProjectileOrder = -2;
 constexpr int CrystalOrder = 0;
-constexpr int TrailOrder = 8;
-constexpr int ProjectileOrder = 10;
 constexpr int ExtractorOrder = 14;
 constexpr int DroneOrder = 16;
 constexpr int FeedbackOrder = 20;
 constexpr int ExplosionOrder = 24;
 
-// The crystal's art is this many world units across at scale 1: anomalies lie within two units of its centre, the
-// extractors circle just outside it and the drones' ring passes beside it.
-constexpr float CrystalSize = 5;
+// The crystal's art is this many world units across at scale 1: a third of the width that frames the whole fleet
+// at the levels' smallest scale. Anomalies lie within two units of its centre, the extractors circle over it and the
+// drones' ring passes just beside it.
+constexpr float CrystalSize = 8.2f;
+// World units between two marked anomalies, and between two explosions that play as one.
+constexpr float MarkerSpacing = 2.6f;
+constexpr float ExplosionMergeRadius = 1.4f;
 
 const std::string ShardsPrefix = "<sprite=currency-shards>";
 
@@ -110,7 +115,7 @@ TargetParts BuildTarget(scene::Node& world) {
                            .lifetime = {0.35f, 0.6f},
                            .speed = {0.2f, 0.6f},
                            .radius = CrystalSize * 0.3f,
-                           .size = {CrystalSize * 0.1f, CrystalSize * 0.19f},
+                           .size = {CrystalSize * 0.05f, CrystalSize * 0.1f},
                            .angularVelocity = {-2, 2},
                            .sizeOverLife = Bell,
                            .alphaOverLife = Bell,
@@ -127,7 +132,7 @@ TargetParts BuildTarget(scene::Node& world) {
         .lifetime = {0.7f, 0.8f},
         .speed = {-CrystalSize * 1.2f, -CrystalSize},
         .radius = CrystalSize * 0.9f,
-        .size = {CrystalSize * 0.05f, CrystalSize * 0.1f},
+        .size = {CrystalSize * 0.03f, CrystalSize * 0.06f},
         .color = {.min = theme::Selection, .max = theme::Hard},
         .rotation = {-3.1f, 3.1f},
         .alphaOverLife = Bell,
@@ -142,7 +147,7 @@ TargetParts BuildTarget(scene::Node& world) {
         .lifetime = {0.6f, 1.3f},
         .speed = {CrystalSize * 0.8f, CrystalSize * 2.2f},
         .radius = CrystalSize * 0.1f,
-        .size = {CrystalSize * 0.06f, CrystalSize * 0.14f},
+        .size = {CrystalSize * 0.035f, CrystalSize * 0.08f},
         .color = {.min = theme::Stars, .max = theme::Hard},
         .rotation = {-3.1f, 3.1f},
         .drag = 1.6f,
@@ -156,7 +161,7 @@ TargetParts BuildTarget(scene::Node& world) {
 
 scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas, const BattleAssets& assets,
                                                              const scene::Ref<FloatingTextCollectionPresenter>& texts,
-                                                             int count) {
+                                                             const TargetRim& rim, int count) {
     scene::Node& root = ui::AddChild(canvas, "AnomalyMarkers", ui::RectTransform::Stretch());
     std::vector<scene::Ref<WeakspotPresenter>> markers;
     for (int i = 0; i < count; ++i) {
@@ -167,10 +172,11 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
         auto& button = node.Add<ui_kit::CustomButton>({});
         auto& anchor =
             node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
-        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {170, 170}));
-        // Blended like the art above it, so that a hundred markers still draw in one batch.
-        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.55f), .raycastTarget = false});
-        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {88, 88}));
+        // Small and faint over the crystal: the touch area around it is larger than what shows.
+        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {104, 104}));
+        // Blended like the art above it, so that all the markers draw in one batch.
+        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.35f), .raycastTarget = false});
+        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {60, 60}));
         art.Add<ui::Image>({.sprite = "anomaly", .raycastTarget = false});
         markers.emplace_back(node.Add<WeakspotPresenter>(
             {.weakspotController = assets.weakspots, .button = button, .anchor = anchor, .pulse = art}));
@@ -179,7 +185,10 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
                                                    .floatingTextPresenter = texts,
                                                    .floatingTextPrefix = ShardsPrefix,
                                                    .weakspotPresenters = std::move(markers),
-                                                   .triggeredSound = assets.anomalySound});
+                                                   .triggeredSound = assets.anomalySound,
+                                                   .markerSpacing = MarkerSpacing,
+                                                   .rim = rim,
+                                                   .minTimeBetweenTexts = 0.6f});
 }
 
 struct Look {
@@ -320,16 +329,16 @@ scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, cons
         scene::Node& effect = root.AddChild("Explosion");
         scene::Node& flash = effect.AddChild("Flash");
         auto& sprite = flash.Add<SpriteRenderer>({.sprite = "fx-explosion",
-                                                  .size = {2.2f, 2.2f},
+                                                  .size = {1.3f, 1.3f},
                                                   .order = ExplosionOrder,
                                                   .blend = render::BlendMode::Additive});
         auto& sparks = effect.Add<ParticleSystem>({.sprite = "fx-spark",
                                                    .playOnStart = false,
                                                    .rate = 0,
-                                                   .lifetime = {0.35f, 0.7f},
-                                                   .speed = {4, 10},
-                                                   .radius = 0.2f,
-                                                   .size = {0.4f, 0.9f},
+                                                   .lifetime = {0.25f, 0.45f},
+                                                   .speed = {2, 5},
+                                                   .radius = 0.15f,
+                                                   .size = {0.15f, 0.35f},
                                                    .color = {.min = theme::Stars, .max = theme::Hard},
                                                    .rotation = {-3.1f, 3.1f},
                                                    .drag = 2,
@@ -337,13 +346,19 @@ scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, cons
                                                    .blend = render::BlendMode::Additive,
                                                    .maxParticles = 40,
                                                    .order = ExplosionOrder + 1});
-        effect.Add<HitEffect>({.particles = {sparks}, .burst = 18, .flash = sprite});
+        effect.Add<HitEffect>({.particles = {sparks},
+                               .burst = 8,
+                               .flash = sprite,
+                               .flashTo = 1,
+                               .flashAlpha = 0.6f,
+                               .flashDuration = 0.3f});
         effect.SetActive(false);
         effects.emplace_back(effect);
     }
     return root.Add<ExplosionAttackHitPresenter>({.model = {.asset = assets.attacks},
-                                                  .explosionDurationSeconds = 0.8f,
-                                                  .explosionPresenters = std::move(effects)});
+                                                  .explosionDurationSeconds = 0.5f,
+                                                  .explosionPresenters = std::move(effects),
+                                                  .mergeRadius = ExplosionMergeRadius});
 }
 
 scene::Ref<AttackerDroneCollectionPresenter> BuildDrones(scene::Node& world, const BattleAssets& assets,
@@ -355,15 +370,16 @@ scene::Ref<AttackerDroneCollectionPresenter> BuildDrones(scene::Node& world, con
                          .build = [&assets, hiddenRange](scene::Node& parent) -> AttackerDronePresenter& {
                              scene::Node& node = parent.AddChild("Drone");
                              scene::Node& art = node.AddChild("DroneArt");
-                             auto& sprite = art.Add<SpriteRenderer>({.size = {0.85f, 0.85f}, .order = DroneOrder});
+                             auto& sprite = art.Add<SpriteRenderer>({.size = {0.6f, 0.6f}, .order = DroneOrder});
                              return node.Add<AttackerDronePresenter>({.morvantisController = assets.morvantis,
                                                                       .sprite = sprite,
                                                                       .progressDisabledRange = hiddenRange});
                          }},
         .parent = root,
         .useTemplatePositionAndRotation = false};
+    // The drones' ring crosses the crystal's face: a few dozen read as a swarm, a hundred would hide it.
     return root.Add<AttackerDroneCollectionPresenter>(
-        {.model = {.asset = assets.drones}, .attackers = std::move(list)});
+        {.model = {.asset = assets.drones}, .maxPresentationCount = 24, .attackers = std::move(list)});
 }
 
 scene::Ref<DroneShotPresenter> BuildDroneShots(scene::Node& world, const BattleAssets& assets,
@@ -392,12 +408,15 @@ scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& wo
                          .build = [](scene::Node& parent) -> OrbitingAttackerPresenter& {
                              scene::Node& node = parent.AddChild("Extractor");
                              auto& sprite = node.AddChild("ExtractorArt")
-                                                .Add<SpriteRenderer>({.size = {0.75f, 0.75f}, .order = ExtractorOrder});
+                                                .Add<SpriteRenderer>({.size = {0.65f, 0.65f}, .order = ExtractorOrder});
                              return node.Add<OrbitingAttackerPresenter>({.sprite = sprite});
                          }},
         .parent = root};
-    return root.Add<OrbitingAttackersCollectionPresenter>(
-        {.model = {.asset = assets.extractors}, .followCamera = camera, .attackers = std::move(list)});
+    // Their ring around the crystal stays a ring: beyond a few dozen the sprites only stack on one another.
+    return root.Add<OrbitingAttackersCollectionPresenter>({.model = {.asset = assets.extractors},
+                                                           .maxPresentationCount = 32,
+                                                           .followCamera = camera,
+                                                           .attackers = std::move(list)});
 }
 
 }  // namespace
@@ -417,12 +436,15 @@ scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canv
                                             .color = theme::TextMain,
                                             .outline = theme::WorldTextOutline});
         auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
-        texts.emplace_back(node.Add<FloatingTextPresenter>({.text = view, .graphic = group}));
+        // A steady rise keeps the numbers of one place a constant height apart: the later never catches up.
+        texts.emplace_back(node.Add<FloatingTextPresenter>(
+            {.text = view, .graphic = group, .rise = {.to = -1.6f, .ease = animation::Ease::Linear}}));
     }
     return root.Add<FloatingTextCollectionPresenter>({.camera = settings.camera,
                                                       .floatingNumbers = std::move(texts),
                                                       .randomPositionRangeX = settings.randomPositionRangeX,
-                                                      .randomPositionRangeY = settings.randomPositionRangeY});
+                                                      .randomPositionRangeY = settings.randomPositionRangeY,
+                                                      .keepApart = settings.keepApart});
 }
 
 BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAssets& assets,
@@ -443,12 +465,13 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                           .follow = target.scaleTarget,
                           .worldSize = Vec2{CrystalSize * 0.85f, CrystalSize * 0.85f}});
 
-    // Numbers rise from above the crystal's heart, never over it.
+    // Numbers rise from the crystal's top, never over its heart.
     views.floatingTexts = BuildFloatingTexts(canvas, {.camera = assets.camera,
                                                       .follow = target.scaleTarget,
-                                                      .worldPoint = {0, CrystalSize * 0.32f},
+                                                      .worldPoint = {0, CrystalSize * 0.45f},
                                                       .count = settings.pools.floatingTexts});
-    views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, settings.pools.anomalyMarkers);
+    const TargetRim rim{.scaleTarget = target.scaleTarget, .radius = CrystalSize * 0.5f};
+    views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, rim, settings.pools.anomalyMarkers);
     // Numbers read above the markers they rise from.
     views.floatingTexts->GetNode().SetAsLastSibling();
 
@@ -469,10 +492,14 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                                                          .explodeParticles = target.explode,
                                                          .tapChips = target.chips,
                                                          .tapGlints = target.glints,
-                                                         .tapRing = target.ring});
+                                                         .tapRing = target.ring,
+                                                         .rewardsAbove = CrystalSize * 0.8f,
+                                                         .minTimeBetweenRewardBursts = 3});
     scene::Node& split = world.AddChild("PebbleSplits");
-    split.Add<PebbleAttackSplitPresenter>(
-        {.model = {.asset = assets.pebbles}, .floatingTextCollectionPresenter = views.floatingTexts});
+    split.Add<PebbleAttackSplitPresenter>({.model = {.asset = assets.pebbles},
+                                           .floatingTextCollectionPresenter = views.floatingTexts,
+                                           .rim = rim,
+                                           .minTimeBetweenTexts = 2});
     return views;
 }
 

@@ -20,19 +20,24 @@ namespace px::presentation::battle {
 
 // How many views of each kind are made up front: the most shown at once.
 struct BattlePoolSizes {
-    int floatingTexts = 14;
-    int anomalyMarkers = 100;
-    // Rockets, their second blasts and the reactor's pulses keep only a few alight (6 at once in the late game,
-    // 41 from the day-3 save). Anomalies fusing in a month-old game, each fuse copying the next anomaly it blasts,
-    // can set off hundreds within one effect's life (615 from the day-30 save); beyond the pool a blast shows no
-    // effect, which in such a storm nobody misses.
+    // Four gathered numbers fly at once (one each 0.2 s for 0.8 s), beside a tapped anomaly's, the largest
+    // anomaly's and the pebbles' word: the look's limit for a readable battle.
+    int floatingTexts = 8;
+    // Marked anomalies stand at least the marker spacing apart within the square where anomalies appear (four units
+    // across at the crystal's full size): no more than nine fit.
+    int anomalyMarkers = 9;
+    // An explosion near one still playing adds to it, so the effects playing at once stand the merge radius apart
+    // over the crystal: a few dozen at most, however many anomalies fuse (615 blasts within one effect's life from
+    // the day-30 save).
     int explosions = 96;
-    // Per ship collection; the drill, the extractors' pebbles and their splits get their own.
-    int projectilesPerShip = 24;
+    // Per ship collection; the drill, the extractors' pebbles and their splits get their own. In a window the first
+    // frames of the day-30 save take a third of a second each, and one of the 24 that were enough headless ran dry.
+    int projectilesPerShip = 64;
     // The drill throws faster with every driller it holds: up to 27 asteroids in flight from the day-3 save, 52
     // from the day-30 one.
     int drillAsteroids = 72;
-    int pebbles = 320;
+    // The extractors circle beyond the crystal's rim, so their pebbles fly about 0.7 s.
+    int pebbles = 640;
     int pebbleSplits = 80;
     int droneShots = 16;
 };
@@ -63,9 +68,11 @@ struct FloatingTextsSettings {
     // The texts rise from over this node's position plus worldPoint, or over worldPoint alone.
     scene::Ref<scene::Node> follow;
     Vec2 worldPoint{0, 0};
-    int count = 14;
-    float randomPositionRangeX = 210;
-    float randomPositionRangeY = 70;
+    int count = 8;
+    // Far enough apart for two numbers side by side.
+    float randomPositionRangeX = 170;
+    float randomPositionRangeY = 0;
+    bool keepApart = true;
 };
 
 // A pool of rising numbers over a place of the world, on `canvas` (a screen canvas's node or a node filling one).

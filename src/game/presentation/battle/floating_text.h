@@ -53,6 +53,11 @@ public:
     // to returnToPool once.
     void Present(std::string_view text, ReturnToPool returnToPool);
     bool IsFlying() const { return static_cast<bool>(returnToPool_); }
+    // Ends the flight at once, as if it had run.
+    void Stop();
+    // How far above its place the label's centre is this many seconds into its flight, in its parent's units.
+    float RiseAt(float seconds) const;
+    float FlightSeconds() const;
 
 protected:
     void OnDisabled() override;
@@ -68,9 +73,19 @@ private:
     tasks::CancellationSource running_;
 };
 
+// How much a floating text tells the player: a telling one (what a tap earned, the largest hits) makes room for
+// itself by ending minor ones in its way.
+enum class FloatingTextWeight : uint8_t { Minor, Telling };
+
 // A pool of floating texts over the battle: a fixed set of labels, placed in the collection's own space (canvas
 // units about its node's pivot) with a random offset, or over a world point seen through the camera. A text
 // added while all are flying is dropped without a word.
+//
+// With `keepApart` no two texts ever lie on one another: a text takes the first of its places (the two ends of its
+// random range across, then its random place, then the same a footprint and a quarter higher) where its footprint
+// meets no flying text's during both flights. A minor text with no such place is dropped; a telling one takes the
+// first place that only minor texts stand in, and ends them, and when every text flies it ends the oldest minor
+// one.
 class FloatingTextCollectionPresenter final : public scene::Component {
 public:
     // Where free texts wait, in the collection's space.
@@ -84,13 +99,19 @@ public:
         float randomPositionRangeY = 0;
         // Park free texts far away instead of deactivating them.
         bool moveWhenDisabled = true;
+        bool keepApart = false;
+        // The room one text takes, in the collection's units: the widest number with its icon, and its height.
+        Vec2 footprint{320, 84};
     };
 
     explicit FloatingTextCollectionPresenter(Settings settings) : settings_(std::move(settings)) {}
 
-    void Add(std::string_view text) { Add(text, Vec2{0, 0}); }
-    void Add(std::string_view text, Vec2 localPosition);
-    void AddAtWorld(std::string_view text, Vec2 worldPosition);
+    // False when the text is not shown.
+    bool Add(std::string_view text, FloatingTextWeight weight = FloatingTextWeight::Minor) {
+        return Add(text, Vec2{0, 0}, weight);
+    }
+    bool Add(std::string_view text, Vec2 localPosition, FloatingTextWeight weight = FloatingTextWeight::Minor);
+    bool AddAtWorld(std::string_view text, Vec2 worldPosition, FloatingTextWeight weight = FloatingTextWeight::Minor);
     void ReturnToPool(FloatingTextPresenter& text);
 
     int FreeCount() const { return static_cast<int>(pool_.size()); }
@@ -99,10 +120,24 @@ protected:
     void OnEnabled() override;
 
 private:
+    struct Flight {
+        scene::Ref<FloatingTextPresenter> text;
+        Vec2 place;
+        double start = 0;
+        FloatingTextWeight weight = FloatingTextWeight::Minor;
+    };
+
     void Park(FloatingTextPresenter& text) const;
+    FloatingTextPresenter* PopFree();
+    // The texts whose flights would meet one starting at `place` now; empty when none would.
+    std::vector<const Flight*> InTheWay(Vec2 place, const FloatingTextPresenter& text) const;
+    // `asked` is the place before its random offset, the middle of the range; `wanted` is the place with it.
+    std::optional<Vec2> FindPlace(Vec2 asked, Vec2 wanted, const FloatingTextPresenter& text,
+                                  FloatingTextWeight weight);
 
     Settings settings_;
     std::vector<scene::Ref<FloatingTextPresenter>> pool_;
+    std::vector<Flight> flights_;
 };
 
 }  // namespace px::presentation::battle

@@ -1,8 +1,7 @@
 #include "game/presentation/battle/hit_presenters.h"
 
+#include <algorithm>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "core/log/log.h"
 #include "core/tasks/scheduler.h"
@@ -36,7 +35,7 @@ void HitEffect::OnEnabled() {
         .get = [flash] { return flash->GetColor().a; },
         .set = [flash, color](const float& a) { flash->SetColor({color.r, color.g, color.b, a}); },
         .to = 0,
-        .from = 1.0f,
+        .from = settings_.flashAlpha,
         .duration = settings_.flashDuration,
         .ease = animation::Ease::InQuad,
         .lifetime = alive});
@@ -50,6 +49,7 @@ ExplosionAttackHitPresenter::ExplosionAttackHitPresenter(Settings settings)
 void ExplosionAttackHitPresenter::OnModelChanged(const std::shared_ptr<attacks::IAttacksController>& attacks) {
     StopRoutines();
     pool_.clear();
+    playing_.clear();
     for (const scene::Ref<scene::Node>& effect : settings_.explosionPresenters) {
         if (!effect) continue;
         pool_.push_back(effect);
@@ -58,10 +58,22 @@ void ExplosionAttackHitPresenter::OnModelChanged(const std::shared_ptr<attacks::
     ModelSubscriptions() += attacks->OnHit().Subscribe([this](attacks::AttackBatch batch) { OnHit(batch); });
 }
 
+bool ExplosionAttackHitPresenter::NearOnePlaying(Vec2 position) const {
+    const float reach = settings_.mergeRadius * settings_.mergeRadius;
+    return std::ranges::any_of(playing_, [&](const auto& each) {
+        const Vec2 d = each.second - position;
+        return d.x * d.x + d.y * d.y < reach;
+    });
+}
+
 void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
     bool shown = false;
     for (const attacks::Attack* attack : batch) {
         if (attack->type != attacks::AttackType::Explosion) continue;
+        if (settings_.mergeRadius > 0 && NearOnePlaying(attack->targetPosition)) {
+            shown = true;
+            continue;
+        }
         scene::Ref<scene::Node> effect;
         while (!pool_.empty() && !effect) {
             effect = pool_.back();
@@ -73,6 +85,7 @@ void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
         }
         effect->SetWorldPosition(attack->targetPosition);
         effect->SetActive(true);
+        playing_.emplace_back(effect, attack->targetPosition);
         StartRoutine(&ExplosionAttackHitPresenter::Release, this, effect).Forget();
         shown = true;
     }
@@ -81,6 +94,7 @@ void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
 
 tasks::Task<> ExplosionAttackHitPresenter::Release(scene::Ref<scene::Node> effect) {
     co_await tasks::Delay(settings_.explosionDurationSeconds, tasks::DelayClock::Scaled);
+    std::erase_if(playing_, [&effect](const auto& each) { return each.first == effect; });
     if (!effect) co_return;
     effect->SetActive(false);
     pool_.push_back(effect);
@@ -94,33 +108,26 @@ void PebbleAttackSplitPresenter::OnModelChanged(
 
 void PebbleAttackSplitPresenter::OnModelChangedToNull() {
     StopRoutines();
-    gathered_ = 0;
-    showing_ = false;
+    resting_ = false;
 }
 
 void PebbleAttackSplitPresenter::OnComponentDisabled() {
-    // Its routine ends with the node; the next split starts a new one.
+    // Its routine ends with the node; the next split shows at once.
     OnModelChangedToNull();
 }
 
 void PebbleAttackSplitPresenter::OnSplit(Vec2 position) {
-    ++gathered_;
-    lastPosition_ = position;
-    if (showing_) return;
-    showing_ = true;
-    StartRoutine(&PebbleAttackSplitPresenter::ShowTexts, this).Forget();
+    if (resting_) return;
+    if (FloatingTextCollectionPresenter* texts = settings_.floatingTextCollectionPresenter.Get()) {
+        texts->AddAtWorld(SplitText, settings_.rim.Above(position));
+    }
+    resting_ = true;
+    StartRoutine(&PebbleAttackSplitPresenter::Rest, this).Forget();
 }
 
-tasks::Task<> PebbleAttackSplitPresenter::ShowTexts() {
-    do {
-        if (FloatingTextCollectionPresenter* texts = settings_.floatingTextCollectionPresenter.Get()) {
-            texts->AddAtWorld(gathered_ > 1 ? fmt::format("{} x{}", SplitText, gathered_) : std::string(SplitText),
-                              lastPosition_);
-        }
-        gathered_ = 0;
-        co_await tasks::Delay(settings_.minTimeBetweenTexts, tasks::DelayClock::Scaled);
-    } while (gathered_ > 0);
-    showing_ = false;
+tasks::Task<> PebbleAttackSplitPresenter::Rest() {
+    co_await tasks::Delay(settings_.minTimeBetweenTexts, tasks::DelayClock::Scaled);
+    resting_ = false;
 }
 
 }  // namespace px::presentation::battle

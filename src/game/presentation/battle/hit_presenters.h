@@ -14,6 +14,7 @@
 #include "game/domain/attacks/attacks_controller.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/battle/floating_text.h"
+#include "game/presentation/battle/target_rim.h"
 
 namespace px::presentation::battle {
 
@@ -27,6 +28,8 @@ public:
         scene::Ref<world::SpriteRenderer> flash;
         float flashFrom = 0.3f;
         float flashTo = 1.4f;
+        // The flash's opacity as it starts; it fades to nothing.
+        float flashAlpha = 1;
         float flashDuration = 0.35f;
     };
     explicit HitEffect(Settings settings) : settings_(std::move(settings)) {}
@@ -41,6 +44,9 @@ private:
 };
 
 // Explosions where explosion attacks hit: a fixed pool of effect objects, each shown for a while at its hit point.
+// An explosion within `mergeRadius` of one still playing adds to that one instead of starting another, so a storm
+// of fusing anomalies flashes as a few blasts, not as a white sheet over the crystal; the effects playing at once
+// then lie that far apart, and a pool that covers the area where explosions land never runs dry.
 class ExplosionAttackHitPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<attacks::IAttacksController>> {
 public:
@@ -48,6 +54,8 @@ public:
         ModelSettings model;
         float explosionDurationSeconds = 1;
         std::vector<scene::Ref<scene::Node>> explosionPresenters;
+        // World units; 0 gives every explosion its own effect.
+        float mergeRadius = 0;
         // Once a hit batch that shows an explosion.
         SoundSlot sound;
     };
@@ -63,13 +71,16 @@ private:
     void OnHit(attacks::AttackBatch batch);
     tasks::Task<> Release(scene::Ref<scene::Node> effect);
 
+    bool NearOnePlaying(Vec2 position) const;
+
     Settings settings_;
     std::vector<scene::Ref<scene::Node>> pool_;
+    std::vector<std::pair<scene::Ref<scene::Node>, Vec2>> playing_;
 };
 
-// The word "Split!" where a pebble splits. A late game splits pebbles many times a second: at most one word
-// shows an interval, and the splits of the interval after it gather into one word with their count, where the
-// last of them split.
+// The word "Split!" where a pebble splits, on the crystal's rim above the split. A late game splits pebbles many
+// times a second and the word says the same each time: it shows at most once an interval, and the splits in
+// between show none.
 class PebbleAttackSplitPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<attack_types::IPebbleAttackTypeController>> {
 public:
@@ -78,7 +89,9 @@ public:
     struct Settings {
         ModelSettings model;
         scene::Ref<FloatingTextCollectionPresenter> floatingTextCollectionPresenter;
-        // In game seconds, as the gathered shard numbers.
+        // Without a crystal the word shows where the pebble split.
+        TargetRim rim;
+        // In game seconds.
         float minTimeBetweenTexts = 0.5f;
     };
 
@@ -92,12 +105,10 @@ protected:
 
 private:
     void OnSplit(Vec2 position);
-    tasks::Task<> ShowTexts();
+    tasks::Task<> Rest();
 
     Settings settings_;
-    int gathered_ = 0;
-    Vec2 lastPosition_{0, 0};
-    bool showing_ = false;
+    bool resting_ = false;
 };
 
 }  // namespace px::presentation::battle

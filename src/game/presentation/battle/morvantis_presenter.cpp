@@ -101,9 +101,10 @@ void MorvantisPresenter::PlayTapFeedback() {
             animation::TweenSettings<float>{.get = [] { return 0.0f; },
                                             .set =
                                                 [ring, &node, color](const float& t) {
-                                                    const float scale = 0.55f + 0.6f * t;
+                                                    // From the crystal's rim outward: the ring never crosses its heart.
+                                                    const float scale = 0.85f + 0.35f * t;
                                                     node.SetLocalScale({scale, scale});
-                                                    ring->SetColor({color.r, color.g, color.b, 0.7f * (1 - t)});
+                                                    ring->SetColor({color.r, color.g, color.b, 0.5f * (1 - t)});
                                                 },
                                             .to = 1,
                                             .from = 0.0f,
@@ -125,7 +126,8 @@ void MorvantisPresenter::OnShardsEarned(const BigDouble& amount) {
 tasks::Task<> MorvantisPresenter::ShowFloatingText() {
     do {
         if (FloatingTextCollectionPresenter* texts = settings_.floatingTextPresenter.Get()) {
-            texts->Add(settings_.floatingTextPrefix + accumulatedShardAmount_.ToString());
+            // What the taps and the fleet earn is the number the player watches: it makes room for itself.
+            texts->Add(settings_.floatingTextPrefix + accumulatedShardAmount_.ToString(), FloatingTextWeight::Telling);
         }
         accumulatedShardAmount_ = BigDouble::Zero();
         co_await tasks::Delay(settings_.minTimeBetweenFloatingText, tasks::DelayClock::Scaled);
@@ -138,8 +140,12 @@ void MorvantisPresenter::OnLevelCompleted() {
     const std::shared_ptr<flying_icons::IFlyingIconsController> icons =
         settings_.flyingIcons ? settings_.flyingIcons->Value() : nullptr;
     const world::Camera2D* camera = settings_.camera ? settings_.camera->Value().Get() : nullptr;
-    if (levels && icons && camera) {
-        const Vec2 source = settings_.scaleTarget ? settings_.scaleTarget->WorldPosition() : Vec2{0, 0};
+    const double now = Time().time;
+    if (levels && icons && camera && now - lastBurstTime_ >= settings_.minTimeBetweenRewardBursts) {
+        lastBurstTime_ = now;
+        const scene::Node* target = settings_.scaleTarget.Get();
+        const Vec2 source =
+            target ? target->WorldPosition() + Vec2{0, settings_.rewardsAbove * target->LocalScale().y} : Vec2{0, 0};
         icons->Show(camera->WorldToScreen(source), levels->CurrentLevelConfig().Value().completionRewards.Items());
     }
     canUpdateScale_ = false;
@@ -155,7 +161,7 @@ tasks::Task<> MorvantisPresenter::PlayMorvantisTransitionAnimation() {
     co_await tasks::Delay(duration, tasks::DelayClock::Scaled);
     if (particles::ParticleSystem* explode = settings_.explodeParticles.Get()) {
         explode->Clear();
-        explode->Emit(60);
+        explode->Emit(30);
     }
     if (particles::ParticleSystem* chips = settings_.tapChips.Get()) chips->Emit(30);
     Play(settings_.levelCompleteSoundFX);
@@ -172,8 +178,8 @@ void MorvantisPresenter::GrowIn() {
         animation::TweenSettings<Vec2>{.get = [crystal] { return crystal->LocalScale(); },
                                        .set = [crystal](const Vec2& scale) { crystal->SetLocalScale(scale); },
                                        .to = {1, 1},
-                                       .from = Vec2{0.05f, 0.05f},
-                                       .duration = 0.7f,
+                                       .from = Vec2{0.4f, 0.4f},
+                                       .duration = 0.4f,
                                        .ease = animation::Ease::OutBack,
                                        .lifetime = EnabledLifetime()});
 }

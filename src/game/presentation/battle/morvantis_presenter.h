@@ -58,6 +58,11 @@ public:
         float morvantisScaleMaxVelocity = 10;
         // A pause longer than this starts the tap sounds' climb again.
         float tapStreakTimeoutSeconds = 0.7f;
+        // The completion rewards fly from this far above the crystal's centre (world units at scale 1), clear of
+        // its heart, and at most once an interval (seconds): a late game ends a level every second, and the
+        // rewards are paid whether or not they fly.
+        float rewardsAbove = 0;
+        float minTimeBetweenRewardBursts = 0;
     };
 
     explicit MorvantisPresenter(Settings settings);
@@ -93,6 +98,7 @@ private:
     rx::SubscriptionBag levelSubscriptions_;
     int tapStreak_ = 0;
     double lastTapTime_ = -1e9;
+    double lastBurstTime_ = -1e9;
     animation::Tween squash_;
     animation::Tween ring_;
     animation::Tween growIn_;

@@ -41,6 +41,13 @@ Vec2 GamePageCamera::PixelToWorld(Vec2 pixels, Vec2 screen, float size, bool cen
 
 void GamePageCamera::OnCreated() {
     IsLive();
+    openingSize_ = Size();
+}
+
+void GamePageCamera::Frame(Vec2 screen) {
+    if (settings_.framedHalfWidth <= 0 || screen == framedScreen_ || screen.x <= 0 || screen.y <= 0) return;
+    framedScreen_ = screen;
+    SetSize(std::max(openingSize_, settings_.framedHalfWidth * screen.y / screen.x));
 }
 
 void GamePageCamera::OnDisabled() {
@@ -117,6 +124,7 @@ void GamePageCamera::Update() {
 void GamePageCamera::LateUpdate() {
     const float dt = Time().unscaledDelta;
     const Vec2 screen = ScreenSize();
+    Frame(screen);
     const int a = Filled(lastFramePositions_);
     const int b = Filled(currentFramePositions_);
 

@@ -47,6 +47,10 @@ public:
         float velocitySmoothTime = 0.1f;
         // How far the camera stands in front of the world plane; the elastic pull is weaker the farther it is.
         float cameraDistance = 10;
+        // Above zero, world units either side of the view's centre that the screen shows whatever its shape: when
+        // the screen first shows and each time its shape changes, the view zooms out until that much is in sight
+        // (never in closer than the size it was made with).
+        float framedHalfWidth = 0;
     };
 
     explicit GamePageCamera(Settings settings) : settings_(std::move(settings)) {}
@@ -81,6 +85,7 @@ private:
     void EndDrag();
     void SetBlocker(bool on);
     Vec2 BoundsOffset(Vec2 screen) const;
+    void Frame(Vec2 screen);
 
     Settings settings_;
     scene::Ref<world::CameraBrain> brain_;
@@ -94,6 +99,8 @@ private:
     bool isMomentumActive_ = false;
     // The wheel's pinches of this frame, taken while live, as one: centre (pixels, y up) and factor.
     std::optional<std::pair<Vec2, float>> wheel_;
+    float openingSize_ = 0;
+    Vec2 framedScreen_{0, 0};
 };
 
 }  // namespace px::presentation::camera

@@ -38,6 +38,9 @@ struct GamePageCameraRig {
 // about a ninth of the screen at the top and at the bottom; every ship an easy tap.
 inline constexpr Vec2 GamePageStartPosition{0, 2.1f};
 inline constexpr float GamePageStartSize = 10.2f;
+// The whole fleet around the crystal on a screen of any shape: the side ships stand 9.5 units from the centre and
+// their art reaches 1.2 beyond. The zoom range and the bounds let the player zoom out that far and stay there.
+inline constexpr float GamePageFramedHalfWidth = 10.9f;
 
 struct GamePageCameraRigSettings {
     ui::UiSystem& ui;
@@ -45,7 +48,8 @@ struct GamePageCameraRigSettings {
     std::shared_ptr<cameras::CameraReactiveAsset> cameraAsset;
     Vec2 startPosition = GamePageStartPosition;
     float startSize = GamePageStartSize;
-    GamePageCamera::Settings controls;
+    GamePageCamera::Settings controls{
+        .orthographicSizeRange = {3.5f, 25}, .maxDistanceFromCenter = 29, .framedHalfWidth = GamePageFramedHalfWidth};
 };
 
 GamePageCameraRig BuildGamePageCameraRig(scene::Scene& scene, const GamePageCameraRigSettings& settings);

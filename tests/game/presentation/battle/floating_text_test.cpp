@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/rx/subject.h"
+#include "engine/animation/ease.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/presentation/battle/battle_view_fixture.h"
@@ -78,8 +79,8 @@ struct FakePebbles final : attack_types::IPebbleAttackTypeController {
     rx::Subject<Vec2> splits;
 };
 
-// Splits come many a second late in the game: one word an interval, the splits after it gathered with their count.
-TEST_F(FloatingTextTest, SplitsShowAsOneWordAnIntervalWithTheirCount) {
+// Splits come many a second late in the game and the word says the same each time: once an interval.
+TEST_F(FloatingTextTest, SplitsShowTheWordOnceAnInterval) {
     Build(6);
     auto pebbles = std::make_shared<FakePebbles>();
     assets.pebbles->SetValue(pebbles);
@@ -89,12 +90,68 @@ TEST_F(FloatingTextTest, SplitsShowAsOneWordAnIntervalWithTheirCount) {
     Step();
     for (int i = 0; i < 4; ++i) pebbles->splits.OnNext({0, 0});
     EXPECT_THAT(Flying(), ::testing::ElementsAre("Split!"));
-    Wait(0.55);
-    EXPECT_THAT(Flying(), ::testing::UnorderedElementsAre("Split!", "Split! x3"));
-    Wait(1.2);
-    EXPECT_TRUE(Flying().empty()) << "a quiet interval ends the gathering";
+    Wait(0.3);
     pebbles->splits.OnNext({0, 0});
-    EXPECT_THAT(Flying(), ::testing::ElementsAre("Split!")) << "the next split shows at once";
+    EXPECT_THAT(Flying(), ::testing::ElementsAre("Split!")) << "within the interval no word shows";
+    Wait(0.3);
+    pebbles->splits.OnNext({0, 0});
+    EXPECT_THAT(Flying(), ::testing::ElementsAre("Split!", "Split!"));
+}
+
+// Kept apart, texts added at one place as fast as the gathered numbers come take the two sides in turn, and none
+// ever lies on another; a minor one with no room left is dropped, a telling one ends the minor ones in its way.
+TEST_F(FloatingTextTest, KeptApartTextsNeverMeetAndTellingOnesEndMinorOnesInTheirWay) {
+    root = &ui::AddChild(canvas, "Texts", ui::RectTransform::At({0, 0}, {508, 1104}, {0, 0}));
+    std::vector<scene::Ref<FloatingTextPresenter>> refs;
+    for (int i = 0; i < 8; ++i) {
+        scene::Node& node = ui::AddChild(*root, "Text", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {300, 96}));
+        auto& label = node.Add<ui::Label>({});
+        texts.push_back(&node.Add<FloatingTextPresenter>({.text = node.Add<ui_kit::TextView>({.label = label}),
+                                                          .graphic = node.Add<ui::CanvasGroup>({}),
+                                                          .rise = {.to = -1.6f, .ease = animation::Ease::Linear}}));
+        refs.emplace_back(*texts.back());
+    }
+    collection = &root->Add<FloatingTextCollectionPresenter>({.camera = assets.camera,
+                                                              .floatingNumbers = refs,
+                                                              .randomPositionRangeX = 170,
+                                                              .keepApart = true,
+                                                              .footprint = {320, 84}});
+    Step();
+    const auto centres = [&] {
+        std::vector<Vec2> shown;
+        for (const FloatingTextPresenter* text : texts) {
+            if (!text->IsFlying()) continue;
+            const ui::RectTransform* rect = ui::RectOf(text->GetNode());
+            shown.push_back(rect->AnchoredPosition() + Vec2{0, (0.5f - rect->Pivot().y) * rect->Size().y});
+        }
+        return shown;
+    };
+    std::vector<float> sides;
+    for (int frame = 0; frame < 180; ++frame) {
+        if (frame % 12 == 0) {
+            const std::string number = std::to_string(frame);
+            EXPECT_TRUE(collection->Add(number, FloatingTextWeight::Telling)) << frame;
+            for (const FloatingTextPresenter* text : texts)
+                if (text->IsFlying() && TextOf(*text) == number) sides.push_back(PlaceOf(*text).x);
+        }
+        const std::vector<Vec2> shown = centres();
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                ASSERT_FALSE(std::abs(shown[i].x - shown[j].x) < 320 && std::abs(shown[i].y - shown[j].y) < 84)
+                    << "frame " << frame;
+        Step();
+    }
+    for (size_t i = 1; i < sides.size(); ++i) EXPECT_EQ(sides[i], -sides[i - 1]) << "number " << i;
+
+    Wait(1);
+    int minors = 0;
+    while (minors < 8 && collection->Add("minor")) ++minors;
+    EXPECT_GE(minors, 2);
+    EXPECT_LT(minors, 8) << "a minor text with no room is dropped while texts are free";
+    EXPECT_TRUE(collection->Add("telling", FloatingTextWeight::Telling));
+    const std::vector<std::string> flying = Flying();
+    EXPECT_EQ(std::ranges::count(flying, "telling"), 1);
+    EXPECT_LT(std::ranges::count(flying, "minor"), minors) << "the telling one ended a minor one in its way";
 }
 
 TEST_F(FloatingTextTest, DisablingReturnsFlyingTextsAndEnablingAgainPoolsEachOnce) {

@@ -149,6 +149,34 @@ TEST_F(MorvantisPresenterTest, ACompletedLevelThrowsItsRewardsFromWhereTheCrysta
     icons->RemoveConsumer("shards", shards);
 }
 
+// A late game ends a level every second: the rewards fly from above the crystal, once an interval.
+TEST_F(MorvantisPresenterTest, RewardsFlyFromAboveTheCrystalAtMostOnceAnInterval) {
+    presenter->GetNode().SetActive(false);
+    world.AddChild("Spaced").Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
+                                                      .levels = assets.levels,
+                                                      .flyingIcons = assets.flyingIcons,
+                                                      .camera = assets.camera,
+                                                      .scaleTarget = scaleTarget,
+                                                      .rewardsAbove = 3,
+                                                      .minTimeBetweenRewardBursts = 1});
+    auto icons = std::make_shared<flying_icons::FlyingIconsController>(flying_icons::ItemIconLookup{});
+    RecordingConsumer shards;
+    icons->AddConsumer("shards", shards);
+    assets.flyingIcons->SetValue(icons);
+    levels->config.Set(levels::LevelConfig{
+        .completionRewards = inventory::SerializableInventoryItemCollection(
+            {}, {}, {}, {inventory::StackableInventoryItem<BigDouble>("shards", BigDouble(18.0))})});
+    Step();
+    levels->CompleteLevel();
+    Wait(0.5);
+    levels->CompleteLevel();
+    Wait(0.6);
+    levels->CompleteLevel();
+    ASSERT_EQ(shards.bursts.size(), 2u) << "the second completion came within the interval";
+    EXPECT_NEAR(shards.bursts.back().first.y, 1104 - 3 * 2208 / 20.0f, 0.5f);
+    icons->RemoveConsumer("shards", shards);
+}
+
 TEST_F(MorvantisPresenterTest, ShardsShowAtOnceThenGatherIntoOneNumberAnInterval) {
     target->shards.OnNext(BigDouble(5.0));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"5"}));

@@ -196,5 +196,27 @@ TEST_F(GamePageCameraTest, AtTheOpeningZoomEveryShipCanBeFramedOnTheNarrowestPor
     EXPECT_GE(ships::ShipTapAreaSize / (2 * size) * 2208, 130);
 }
 
+// Whatever the screen's shape, the opening view shows the whole fleet across: it zooms out on a narrow screen,
+// frames again when the shape changes, and keeps the player's zoom in between.
+TEST_F(GamePageCameraTest, TheOpeningViewFramesTheFleetAcrossOnEveryScreenShape) {
+    const float half = GamePageFramedHalfWidth;
+    Make({.orthographicSizeRange = {3.5f, 25}, .framedHalfWidth = half});
+    Step();
+    EXPECT_NEAR(view.Size(), half * 2208 / 1016, 1e-3f);
+    Step({input::Resize{.width = 1656, .height = 2208}});
+    Step();
+    EXPECT_NEAR(view.Size(), half * 2208 / 1656, 1e-3f);
+    for (const ships::ShipLook& look : ships::ShipLooks)
+        EXPECT_LE(std::abs(look.position.x) + ships::ShipArtSize / 2, half) << look.id;
+    Step({input::Pinch{.center = {828, 1104}, .factor = 2}});
+    const float pinched = view.Size();
+    EXPECT_LT(pinched, half * 2208 / 1656);
+    Seconds(0.5);
+    EXPECT_EQ(view.Size(), pinched) << "the player's zoom stays until the screen changes";
+    Step({input::Resize{.width = 8000, .height = 2208}});
+    Step();
+    EXPECT_EQ(view.Size(), 6) << "never in closer than the size it was made with";
+}
+
 }  // namespace
 }  // namespace px::presentation::camera

@@ -1,0 +1,215 @@
+// battle-check: plays the game screen for a while, tapping the target, and measures from what is drawn whether the
+// crystal stays readable: how much of it effects and numbers cover, how many floating numbers show at once and how
+// many of them lie on one another, how wide the crystal is on the screen, and how often a pool ran dry.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/inspection.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world/camera_2d.h"
+#include "engine/world/sprite_renderer.h"
+#include "game/kit/theme.h"
+#include "game/presentation/battle/floating_text.h"
+#include "session.h"
+
+namespace px::playtest {
+
+namespace {
+
+constexpr std::string_view GameScene = "s_Game";
+// A player taps about three times a second; the screen is sampled four times a second and drawn again for the
+// coverage twice a second.
+constexpr int TapEveryFrames = 20;
+constexpr int SampleEveryFrames = 15;
+constexpr int CoverageEveryFrames = 30;
+// A text fainter than this is gone for the eye.
+constexpr float SeenAlpha = 0.1f;
+// A pixel whose colour moved by more than a quarter of the range in any channel is hidden; one that the crystal
+// changes by less than this is not the crystal's.
+constexpr int CoveredChannelDelta = 64;
+constexpr int CrystalChannelDelta = 24;
+
+int ChannelDelta(Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+// The part of a frame's list drawn before index `end`, batch by batch.
+render::DrawList Prefix(const render::DrawList& list, uint32_t end) {
+    render::DrawList prefix;
+    const auto indices = list.Indices();
+    std::vector<uint32_t> local;
+    for (const render::DrawBatch& batch : list.Batches()) {
+        if (batch.firstIndex >= end) break;
+        const uint32_t count = std::min(batch.indexCount, end - batch.firstIndex);
+        const auto part = indices.subspan(batch.firstIndex, count);
+        if (part.empty()) continue;
+        const auto [low, high] = std::ranges::minmax(part);
+        local.assign(part.begin(), part.end());
+        for (uint32_t& index : local) index -= low;
+        prefix.SetClip(batch.clip);
+        prefix.AddTriangles(batch.texture, batch.blend, list.Vertices().subspan(low, high - low + 1), local);
+    }
+    return prefix;
+}
+
+// Where the crystal's quad lies in the list: its first index and the index after it; empty when it was not drawn.
+std::optional<std::pair<uint32_t, uint32_t>> FindQuad(const render::DrawList& list,
+                                                      const std::array<Vec2, 4>& corners) {
+    const auto vertices = list.Vertices();
+    const auto near = [](Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 0.75f && std::abs(a.y - b.y) < 0.75f; };
+    for (size_t v = 0; v + 3 < vertices.size(); ++v) {
+        bool same = true;
+        for (size_t c = 0; c < 4 && same; ++c) same = near(vertices[v + c].position, corners[c]);
+        if (!same) continue;
+        const auto indices = list.Indices();
+        const auto first = std::ranges::find(indices, static_cast<uint32_t>(v));
+        if (first == indices.end()) return std::nullopt;
+        const auto begin = static_cast<uint32_t>(first - indices.begin());
+        return std::pair{begin, begin + 6};
+    }
+    return std::nullopt;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return w > 1 && h > 1;
+}
+
+}  // namespace
+
+nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
+    if (std::string stuck = LeaveToMainScreen(); !stuck.empty()) return Failure(stuck);
+    scene::Scene* game = nullptr;
+    for (scene::Scene* scene : engine_->Scenes().LoadedScenes())
+        if (scene->Name() == GameScene) game = scene;
+    if (!game) return Failure("the game screen is not loaded");
+    scene::Node* crystalNode = game->FindNode("Crystal");
+    const world::SpriteRenderer* crystal = crystalNode ? crystalNode->Get<world::SpriteRenderer>() : nullptr;
+    const world::Camera2D* camera = game->Find<world::Camera2D>();
+    if (!crystal || !camera) return Failure("the game screen has no crystal or no camera");
+    const std::vector<presentation::battle::FloatingTextPresenter*> texts =
+        game->FindAll<presentation::battle::FloatingTextPresenter>();
+
+    double coveredMax = 0;
+    double coveredSum = 0;
+    int coverageSamples = 0;
+    int numbersMax = 0;
+    int overlapsMax = 0;
+    double widthMin = 1;
+    std::vector<Rect> seen;
+    const int frames = static_cast<int>(std::lround(command.seconds * FramesPerSecond));
+    for (int frame = 1; frame <= frames && !engine_->HasQuit(); ++frame) {
+        if (frame % TapEveryFrames == 0) {
+            const ui::TapTarget target = ui::FindTapTarget(game_->Ui(), "Target");
+            if (target.status != ui::TapStatus::Absent) TapAt(target.point);
+        }
+        Frame();
+        if (frame % SampleEveryFrames != 0) continue;
+
+        seen.clear();
+        for (presentation::battle::FloatingTextPresenter* text : texts) {
+            scene::Node& node = text->GetNode();
+            const ui::CanvasGroup* group = node.Get<ui::CanvasGroup>();
+            if (!text->IsFlying() || !node.ActiveInHierarchy() || (group && group->Alpha() < SeenAlpha)) continue;
+            ui::Label* label = node.GetInChildren<ui::Label>();
+            const ui::RectTransform* rect = label ? ui::RectOf(label->GetNode()) : nullptr;
+            const std::optional<Rect> pixels = rect ? rect->PixelRect() : std::nullopt;
+            if (!pixels || rect->Size().x <= 0) continue;
+            const std::optional<Vec2> size = label->PreferredSize(rect->Size(), game_->Ui());
+            if (!size) continue;
+            const float perUnit = pixels->width / rect->Size().x;
+            const Vec2 drawn = *size * perUnit;
+            const Vec2 centre{pixels->x + pixels->width / 2, pixels->y + pixels->height / 2};
+            seen.push_back({centre.x - drawn.x / 2, centre.y - drawn.y / 2, drawn.x, drawn.y});
+        }
+        int overlaps = 0;
+        for (size_t i = 0; i < seen.size(); ++i)
+            for (size_t j = i + 1; j < seen.size(); ++j) overlaps += Overlap(seen[i], seen[j]) ? 1 : 0;
+        numbersMax = std::max(numbersMax, static_cast<int>(seen.size()));
+        overlapsMax = std::max(overlapsMax, overlaps);
+
+        const glm::mat3 world = crystalNode->WorldMatrix();
+        const Vec2 half = crystal->Size() * 0.5f;
+        const auto screen = [&](Vec2 local) { return camera->WorldToScreen(Vec2(world * glm::vec3(local, 1))); };
+        const std::array<Vec2, 4> corners{screen({-half.x, half.y}), screen(half), screen({half.x, -half.y}),
+                                          screen(-half)};
+        // The crystal's own squash and grow-in are left out: its place on the screen is its parent's scale.
+        const float ownScale = std::max(crystalNode->LocalScale().x, 1e-3f);
+        widthMin =
+            std::min(widthMin, static_cast<double>(glm::length(corners[1] - corners[0]) / ownScale / windowSize_.x));
+
+        if (frame % CoverageEveryFrames != 0) continue;
+        render::Graphics& graphics = game_->Graphics();
+        const render::DrawList& list = graphics.List();
+        const auto quad = FindQuad(list, corners);
+        if (!quad) continue;
+        const Color clear = kit::theme::SpaceTop;
+        render::RenderDevice& device = graphics.Device();
+        const auto draw = [&](const render::DrawList& each) -> std::optional<render::Image> {
+            device.Draw(each, clear);
+            return device.ReadPixels();
+        };
+        const std::optional<render::Image> before = draw(Prefix(list, quad->first));
+        const std::optional<render::Image> alone = draw(Prefix(list, quad->second));
+        const std::optional<render::Image> full = draw(list);
+        if (!before || !alone || !full) return Failure("the renderer cannot read back its frame");
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (Vec2 corner : corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        const int x0 = std::clamp(static_cast<int>(low.x), 0, full->width);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(high.x)), 0, full->width);
+        const int y0 = std::clamp(static_cast<int>(low.y), 0, full->height);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(high.y)), 0, full->height);
+        int crystalPixels = 0;
+        int covered = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (ChannelDelta(before->At(x, y), alone->At(x, y)) < CrystalChannelDelta) continue;
+                ++crystalPixels;
+                if (ChannelDelta(alone->At(x, y), full->At(x, y)) > CoveredChannelDelta) ++covered;
+            }
+        }
+        if (crystalPixels == 0) continue;
+        const double share = static_cast<double>(covered) / crystalPixels;
+        coveredMax = std::max(coveredMax, share);
+        coveredSum += share;
+        ++coverageSamples;
+    }
+
+    nlohmann::ordered_json answer = {{"ok", true}};
+    answer["coveredMax"] = std::round(coveredMax * 1000) / 1000;
+    answer["coveredMean"] = coverageSamples ? std::round(coveredSum / coverageSamples * 1000) / 1000 : 0.0;
+    answer["numbersMax"] = numbersMax;
+    answer["overlapsMax"] = overlapsMax;
+    answer["crystalWidthMin"] = std::round(widthMin * 1000) / 1000;
+    // Since the game started: a pool that runs dry at start-up counts too.
+    answer["poolWarnings"] = poolWarnings_ ? poolWarnings_() : 0;
+    std::vector<std::string> breaches;
+    if (coveredMax > command.limits.covered) breaches.push_back(fmt::format("covered {:.3f}", coveredMax));
+    if (numbersMax > command.limits.numbers) breaches.push_back(fmt::format("{} numbers at once", numbersMax));
+    if (overlapsMax > 0) breaches.push_back(fmt::format("{} overlapping pairs", overlapsMax));
+    if (widthMin < command.limits.crystalWidth) breaches.push_back(fmt::format("crystal width {:.3f}", widthMin));
+    if (answer["poolWarnings"].get<int>() > 0) breaches.push_back("pool warnings");
+    if (command.enforce && !breaches.empty()) {
+        answer["ok"] = false;
+        answer["error"] = fmt::format("the battle breaks its goal: {}", fmt::join(breaches, ", "));
+    }
+    return answer;
+}
+
+}  // namespace px::playtest
