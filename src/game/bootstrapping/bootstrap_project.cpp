@@ -1,6 +1,8 @@
 #include "game/bootstrapping/bootstrap_project.h"
 
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
@@ -84,8 +86,17 @@ void BootstrapProjectInternal::ApplyApplicationSettings() {}
 
 void BootstrapProjectInternal::LoadSave() {
     const auto timeProvider = Get<time_provider::ITimeProvider>();
+    const auto upgrades = GetAllOfType<level_upgrades::AwardItemLevelUpgradeConfig>().ToVector();
+    const auto talents = GetAllOfType<talents::BonusSpaceUnitTalentConfig>().ToVector();
+    const auto raw = [](const auto& pointers) {
+        std::vector<const typename std::decay_t<decltype(pointers)>::value_type::element_type*> raw;
+        for (const auto& pointer : pointers) raw.push_back(pointer.get());
+        return raw;
+    };
+    const auto limits =
+        game_save::SaveLimits::FromContent(raw(upgrades), *Get<prestige::PrestigeConfig>(), raw(talents));
     saveData_ = game_save::LoadGameSave(settings_.files, game_save::GameSavePaths::In(settings_.dataFolder),
-                                        timeProvider->GetNowUtc());
+                                        timeProvider->GetNowUtc(), limits);
     Bind<game_save::GameSaveData>(saveData_);
     Bind<std::string>(saveData_->metaSaveData->sdkUserId.value_or(""), BindingKey("SDKUserId"));
 }

@@ -23,8 +23,8 @@ void MoveAside(files::FileSystem& files, const std::string& path) {
 
 // The record when the file decodes; empty when it is missing or was damaged (and is now moved aside).
 std::optional<GameSaveData> ReadOrMoveAside(files::FileSystem& files, saving::BinaryPathSerializer& serializer,
-                                            const std::string& path, bool& damaged) {
-    saving::LoadResult<GameSaveData> read = ReadGameSave(serializer, path);
+                                            const std::string& path, const SaveLimits& limits, bool& damaged) {
+    saving::LoadResult<GameSaveData> read = ReadGameSave(serializer, path, limits);
     switch (read.status) {
         case saving::LoadStatus::Loaded: return std::move(read.value);
         case saving::LoadStatus::Missing: return std::nullopt;
@@ -40,22 +40,27 @@ std::optional<GameSaveData> ReadOrMoveAside(files::FileSystem& files, saving::Bi
 
 }  // namespace
 
-saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path) {
+saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
+                                              const SaveLimits& limits) {
     saving::LoadResult<GameSaveData> read = serializer.DeserializeFrom<GameSaveData>(path);
-    if (read.status == saving::LoadStatus::Loaded && !read.value->metaSaveData) {
+    if (read.status != saving::LoadStatus::Loaded) return read;
+    if (!read.value->metaSaveData) {
         return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": the record has no meta record"};
+    }
+    if (auto fault = ValidateGameSave(*read.value, limits, path)) {
+        return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": " + *fault};
     }
     return read;
 }
 
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
-                                           DateTimeOffset utcNow) {
+                                           DateTimeOffset utcNow, const SaveLimits& limits) {
     saving::BinaryPathSerializer serializer(files);
     bool saveDamaged = false;
-    std::optional<GameSaveData> record = ReadOrMoveAside(*files, serializer, paths.save, saveDamaged);
+    std::optional<GameSaveData> record = ReadOrMoveAside(*files, serializer, paths.save, limits, saveDamaged);
     if (!record) {
         bool backupDamaged = false;
-        record = ReadOrMoveAside(*files, serializer, paths.backup, backupDamaged);
+        record = ReadOrMoveAside(*files, serializer, paths.backup, limits, backupDamaged);
         if (record && saveDamaged) {
             log::Error("Failed to load save data from {}. Using backup save data", paths.save);
         } else if (record) {

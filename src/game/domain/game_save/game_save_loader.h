@@ -9,6 +9,7 @@
 #include "core/time/date_time.h"
 #include "engine/files/file_system.h"
 #include "game/domain/game_save/game_save_data.h"
+#include "game/domain/game_save/game_save_validator.h"
 
 namespace px::game_save {
 
@@ -28,8 +29,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads one file as a root record. A file without a root or without its meta record counts as undecodable.
-saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path);
+// Reads one file as a root record. A file without a root or without its meta record, or with a value of the
+// player's progress that cannot be trusted (ValidateGameSave), counts as undecodable.
+saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
+                                              const SaveLimits& limits = {});
 
 // The root record to play with, every member present:
 // - the save file when it decodes;
@@ -38,6 +41,6 @@ saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& seri
 // A file that does not decode is renamed aside to the first free "<path>.damaged[.N]", never overwritten or
 // removed. Throws SaveLoadError when a file cannot be read or moved aside.
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
-                                           DateTimeOffset utcNow);
+                                           DateTimeOffset utcNow, const SaveLimits& limits = {});
 
 }  // namespace px::game_save
