@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
                                    .haptics = haptics,
                                    .dataFolder = dataFolder->Path(),
                                    .contentFolder = *content,
-                                   .saveInBackground = true},
+                                   .saveInBackground = true,
+                                   .regionalFormat = device::RegionalFormatEnvironment::FromProcess()},
                      options);
     } catch (const game::ContentError& error) {
         return game::ReportContentError(error);

@@ -91,7 +91,7 @@ while dialogue_open; do
 done
 # Wait out the panel's closing before the crystal takes taps.
 sleep 1
-# The crystal stands in the upper half of the screen. Three taps bring the 10 shards a new game starts with to 25.
+# The crystal stands in the upper half of the screen. A new game holds no shard; three taps bring 15.
 x=$((width / 2))
 y=$((height * 37 / 100))
 for _ in 1 2 3; do
@@ -108,7 +108,7 @@ gamePid=""
 ((status == 0)) || fail "the game exited with $status after SIGTERM"
 [[ -s $work/data/data.save ]] || fail "no save was written on quit"
 
-# A tap on a new game deals the least tap damage, 5, and earns as many shards: 10 at the start, 25 after three.
+# A tap on a new game deals the least tap damage, 5, and earns as many shards: none at the start, 15 after three.
 # The tutorial starts again from its first line, and then the build panel shows the shards held against the cost.
 cat >"$work/check.play" <<'EOF'
 until s_Game 10
@@ -117,7 +117,7 @@ tap DialogueSkip
 wait 4
 tap DialogueSkip
 wait 1
-expect "25 / 10"
+expect "15 / 10"
 EOF
 "$playtest" --data-dir "$work/data" "$work/check.play" >"$work/check.out" 2>"$work/check.err" ||
     fail "the save does not hold the shards of three taps: $(grep '"ok":false' "$work/check.out" | head -n 1)"

@@ -29,7 +29,7 @@ game_save::GameSaveData LateGameSave() {
     game_save::GameSaveData save;
     save.CreateIfNull(Day(120));
 
-    *save.metaSaveData = {.cloudUserId = "6f1c2a9e-3b7d-4c58-9a0e-2d4b8f7c1e53",
+    *save.metaSaveData = {.firebaseUserId = "6f1c2a9e-3b7d-4c58-9a0e-2d4b8f7c1e53",
                           .sdkUserId = "a41e8c3f-92b0-4d7a-8c15-0f6e3b9d2a74",
                           .appleUserId = std::nullopt,
                           .firstSessionTimestamp = Day(0),

@@ -69,6 +69,7 @@ constexpr std::array Rules = {
     FirstUpgradeHiresAnExtractorFromTier1,
     TutorialShardsCoverTheMothershipAndTheFirstHire,
     OnlyShardsArriveBeforeTheTutorialEnds,
+    NoShardsBeforeTheFirstTap,
     TutorialPointersNameKnownAnchors,
 };
 

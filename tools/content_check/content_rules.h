@@ -84,6 +84,7 @@ void DialoguesHaveNoEmptyLineAndNoRepeats(const Content& content, Violations& vi
 void FirstUpgradeHiresAnExtractorFromTier1(const Content& content, Violations& violations);
 void TutorialShardsCoverTheMothershipAndTheFirstHire(const Content& content, Violations& violations);
 void OnlyShardsArriveBeforeTheTutorialEnds(const Content& content, Violations& violations);
+void NoShardsBeforeTheFirstTap(const Content& content, Violations& violations);
 void TutorialPointersNameKnownAnchors(const Content& content, Violations& violations);
 
 }  // namespace px::content_check

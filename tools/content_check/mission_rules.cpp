@@ -8,6 +8,7 @@
 #include "common/crafting_rarities/crafting_item_ids.h"
 #include "content_facts.h"
 #include "content_rules.h"
+#include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 
@@ -169,19 +170,8 @@ void ClaimableMissionsCanBeMetInOrder(const Content& content, Violations& violat
         const auto owners = OwnersOf(records, config.levelUpgradeId);
         chain[config.missionIndex] = {.id = config.id, .shipId = owners.empty() ? "" : owners.front()->id};
     }
-    // The starting shards build the cheapest ship they cover, so the chain may begin with it.
-    BigDouble startingShards = BigDouble::Zero();
-    for (const inventory::InventoryItem& item : records.startingInventory.startingInventory.Items()) {
-        const auto* stack = item.AsStack<BigDouble>();
-        if (stack != nullptr && item.Id() == "shards") startingShards += stack->Amount();
-    }
-    std::set<std::string, std::less<>> built;
-    const ships::BuildingConfig* first = nullptr;
-    for (const auto& ship : records.ships) {
-        if (ship->shardUnlockCost.Amount() > startingShards) continue;
-        if (first == nullptr || ship->shardUnlockCost.Amount() < first->shardUnlockCost.Amount()) first = ship.get();
-    }
-    if (first != nullptr) built.insert(first->id);
+    // The chain begins once the tutorial is over, and the tutorial has the player build the Mothership.
+    std::set<std::string, std::less<>> built{std::string(ids::BuildingIds::MissionControlBuilding)};
     // A mission about a ship that no earlier mission has led the player to build asks for what the chain has not
     // yet shown: the player meets it only by chance, and a bot that follows the chain never does.
     for (const auto& [index, goal] : chain) {

@@ -9,6 +9,7 @@
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/ids/item_ids.h"
 #include "game/domain/onboarding/onboarding_ids.h"
+#include "game/domain/onboarding/project_onboarding_flow_factory.h"
 
 namespace px::content_check {
 
@@ -110,7 +111,8 @@ void TutorialShardsCoverTheMothershipAndTheFirstHire(const Content& content, Vio
 }
 
 // Until the player holds the shards the tutorial waits for, the starting items and the rewards of every level
-// broken on the way pay nothing but shards: the tutorial explains no other currency.
+// broken on the way pay nothing but shards: the tutorial explains no other currency. Breaking a level has earned
+// its health in shards by the time its rewards come (damage pays a shard a point before any modifier).
 void OnlyShardsArriveBeforeTheTutorialEnds(const Content& content, Violations& violations) {
     const GameContentRecords& records = content.records;
     const auto& starting = records.startingInventory.startingInventory;
@@ -120,13 +122,27 @@ void OnlyShardsArriveBeforeTheTutorialEnds(const Content& content, Violations& v
     }
     BigDouble held = ShardsIn(starting);
     for (int level = 1; level <= records.levels.MaxLevel(); ++level) {
+        const auto& config = records.levels[static_cast<size_t>(level)];
+        held = held + config.morvantisHealth;
         if (!(held < records.onboarding.shardsRequiredToOpenPopUp)) break;
-        const auto& rewards = records.levels[static_cast<size_t>(level)].completionRewards;
+        const auto& rewards = config.completionRewards;
         if (const auto others = OtherCurrencies(rewards); !others.empty()) {
             violations.Add(ContentFiles::Levels, records.RowOf(ContentFiles::Levels, "Level", std::to_string(level)),
                            fmt::format("level {} pays {} before the tutorial ends", level, Joined(others)));
         }
         held = held + ShardsIn(rewards);
+    }
+}
+
+// The tutorial hides the counters and the build panel until the first shard is in; shards held from the start would
+// bring them back before the player has tapped the crystal once.
+void NoShardsBeforeTheFirstTap(const Content& content, Violations& violations) {
+    const BigDouble held = ShardsIn(content.records.startingInventory.startingInventory);
+    if (!(held < onboarding::ProjectOnboardingFlowFactory::FirstShardsAwaited)) {
+        violations.Add(ContentFiles::StartingInventory, 2,
+                       fmt::format("the starting items hold {} shards: the tutorial's wait for the first shard "
+                                   "would pass before the first tap",
+                                   held.ToString()));
     }
 }
 

@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
                                        .links = links,
                                        .haptics = haptics,
                                        .dataFolder = dataFolder->Path(),
-                                       .contentFolder = *content},
+                                       .contentFolder = *content,
+                                       .regionalFormat = device::RegionalFormatEnvironment::FromProcess()},
                          options);
         } catch (const std::exception& error) {
             return Fail(error.what());

@@ -80,6 +80,49 @@ public:
     static BigDouble Max(const BigDouble& a, const BigDouble& b);
     static BigDouble Min(const BigDouble& a, const BigDouble& b);
 
+    // The rounding of Round's second form: ties to even or away from zero, or always towards zero or an infinity.
+    enum class Rounding { ToEven, AwayFromZero, ToZero, ToNegativeInfinity, ToPositiveInfinity };
+
+    // -1, 0 or +1 from the mantissa; throws std::domain_error for NaN.
+    static int Sign(const BigDouble& value);
+    // These work on ToDouble up to the exponent 16 and leave larger values, which hold no fraction, unchanged.
+    static BigDouble Round(const BigDouble& value, Rounding rounding = Rounding::ToEven);
+    static BigDouble Floor(const BigDouble& value);
+    static BigDouble Ceiling(const BigDouble& value);
+    static BigDouble Truncate(const BigDouble& value);
+
+    // Logarithms as doubles; a negative value has a NaN logarithm, save AbsLog10's.
+    static double AbsLog10(const BigDouble& value);
+    static double Log10(const BigDouble& value);
+    // NaN for a zero base.
+    static double Log(const BigDouble& value, double base);
+    static double Log(const BigDouble& value, const BigDouble& base);
+    static double Log2(const BigDouble& value);
+    static double Ln(const BigDouble& value);
+
+    // 10^power, not normalised.
+    static BigDouble Pow10(int64_t power);
+    static BigDouble Pow10(double power);
+    static BigDouble Pow(const BigDouble& value, int64_t power);
+    static BigDouble Pow(const BigDouble& value, int32_t power) { return Pow(value, static_cast<int64_t>(power)); }
+    // NaN for a negative value and a power with a fraction.
+    static BigDouble Pow(const BigDouble& value, double power);
+    static BigDouble Pow(const BigDouble& value, const BigDouble& power) { return Pow(value, power.ToDouble()); }
+    static BigDouble Sqr(const BigDouble& value) { return Pow(value, 2); }
+    static BigDouble Exp(const BigDouble& value);
+    // NaN for a negative value.
+    static BigDouble Sqrt(const BigDouble& value);
+    static BigDouble Cbrt(const BigDouble& value);
+    // Of a real argument, by Stirling's approximation.
+    static BigDouble Factorial(const BigDouble& value);
+    static BigDouble Sinh(const BigDouble& value);
+    static BigDouble Cosh(const BigDouble& value);
+    static BigDouble Tanh(const BigDouble& value);
+    static double Asinh(const BigDouble& value);
+    static double Acosh(const BigDouble& value);
+    // NaN for |value| >= 1.
+    static double Atanh(const BigDouble& value);
+
     // -1, 0 or +1. NaN orders below every number and equal to NaN; infinities order by their sign. Sorting uses it.
     int CompareTo(const BigDouble& other) const;
     // False when either is NaN; the mantissas may differ by less than Tolerance.
@@ -89,9 +132,11 @@ public:
     int32_t Hash() const;
 
     // The short suffix form shown to the player: "1.23k", "45.6m", "789aa", "1A". Values below 10 (exponent <= 0)
-    // are always written with "."; the suffixed ones use the culture's decimal separator and negative sign.
-    std::string ToString(const text::Culture& culture = text::Culture::Invariant()) const;
-    void AppendTo(std::string& out, const text::Culture& culture = text::Culture::Invariant()) const;
+    // are always written with "."; the suffixed ones use the culture's decimal separator and negative sign, by
+    // default the one start-up installed from the player's regional format ("1,23k" where a comma is the decimal
+    // separator). A text that is read back must name the invariant culture.
+    std::string ToString(const text::Culture& culture = text::Culture::Current()) const;
+    void AppendTo(std::string& out, const text::Culture& culture = text::Culture::Current()) const;
     // The suffix of this value's exponent, appended to `out` ("" below 10^3, "k", ..., "dz", then "A", ..., "Z",
     // "BA", ...).
     void AppendExponentSuffix(std::string& out) const;
@@ -132,6 +177,22 @@ inline BigDouble& operator*=(BigDouble& a, const BigDouble& b) {
 inline BigDouble& operator/=(BigDouble& a, const BigDouble& b) {
     return a = a / b;
 }
+inline BigDouble& operator++(BigDouble& value) {
+    return value += BigDouble::One();
+}
+inline BigDouble& operator--(BigDouble& value) {
+    return value -= BigDouble::One();
+}
+inline BigDouble operator++(BigDouble& value, int) {
+    const BigDouble before = value;
+    ++value;
+    return before;
+}
+inline BigDouble operator--(BigDouble& value, int) {
+    const BigDouble before = value;
+    --value;
+    return before;
+}
 
 // The ordering operators are false when either side is NaN and otherwise agree with CompareTo, infinities
 // included. NaN != NaN holds.
@@ -152,8 +213,8 @@ float ToFloat(const BigDouble& value);
 // The floor of ToFloat as a 32-bit int, saturating at the int range; NaN gives 0 and +infinity the largest int.
 int32_t FloorToInt(const BigDouble& value);
 // The amount text of an inventory item: values of magnitude 1 to below 10 (and zero) floored to a whole number,
-// every other value as ToString.
-std::string ToInventoryItemString(const BigDouble& value, const text::Culture& culture = text::Culture::Invariant());
+// every other value as ToString; by default in the culture start-up installed.
+std::string ToInventoryItemString(const BigDouble& value, const text::Culture& culture = text::Culture::Current());
 
 }  // namespace px
 

@@ -12,7 +12,7 @@ namespace px::sign_in {
 // The sign-in service of a phone whose one provider, and default provider, is the platform's games service: the
 // player is authenticated there, and its server-side access code signs in to the cloud as a credential, never
 // linked to the anonymous account.
-class GamesSignInService final : public SignInService {
+class GamesSignInService : public SignInService {
 public:
     GamesSignInService(std::shared_ptr<cloud::IAuthentication> auth, std::shared_ptr<cloud::IDocumentStore> documents,
                        std::shared_ptr<cloud::IGamesPlatform> games);

@@ -28,7 +28,7 @@ CloudServices MakeLocalCloudServices(const LocalCloudServicesSettings& settings)
     services.localNotifications = std::make_shared<cloud::LocalNotificationPlatform>();
     services.reviewFlow = std::make_shared<cloud::LocalReviewFlow>();
     services.documentReads = std::make_shared<CloudDocumentReads>();
-    services.signIn = std::make_shared<sign_in::GamesSignInService>(services.cloud, services.cloud, services.games);
+    services.signIn = std::make_shared<sign_in::LocalSignInService>(services.cloud, services.cloud, services.games);
     services.userIdMigration =
         std::make_shared<sign_in::UserIdMigrationService>(services.cloud, services.signIn, settings.preferences);
     services.userId = std::make_shared<rx::Property<std::string>>(std::string());

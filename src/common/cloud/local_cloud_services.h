@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/cloud/cloud_document_reads.h"
-#include "common/cloud/games_sign_in_service.h"
+#include "common/cloud/local_sign_in_service.h"
 #include "common/cloud/user_id_migration_service.h"
 #include "common/cloud/user_id_update_service.h"
 #include "core/rx/property.h"
@@ -44,7 +44,7 @@ struct CloudServices {
     std::shared_ptr<cloud::LocalNotificationPlatform> localNotifications;
     std::shared_ptr<cloud::LocalReviewFlow> reviewFlow;
     std::shared_ptr<CloudDocumentReads> documentReads;
-    std::shared_ptr<sign_in::GamesSignInService> signIn;
+    std::shared_ptr<sign_in::LocalSignInService> signIn;
     std::shared_ptr<sign_in::UserIdMigrationService> userIdMigration;
     // The signed-in user id, for the services that key their documents by it.
     std::shared_ptr<rx::Property<std::string>> userId;

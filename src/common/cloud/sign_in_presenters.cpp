@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/cloud/sign_in_errors.h"
+#include "common/scene_management/scene_management_extensions.h"
 #include "core/log/log.h"
 #include "core/tasks/cancellation.h"
 
@@ -124,7 +125,7 @@ void SignInSettingsPopUpEntry::ShowState() {
     SetShown(settings_.anonymousSignedInContent, anonymous);
     SetShown(settings_.signedInContent, !anonymous);
     SetShown(settings_.deleteUserButton,
-             !anonymous && service_->SupportedAuthProviders().contains(settings_.deleteAccountProviderId));
+             !anonymous && service_->SupportedAuthProviders().contains(cloud::AppleProviderId));
     if (isRunning_) {
         for (const SignInProviderButton& provider : settings_.signInProviderButtons) SetShown(provider.button, false);
     } else {
@@ -162,17 +163,21 @@ void DeleteAccountConfirmationPopUpPresenter::OnModelChanged(const std::shared_p
     }
     for (const auto& cancel : settings_.cancelButtons) {
         if (ui::Button* button = cancel.Get()) {
-            ModelSubscriptions() += button->OnClick().Subscribe([this](rx::Unit) {
-                if (!isBlockingInput_) Close();
-            });
+            ModelSubscriptions() +=
+                scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this, [this] {
+                    if (!isBlockingInput_) Close();
+                });
         }
     }
     if (ui::Button* button = settings_.deleteAccountButton.Get()) {
-        ModelSubscriptions() += button->OnClick().Subscribe([this, service](rx::Unit) {
-            const ui::CanvasGroup* group = settings_.deleteButtonCanvasGroup.Get();
-            if (isBlockingInput_ || (group && !group->Interactable())) return;
-            scope_.Start(&DeleteAccountConfirmationPopUpPresenter::RunDeletion, this, service).Forget();
-        });
+        ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(
+            button->OnClick(), *this,
+            std::function<tasks::Task<>(const rx::Unit&)>([this, service](const rx::Unit&) -> tasks::Task<> {
+                const ui::CanvasGroup* group = settings_.deleteButtonCanvasGroup.Get();
+                if (isBlockingInput_ || (group && !group->Interactable())) return tasks::Task<>::Completed();
+                return RunDeletion(service);
+            }),
+            true);
     }
 }
 

@@ -60,8 +60,8 @@ private:
 };
 
 // The account entry of the settings pop-up: for an anonymous player the provider buttons, for a signed-in one the
-// sign-out button and, where the service offers `deleteAccountProviderId`, the delete-account button. While an
-// action runs only the loading content shows; when it has ended, the buttons of the player's state come back.
+// sign-out button and, where the service offers cloud::AppleProviderId, the delete-account button. While an action
+// runs only the loading content shows; when it has ended, the buttons of the player's state come back.
 class SignInSettingsPopUpEntry final : public views::ReactiveAssetReferenceComponent<std::shared_ptr<ISignInService>> {
 public:
     struct Settings {
@@ -75,9 +75,6 @@ public:
         scene::Ref<scene::Node> loadingContent;
         // May be left empty.
         scene::Ref<ui::Button> deleteUserButton;
-        // The provider whose accounts the player may delete in the game; the button stays hidden for a service that
-        // does not offer it.
-        std::string deleteAccountProviderId;
     };
     explicit SignInSettingsPopUpEntry(Settings settings);
 
@@ -97,8 +94,9 @@ private:
 };
 
 // The confirmation of account deletion: the player types "DELETE" (in any case; the field turns it upper case)
-// before the delete button can be used. While the deletion runs input is blocked; a success closes the pop-up, a
-// failure leaves it open and usable again.
+// before the delete button can be used. Its buttons take clicks only while its scene is interactable, which the
+// scene is not while the deletion runs; input stays blocked from the deletion's start until it fails, and a success
+// closes the pop-up, a failure leaves it open and usable again. The scene must have a SceneRoot.
 class DeleteAccountConfirmationPopUpPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<ISignInService>> {
 public:
@@ -129,7 +127,6 @@ private:
 
     Settings settings_;
     bool isBlockingInput_ = false;
-    tasks::Scope scope_;
 };
 
 }  // namespace px::sign_in

@@ -46,8 +46,9 @@ using NotificationSettingsControllerReactiveAsset =
 class NotificationSettingsController final : public INotificationSettingsController,
                                              public initializables::IInitializable {
 public:
-    // The collection of the players' messaging data, one document per user id.
-    static constexpr std::string_view MessagingCollection = "messaging-data";
+    // The collection of the players' messaging data, one document per user id, where the server reads the device
+    // tokens ("tokens") and the opt-outs ("disallowedTypes"): its name is part of that interface.
+    static constexpr std::string_view MessagingCollection = "fcm-data";
 
     struct Settings {
         // From the save record; the permission itself is read from the device.

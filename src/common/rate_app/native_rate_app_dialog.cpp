@@ -34,7 +34,7 @@ tasks::Task<> ReviewFlowRateAppDialogProvider::Run() {
         OpenStorePage();
         co_return;
     }
-    log::Info("Rate process finished");
+    log::Info("Android rate process finished");
 }
 
 void ReviewFlowRateAppDialogProvider::OpenStorePage() {

@@ -19,7 +19,8 @@
 #include "core/time/date_time.h"
 
 // The JSON form of save records: each record an object of its members by the names in its Members() table, in
-// table order. Retired positions are not written and their names are ignored when read; a member the text lacks
+// table order (a renamed member is also read under its former name). Retired positions are not written and their
+// names are ignored when read; a member the text lacks
 // takes its type's default, as an absent member does in the record encoding, and names the table does not know
 // are skipped. Further kinds join by specialising JsonCodec<T>: ToJson and FromJson.
 //
@@ -239,7 +240,8 @@ struct JsonCodec<R> {
             using Info = std::remove_cvref_t<decltype(info)>;
             if constexpr (!detail::IsRetired<Info>::value) {
                 using T = typename Info::Type;
-                const auto found = json.find(std::string(info.name));
+                auto found = json.find(std::string(info.name));
+                if (found == json.end() && !info.formerName.empty()) found = json.find(std::string(info.formerName));
                 record.*info.pointer = found == json.end() ? detail::TypeDefault<T>() : saving::FromJson<T>(*found);
             }
         });

@@ -54,6 +54,8 @@ struct MemberInfo {
     using Type = T;
     std::string_view name;
     T Record::* pointer;
+    // The name an earlier build gave the member; see Renamed.
+    std::string_view formerName;
 };
 
 struct RetiredMember {
@@ -62,7 +64,14 @@ struct RetiredMember {
 
 template <class Record, class T>
 constexpr MemberInfo<Record, T> Member(std::string_view name, T Record::* pointer) {
-    return {name, pointer};
+    return {name, pointer, {}};
+}
+
+// A member whose name changed after copies naming it were stored (in the JSON form; the record encoding is
+// positional): written under `name`, read under `name` or, when the text lacks it, `formerName`.
+template <class Record, class T>
+constexpr MemberInfo<Record, T> Renamed(std::string_view name, std::string_view formerName, T Record::* pointer) {
+    return {name, pointer, formerName};
 }
 
 constexpr RetiredMember Retired(std::string_view name) {

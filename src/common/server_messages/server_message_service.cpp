@@ -53,9 +53,18 @@ void ServerMessageService::OnUserId(const std::string& userId) {
     if (userId.empty()) return;
     inbox_ = InboxPath(userId);
     isListening_ = true;
+    log::Info("Server messages: listening to the inbox of user {}", userId);
     listener_ = documents_->ListenCollection(
         inbox_, [this](const cloud::QuerySnapshot& snapshot) { OnSnapshot(snapshot); },
-        [](const std::exception_ptr& error) { cloud::LogListenerStopped("server message", error); });
+        [](const std::exception_ptr& error) {
+            // Signing out or deleting the account ends its access a moment before the next account's id arrives
+            // and replaces this listener: the expected end of the last account's inbox, not a fault.
+            if (cloud::CodeOf(error) == cloud::CloudErrorCode::PermissionDenied) {
+                log::Info("Server messages: the inbox of the last account is closed to this device");
+                return;
+            }
+            cloud::LogListenerStopped("server message", error);
+        });
     scope_.Start(&ServerMessageService::Fill, this, inbox_, generation_).Forget();
 }
 

@@ -5,7 +5,8 @@
 namespace px::text {
 
 // The separators and signs a regional format writes numbers with. Every formatter takes one and defaults to the
-// invariant culture, so that no text depends on the machine's locale unless the caller asks for it.
+// invariant culture, so that no text depends on the machine's locale unless the caller asks for it: texts for the
+// player ask for Current(), texts that are read back (saves, sheets, logs for tools) never do.
 struct Culture {
     // Where the percent symbol goes relative to the number.
     enum class PercentPlacement { AfterWithSpace, After };
@@ -17,6 +18,8 @@ struct Culture {
     PercentPlacement percentPlacement = PercentPlacement::AfterWithSpace;
 
     static const Culture& Invariant();
+    // The culture of the installed runtime (see Runtime); the invariant one until start-up installs another.
+    static const Culture& Current();
 };
 
 }  // namespace px::text

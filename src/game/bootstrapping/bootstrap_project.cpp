@@ -6,6 +6,7 @@
 
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
+#include "core/runtime.h"
 #include "core/tasks/when.h"
 #include "game/domain/game_save/game_save_loader.h"
 #include "sdk/ads/local_mediation_sdk.h"
@@ -71,6 +72,7 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallBattleEffects();                                                                   // 20
     InstallOnboarding();                                                                      // 21
     co_await Run(*bootstrapShop_, cancellationToken);                                         // 21
+    if (settings_.withCloud) InstallCloudServices();                                          // 21
     if (settings_.withLiveOps) InstallLiveOperations();                                       // 21
     InstallSaving();                                                                          // 22
     if (settings_.withCloud) {
@@ -79,10 +81,14 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     }
 }
 
-// The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs,
-// the tween runner is sized when the engine is built, and number texts take their culture from the caller; so
-// there is nothing to switch at run time yet.
-void BootstrapProjectInternal::ApplyApplicationSettings() {}
+// The frame rate is the platform's (60 on a screen and in playtest), the screen never sleeps while the game runs and
+// the tween runner is sized when the engine is built. What is left is the culture the texts for the player are
+// written in: the player's regional format, with the percent sign straight after the number.
+void BootstrapProjectInternal::ApplyApplicationSettings() {
+    text::Culture culture = settings_.culture;
+    culture.percentPlacement = text::Culture::PercentPlacement::After;
+    CurrentRuntime().culture = std::move(culture);
+}
 
 void BootstrapProjectInternal::LoadSave() {
     const auto timeProvider = Get<time_provider::ITimeProvider>();

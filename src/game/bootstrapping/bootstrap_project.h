@@ -17,10 +17,12 @@
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/processing_pipelines/processing_pipeline_stat_property.h"
 #include "core/collections/insertion_ordered_map.h"
+#include "core/text/culture.h"
 #include "core/time/time_span.h"
 #include "engine/app/engine.h"
 #include "engine/audio/audio_device.h"
 #include "engine/device/haptics.h"
+#include "engine/device/link_opener.h"
 #include "engine/files/file_system.h"
 #include "engine/preferences/preferences.h"
 #include "game/bootstrapping/bootstrap_project_scenes.h"
@@ -80,6 +82,8 @@ public:
         // of one cloud, told apart by their device ids.
         std::string cloudDatabasePath;
         std::string cloudDeviceId = "device";
+        // The player's regional format, which the application settings install for the texts shown.
+        text::Culture culture;
         // Installs the live operations, the daily login rewards and energy, with their scenes (--with live-ops).
         bool withLiveOps = false;
         // Installs the account and cloud services, their screens and the cloud copy of the save.
@@ -88,6 +92,8 @@ public:
         bool cloudOffline = false;
         bool cloudFailing = false;
         TimeSpan cloudAnswerDelay;
+        // Opens the store's page when the rating flow cannot run; null opens nothing.
+        std::shared_ptr<device::LinkOpener> links;
         // Starts the game again on the save file once start-up has finished, when a cloud copy has replaced it;
         // the caller's own routine, since the restart ends the container the cloud save lives in.
         std::function<void()> restartGame;
@@ -154,7 +160,10 @@ private:
     // conditions, then every event with its schedule, the daily login rewards and energy. Only a start-up with
     // live operations runs it.
     void InstallLiveOperations();
-    // The account and cloud services over the local stand-ins; only a start-up that asks for the cloud runs it.
+    // The account and cloud services over the local stand-ins: the cloud, the sign-in flows and the callable
+    // functions, which live operations poll. Only a start-up that asks for the cloud runs it, before live operations.
+    void InstallCloudServices();
+    // The features over the cloud services; only a start-up that asks for the cloud runs it, after the saving.
     void InstallCloud();
     // The cloud copy of the save over the game save controller, and the sign-in pop-up for a device where nobody is
     // signed in yet. Runs after InstallCloud.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/rx/property.h"
+#include "game/domain/ids/scene_ids.h"
 
 namespace px::game {
 
@@ -23,7 +24,7 @@ constexpr std::array<PageRow, 7> PageTable{{
     {"s_TalentPage", true, true},
     {"s_HeroCollectionPage", true, true},
     {"s_HeroGachaPage", false, false},
-    {"s_SpaceExplorationPage", true, true},
+    {ids::SceneIds::Pages::SpaceExplorationPage, true, true},
     {"s_EquipmentPage", true, true},
 }};
 
@@ -39,14 +40,14 @@ struct PopUpRow {
 constexpr std::array<PopUpRow, 16> PopUpTable{{
     {"s_IdlePopUp", LoadPopUpMode::Delayed, 1, false, false},
     {"s_SettingsPopUp", LoadPopUpMode::Immediate, 0, false, false},
-    {"s_RewardsPopUp", LoadPopUpMode::Immediate, 0, false, false},
+    {ids::SceneIds::PopUps::RewardsPopUp, LoadPopUpMode::Immediate, 0, false, false},
     {"s_ShipDetailPopUp", LoadPopUpMode::Immediate, 0, true, true},
     {"s_InstantIncomeTimedAdPlacementPopUp", LoadPopUpMode::Immediate, 1, false, false},
     {"s_TimedAdBoostPopUp", LoadPopUpMode::Immediate, 0, false, false},
     {"s_DamageStatPopUp", LoadPopUpMode::Immediate, 0, false, true},
-    {"s_SkipMissionTimerAdPlacementPopUp", LoadPopUpMode::Immediate, 0, false, false},
+    {ids::SceneIds::PopUps::SkipMissionTimerAdPlacementPopUp, LoadPopUpMode::Immediate, 0, false, false},
     {"s_EquipmentSetDetailPopUp", LoadPopUpMode::Immediate, 0, false, false},
-    {"s_SequentialRewardsPopUp", LoadPopUpMode::Immediate, 1, false, true},
+    {ids::SceneIds::PopUps::SequentialRewardsPopUp, LoadPopUpMode::Immediate, 1, false, true},
     {"s_BuildingModifierHeroDetailPopUp", LoadPopUpMode::Immediate, 0, false, false},
     {"s_NotificationSettingsPopUp", LoadPopUpMode::Immediate, 0, false, false},
     {"s_RateAppPopUp", LoadPopUpMode::Immediate, 1, false, false},
@@ -79,7 +80,7 @@ std::vector<std::string_view> BootstrapProjectScenes::SceneNames() {
     // The tables and the four scenes named one by one.
     names.reserve(PageTable.size() + PopUpTable.size() + PlainSceneTable.size() + 4);
     for (const PageRow& page : PageTable) names.push_back(page.name);
-    names.push_back(LuckyDrawPageName);
+    names.push_back(ids::SceneIds::Pages::LuckyDrawPage);
     names.push_back(BattlePassPageName);
     for (const PopUpRow& popUp : PopUpTable) names.push_back(popUp.name);
     names.push_back(LiveOpsPopUpName);
@@ -95,7 +96,7 @@ void BootstrapProjectScenes::BindScenes(tasks::CancellationToken) {
         if (page.name == InitialPageName) initialPage_ = scene;
     }
     if (withLiveOps_) {
-        BindPage(std::string(LuckyDrawPageName), {.canBeClosedWithBackGesture = true}, false);
+        BindPage(std::string(ids::SceneIds::Pages::LuckyDrawPage), {.canBeClosedWithBackGesture = true}, false);
         BindPage(std::string(BattlePassPageName), {.canBeClosedWithBackGesture = true}, false);
     }
     for (const PopUpRow& popUp : PopUpTable) {

@@ -18,7 +18,6 @@ public:
     static constexpr std::string_view InitialPageName = "s_EmptyPage";
     static constexpr std::string_view PopUpBackgroundName = "s_PopUpBackground";
 
-    static constexpr std::string_view LuckyDrawPageName = "s_LuckyDrawPage";
     static constexpr std::string_view LiveOpsPopUpName = "s_LiveOpsPopUp";
     static constexpr std::string_view BattlePassPageName = "s_BattlePassPage";
 

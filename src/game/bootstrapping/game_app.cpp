@@ -16,6 +16,7 @@
 #include "game/bootstrapping/test_scenes.h"
 #include "game/debug/debug_menu_scene.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
+#include "game/domain/ids/scene_ids.h"
 #include "game/kit/nine_slices.h"
 #include "game/kit/theme.h"
 #include "game/kit/ui_sounds.h"
@@ -38,7 +39,6 @@
 #include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 #include "game/presentation/talents/talent_page_scene.h"
-#include "sdk/cloud/games_platform.h"
 #include "sdk/consent/local_consent_platform.h"
 
 namespace px::game {
@@ -64,12 +64,22 @@ void RegisterRewardPopUps(scene::SceneManager& scenes, ui::UiSystem& ui, const R
                            .presentationProvider = assets.presentationProvider});
         });
     };
-    add(presentation::rewards::RewardsPopUpSceneName, &presentation::rewards::BuildRewardsPopUp);
-    add(presentation::rewards::SequentialRewardsPopUpSceneName, &presentation::rewards::BuildSequentialRewardsPopUp);
+    add(ids::SceneIds::PopUps::RewardsPopUp, &presentation::rewards::BuildRewardsPopUp);
+    add(ids::SceneIds::PopUps::SequentialRewardsPopUp, &presentation::rewards::BuildSequentialRewardsPopUp);
 }
 
 // How long the stand-in cloud takes to answer when it is told to be slow.
 constexpr TimeSpan SlowCloudAnswerDelay = TimeSpan(2 * TimeSpan::TicksPerSecond);
+
+// The culture of the player's regional format; one the machine has no data for is said once and left for ".".
+text::Culture PlayerCulture(const device::RegionalFormatEnvironment& environment) {
+    std::string missing;
+    text::Culture culture = device::CultureOf(environment, &missing);
+    if (!missing.empty()) {
+        log::Warning("No locale data for \"{}\" (install or generate it): amounts are written with \".\"", missing);
+    }
+    return culture;
+}
 
 std::string CloudFileOf(const GameOptions& options, const std::filesystem::path& dataFolder) {
     return options.cloudFile.empty() ? (dataFolder / "local-cloud.db").string() : options.cloudFile;
@@ -117,11 +127,13 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
             .consentPlatform = consentPlatform_,
             .cloudDatabasePath = CloudFileOf(options, devices_.dataFolder),
             .cloudDeviceId = devices_.dataFolder.lexically_normal().string(),
+            .culture = PlayerCulture(devices_.regionalFormat),
             .withLiveOps = options.withLiveOps,
             .withCloud = options.withCloud,
             .cloudOffline = options.cloudMode == "offline",
             .cloudFailing = options.cloudMode == "failing",
             .cloudAnswerDelay = options.cloudMode == "slow" ? SlowCloudAnswerDelay : TimeSpan(),
+            .links = Unowned(devices_.links),
             .restartGame = [this] { RestartGame(); }}));
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         bootstrapProject_, bootstrap::BootstrapRunnerSettings{.reactiveAssets = ReactiveAssets(),
@@ -151,7 +163,8 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
                                                    .claimableMissions = &assets.claimableMissions,
                                                    .onboarding = assets.onboarding,
                                                    .liveOps = &assets.liveOps,
-                                                   .battlePass = &assets.battlePass});
+                                                   .battlePass = &assets.battlePass,
+                                                   .offerHighlights = &assets.shop.offerHighlights});
     presentation::consent::RegisterConsentScenes(scenes, *ui_,
                                                  {.termsController = assets.termsOfService,
                                                   .links = Unowned(devices_.links),
@@ -164,9 +177,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     if (options.withCloud) {
         notificationSettings = assets.notifications.loader;
         rateApp = assets.rateApp.controller;
-        // On this platform the games account is the one a player may delete from the game.
-        account = presentation::cloud::CloudScenesSettings{
-            .assets = assets.cloud, .deleteAccountProviderId = std::string(cloud::GamesProviderId)};
+        account = presentation::cloud::CloudScenesSettings{.assets = assets.cloud};
         presentation::cloud::RegisterCloudScenes(scenes, *ui_, *account);
     }
     presentation::RegisterSettingsPopUp(scenes, *ui_,

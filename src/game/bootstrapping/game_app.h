@@ -12,6 +12,7 @@
 #include "engine/device/clipboard.h"
 #include "engine/device/haptics.h"
 #include "engine/device/link_opener.h"
+#include "engine/device/regional_format.h"
 #include "engine/files/file_system.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/graphics.h"
@@ -40,6 +41,8 @@ struct Devices {
     std::filesystem::path contentFolder;
     // Writes the save file off the frame (see BootstrapProjectInternal::Settings); `files` must allow that.
     bool saveInBackground = false;
+    // Names the player's regional format, which the amounts shown follow; none writes them with ".".
+    device::RegionalFormatEnvironment regionalFormat;
 };
 
 // The game on one engine: the same whether it runs in a window or in playtest. It builds the frame's graphics,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cloud/server_config.h"
 #include "common/notifications/local_notifications_config.h"
 #include "common/sheets/table.h"
 
@@ -42,6 +43,8 @@ CloudContent ReadCloudContent(const std::function<const sheets::Table&(std::stri
 template <class AssetList>
 void AddCloudAssets(const CloudContent& content, AssetList& assets) {
     assets.template Add<CloudContent>({}, content);
+    // Beside the cloud's content, at its defaults: the content sets no development switch.
+    assets.template Add<cloud_services::ServerConfig>({}, cloud_services::ServerConfig{});
 }
 
 }  // namespace px::game

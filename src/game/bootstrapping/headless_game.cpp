@@ -37,7 +37,12 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
                                            .haptics = std::make_shared<NoHaptics>(),
                                            .equipmentCraftingItemRarityConfigs = settings_.craftingRarities,
                                            .attributionSdk = settings_.attributionSdk,
-                                           .withLiveOps = settings_.withLiveOps});
+                                           .cloudDatabasePath = settings_.cloudDatabasePath,
+                                           .culture = settings_.culture,
+                                           .withLiveOps = settings_.withLiveOps,
+                                           .withCloud = settings_.withCloud,
+                                           .cloudFailing = settings_.cloudFailing,
+                                           .links = settings_.links});
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         std::make_shared<BootstrapProject>(root_),
         bootstrap::BootstrapRunnerSettings{

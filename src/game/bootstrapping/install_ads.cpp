@@ -15,15 +15,13 @@
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/domain/ad_placements/instant_income_timed_ad_placement.h"
 #include "game/domain/damage_statistics/damage_stat_provider.h"
+#include "game/domain/ids/ad_ids.h"
 #include "game/domain/timed_ad_boosts/timed_ad_boost_collection_controller.h"
 #include "game/domain/timed_ad_boosts/timed_ad_boost_save_data_controller.h"
 
 namespace px::game {
 
 namespace {
-
-constexpr std::string_view InstantIncomeAd = "InstantIncome";
-constexpr std::string_view TimedAdBoostAd = "TimedAdBoost";
 
 // True once every tutorial flow is complete; false until the tutorial binds its flows.
 rx::Observable<bool> AllTutorialFlowsCompleted(std::shared_ptr<const onboarding::AllFlowsCompleted::LateFlows> flows) {
@@ -48,9 +46,9 @@ void BootstrapProjectInternal::InstallAds() {
     Bind<ads::ITimedAdPlacement>(
         std::make_shared<ad_placements::InstantIncomeTimedAdPlacement>(
             *Get<ad_placements::InstantIncomeTimedAdPlacementConfig>(),
-            Get<ads::IRewardedAd>(BindingKey(InstantIncomeAd)), Get<inventory::IInventoryItemCollection>(),
+            Get<ads::IRewardedAd>(BindingKey(ids::AdIds::InstantIncome)), Get<inventory::IInventoryItemCollection>(),
             GetAsReadOnlyReactiveProperty<damage_statistics::IDamageStatProvider>()),
-        BindingKey(InstantIncomeAd));
+        BindingKey(ids::AdIds::InstantIncome));
     // Time counts only while no ad is on screen.
     const auto tickActiveTime = std::make_shared<rx::DerivedProperty<bool>>(
         provider->IsWatchingAd().Select([](bool watching) { return !watching; }));
@@ -60,8 +58,8 @@ void BootstrapProjectInternal::InstallAds() {
 
     const auto boosts = Bind<timed_ad_boosts::ITimedAdBoostCollectionController>(
         std::make_shared<timed_ad_boosts::TimedAdBoostCollectionController>(
-            *Get<timed_ad_boosts::TimedAdBoostCollectionConfig>(), Get<ads::IRewardedAd>(BindingKey(TimedAdBoostAd)),
-            Get<time_provider::ITimeProvider>(),
+            *Get<timed_ad_boosts::TimedAdBoostCollectionConfig>(),
+            Get<ads::IRewardedAd>(BindingKey(ids::AdIds::TimedAdBoost)), Get<time_provider::ITimeProvider>(),
             std::make_shared<const timed_ad_boosts::StatsById>(
                 GetAllWithId<std::string, processing_pipelines::IProcessingPipelineStat>()),
             saveData_->timedAdBoostSaveData->activeUntilByPositionIndex));

@@ -17,6 +17,7 @@
 #include "game/domain/ships/asteroid_drill_building.h"
 #include "game/domain/ships/attack_building.h"
 #include "game/domain/ships/building.h"
+#include "game/domain/ships/building_analytics_listener.h"
 #include "game/domain/ships/building_config.h"
 #include "game/domain/ships/building_detail_pop_up_presentation_controller.h"
 #include "game/domain/ships/kinetic_striker_building.h"
@@ -24,6 +25,7 @@
 #include "game/domain/ships/rocket_hub_building.h"
 #include "game/domain/ships/sanctuary_building.h"
 #include "game/domain/target/morvantis_controller.h"
+#include "sdk/analytics/analytics_service.h"
 
 namespace px::game {
 
@@ -190,7 +192,8 @@ void BootstrapProjectInternal::InstallBuildings() {
     Bind<IBuildingDetailPopUpPresentationController>(std::make_shared<BuildingDetailPopUpPresentationController>(
         *buildings, *Get<level_upgrades::UpgradesById>(),
         Get<scene_management::ISceneLoader>(BindingKey(ShipDetailPopUpScene))));
-    // The ships' analytics listener takes its place here once analytics is installed.
+    Bind<BuildingAnalyticsListener>(
+        std::make_shared<BuildingAnalyticsListener>(Get<analytics::IAnalyticsService>(), *buildings));
 }
 
 }  // namespace px::game

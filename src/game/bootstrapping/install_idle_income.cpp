@@ -10,6 +10,7 @@
 #include "game/domain/idle_income/idle_dps_tracker.h"
 #include "game/domain/idle_income/idle_income_config.h"
 #include "game/domain/idle_income/idle_income_controller.h"
+#include "game/domain/ids/ad_ids.h"
 #include "game/domain/ids/processing_pipeline_ids.h"
 
 namespace px::game {
@@ -17,7 +18,6 @@ namespace px::game {
 namespace {
 
 constexpr std::string_view IdlePopUpScene = "s_IdlePopUp";
-constexpr std::string_view DoubleIdleIncomeAd = "DoubleIdleIncome";
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void BootstrapProjectInternal::InstallIdleIncome() {
         .popUpLoader = Get<scene_management::ISceneLoader>(BindingKey(IdlePopUpScene)),
         .config = *Get<IdleIncomeConfig>(),
         .inventory = Get<inventory::IInventoryItemCollection>(),
-        .doubleIncomeAd = Get<ads::IRewardedAd>(BindingKey(DoubleIdleIncomeAd)),
+        .doubleIncomeAd = Get<ads::IRewardedAd>(BindingKey(ids::AdIds::DoubleIdleIncome)),
         .tracker = tracker,
         .maxIdleTimeSeconds = Get<processing_pipelines::ProcessingPipelineStatProperty<int32_t>>(
             BindingKey(ids::ProcessingPipelineIds::MaxIdleTimeSeconds)),

@@ -21,17 +21,17 @@
 #include "common/inventory/starting_inventory_config.h"
 #include "common/overlay_text/overlay_text_controller.h"
 #include "common/scene_management/scene_loader.h"
+#include "core/text/culture.h"
 #include "game/bootstrapping/bootstrap_project.h"
 #include "game/domain/equipment/equipment_config.h"
 #include "game/domain/heroes/building_modifier_hero_config.h"
 #include "game/domain/ids/item_ids.h"
+#include "game/domain/ids/scene_ids.h"
 
 namespace px::game {
 
 namespace {
 
-constexpr std::string_view RewardsPopUpScene = "s_RewardsPopUp";
-constexpr std::string_view SequentialRewardsPopUpScene = "s_SequentialRewardsPopUp";
 constexpr std::string_view InsufficientAmountFormat = "Not enough {0}";
 
 // A reward pop-up opens and closes its scene through the scene's loader.
@@ -76,17 +76,18 @@ void BootstrapProjectInternal::InstallInventory() {
     }
     const auto presentationProvider =
         Bind<IInventoryItemPresentationProvider>(std::make_shared<InventoryItemPresentationProvider>(
-            std::span<const InventoryItemPresentationConfig>(presentations)));
+            std::span<const InventoryItemPresentationConfig>(presentations), text::Culture::Current()));
 
     const InventorySaveData& saved = *saveData_->inventorySaveData;
     const std::vector<InventoryItem> items = RestorePlayerInventoryItems(saved, heroIds);
 
     Bind<IRewardsPopUpController>(std::make_shared<RewardsPopUpController>(
-        std::make_shared<LoaderRewardsPopUpScene>(Get<scene_management::ISceneLoader>(BindingKey(RewardsPopUpScene))),
+        std::make_shared<LoaderRewardsPopUpScene>(
+            Get<scene_management::ISceneLoader>(BindingKey(ids::SceneIds::PopUps::RewardsPopUp))),
         CrashReporter()));
     const auto sequentialRewards = Bind<ISequentialRewardsPopUpController>(
         std::make_shared<SequentialRewardsPopUpController>(std::make_shared<LoaderRewardsPopUpScene>(
-            Get<scene_management::ISceneLoader>(BindingKey(SequentialRewardsPopUpScene)))));
+            Get<scene_management::ISceneLoader>(BindingKey(ids::SceneIds::PopUps::SequentialRewardsPopUp)))));
 
     std::shared_ptr<IInventoryItemCollection> inventory = std::make_shared<InventoryItemCollection>(items);
     std::unordered_set<std::string> equipmentIds;

@@ -4,6 +4,7 @@
 #include "common/ads/rewarded_ad.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "game/bootstrapping/install_live_ops.h"
+#include "game/domain/ids/ad_ids.h"
 #include "game/domain/random_shop/random_shop_config.h"
 #include "game/domain/random_shop/random_shop_controller.h"
 #include "game/domain/random_shop/random_shop_save_data_controller.h"
@@ -13,7 +14,6 @@ namespace px::game {
 // The game configures no shop yet.
 void InstallRandomShops(dependency_injection::BootstrappingContainer& container, const game_save::GameSaveData& save) {
     using namespace random_shop;
-    constexpr const char* RerollAd = "RandomShopReroll";
     const auto slot =
         container.Bind<RandomShopControllerReactiveAsset>(std::make_shared<RandomShopControllerReactiveAsset>());
     const auto& saved = save.randomShopSaveDataCollection->events;
@@ -27,7 +27,7 @@ void InstallRandomShops(dependency_injection::BootstrappingContainer& container,
         const auto shop = container.Bind<IRandomShopController>(
             std::make_shared<RandomShopController>(
                 config, container.Get<inventory::IInventoryItemCollection>(),
-                container.Get<ads::IRewardedAd>(dependency_injection::BindingKey(RerollAd)), slot,
+                container.Get<ads::IRewardedAd>(dependency_injection::BindingKey(ids::AdIds::RandomShopReroll)), slot,
                 data.rerollsWithAdCount, RandomShopSaveDataController::SavedItems(data)),
             dependency_injection::BindingKey(config.id));
         BindLiveOpsSchedule(container, save, config.id, shop);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ui/selectables/custom_button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -29,7 +30,7 @@ SymbolButtonParts SymbolButton(scene::Node& parent, SymbolButtonSettings setting
     scene::Node& artNode =
         ui::AddChild(node, "Art", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {SymbolArt, SymbolArt}));
     ui::Image& art = artNode.Add<ui::Image>({.sprite = symbol, .preserveAspect = true, .raycastTarget = false});
-    ui::Button& button = node.Add<ui::Button>({});
+    ui::Button& button = node.Add<ui_kit::CustomButton>({});
     ButtonLook& look = node.Add<ButtonLook>({.art = scene::Ref(art), .symbol = std::move(symbol)});
     return {node, button, look};
 }
@@ -63,7 +64,14 @@ ButtonParts Button(scene::Node& parent, ButtonSettings settings) {
                             .rect = ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {0, 0})});
     }
 
-    ui::Button& button = node.Add<ui::Button>({.interactable = settings.interactable});
+    const ui_kit::CustomButton::Settings custom{.button = {.interactable = settings.interactable}};
+    ui::Button& button = settings.repeatWhileHeld
+                             ? node.Add<ui_kit::HoldableCustomButton>(
+                                   {.button = custom,
+                                    .heldAmountMaxCurve = theme::HoldRepeatSteps,
+                                    .holdTimeCurve = animation::AnimationCurve::Linear(
+                                        0, theme::HoldFirstRepeatSeconds, 1, theme::HoldFastestRepeatSeconds)})
+                             : node.Add<ui_kit::CustomButton>(custom);
     ButtonLook& look =
         node.Add<ButtonLook>({.style = settings.style, .art = scene::Ref(art), .face = scene::Ref(*ui::RectOf(face))});
     return {node, button, look, label, cost};

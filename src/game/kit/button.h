@@ -20,6 +20,8 @@ struct ButtonSettings {
     // The cost line under the label (see CostText); empty for none.
     std::string cost;
     bool interactable = true;
+    // Clicks again and again while it is held (see HoldableCustomButton), for a purchase an idle player repeats.
+    bool repeatWhileHeld = false;
     // Grown to the touch minimum where it is smaller.
     ui::RectTransform::Settings rect = ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {420, 150});
 };
@@ -34,7 +36,8 @@ struct ButtonParts {
 };
 
 // A pressable button in a style. Its label sits on the face and drops with it; a button that is not interactable
-// shows the inactive face and still its cost. With a cost line the label is set small above it.
+// shows the inactive face and still its cost. With a cost line the label is set small above it. The button is the
+// kit's CustomButton, or with `repeatWhileHeld` its HoldableCustomButton, at the kit's hold rate.
 ButtonParts Button(scene::Node& parent, ButtonSettings settings);
 
 struct SymbolButtonSettings {

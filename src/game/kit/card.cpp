@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui/selectables/custom_button.h"
 #include "game/kit/alert_dot.h"
 #include "game/kit/art_sizes.h"
 #include "game/kit/theme.h"
@@ -56,7 +57,7 @@ CardParts Card(scene::Node& parent, CardSettings settings) {
                                                 .position = {-DotInset, -DotInset},
                                                 .size = {AlertDotSize, AlertDotSize}}});
 
-    ui::Button& button = node.Add<ui::Button>({});
+    ui::Button& button = node.Add<ui_kit::CustomButton>({});
     CardView& view = node.Add<CardView>({.state = settings.state,
                                          .face = scene::Ref(face),
                                          .content = scene::Ref(content),

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ui/selectables/custom_button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -71,7 +72,7 @@ TabsParts Tabs(scene::Node& parent, TabsSettings settings) {
                                       .type = theme::ButtonLabel,
                                       .color = theme::TextMuted,
                                       .rect = ui::RectTransform::Stretch(theme::Gap, 0, theme::Gap, 0)});
-        ui::Button& button = tab.Add<ui::Button>({});
+        ui::Button& button = tab.Add<ui_kit::CustomButton>({});
         tabs.push_back({scene::Ref(button), scene::Ref(face), scene::Ref(label)});
         nodes.push_back(&tab);
     }

@@ -80,4 +80,12 @@ inline constexpr float ButtonRadius = 34;
 // Every control catches touches over at least this square, whatever the size of its art.
 inline constexpr float MinTouch = 130;
 
+// A button that repeats while held clicks first this long after the press; the gaps then shorten evenly to the
+// fastest one, reached at the HoldRepeatSteps-th repeat and kept from there.
+inline constexpr float HoldFirstRepeatSeconds = 0.5f;
+inline constexpr float HoldFastestRepeatSeconds = 0.1f;
+inline constexpr int HoldRepeatSteps = 10;
+// How long a switched-on toggle takes to light up.
+inline constexpr float ToggleFadeSeconds = 0.15f;
+
 }  // namespace px::kit::theme

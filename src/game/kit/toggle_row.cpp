@@ -1,5 +1,10 @@
 #include "game/kit/toggle_row.h"
 
+#include <memory>
+#include <vector>
+
+#include "common/ui/selectables/custom_toggle.h"
+#include "common/ui/selectables/selectable_animations.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "game/kit/art_sizes.h"
@@ -36,11 +41,19 @@ ui::Toggle& ToggleRow(scene::Node& parent, ToggleRowSettings settings) {
     ui::AddChild(track, "Off", ui::RectTransform::At({0, 0.5f}, {KnobInset, 0}, {Knob, Knob}))
         .Add<ui::Image>({.sprite = "ui-button-inactive", .sliceArtSize = KnobSlice, .raycastTarget = false});
     scene::Node& on = ui::AddChild(track, "On", ui::RectTransform::Stretch());
-    on.Add<ui::Image>({.sprite = "ui-progress-fill", .sliceArtSize = slice, .raycastTarget = false});
-    ui::AddChild(on, "Knob", ui::RectTransform::At({1, 0.5f}, {-KnobInset, 0}, {Knob, Knob}))
-        .Add<ui::Image>({.sprite = "ui-button-neutral", .sliceArtSize = KnobSlice, .raycastTarget = false});
+    ui::Image& fill = on.Add<ui::Image>({.sprite = "ui-progress-fill", .sliceArtSize = slice, .raycastTarget = false});
+    ui::Image& knob =
+        ui::AddChild(on, "Knob", ui::RectTransform::At({1, 0.5f}, {-KnobInset, 0}, {Knob, Knob}))
+            .Add<ui::Image>({.sprite = "ui-button-neutral", .sliceArtSize = KnobSlice, .raycastTarget = false});
 
     ui::Toggle& toggle = row.Add<ui::Toggle>({.isOn = settings.isOn, .checkmark = scene::Ref(on)});
+    // Switched on, the lit track fades in rather than jumping; switched off it is hidden at once.
+    row.Add<ui_kit::CustomToggle>(
+        {.toggle = scene::Ref(toggle),
+         .transitionDuration = {.defaultValue = theme::ToggleFadeSeconds},
+         .animation = std::make_shared<ui_kit::FadeSelectableAnimation>(
+             std::vector<scene::Ref<ui::Graphic>>{scene::Ref<ui::Graphic>(fill), scene::Ref<ui::Graphic>(knob)},
+             ui_kit::FadeSelectableAnimation::Looks{.normal = {{}, 0}, .selected = {{}, 1}})});
     row.Add<PressSound>({.kind = PressSoundKind::Toggle});
     return toggle;
 }

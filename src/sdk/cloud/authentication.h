@@ -2,11 +2,15 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tasks/task.h"
 
 namespace px::cloud {
+
+// The provider id under which accounts of Apple's sign-in reach the cloud's authentication.
+inline constexpr std::string_view AppleProviderId = "apple.com";
 
 struct AuthUser {
     std::string userId;

@@ -49,6 +49,7 @@ public:
     tasks::Task<> LaunchReviewFlow(ReviewInfo info) override;
 
     int Launches() const { return launches_; }
+    Settings& Configure() { return settings_; }
 
 private:
     Settings settings_;

@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "common/cloud/games_sign_in_service.h"
+#include "common/cloud/local_sign_in_service.h"
+#include "common/scene_management/scene_root.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -30,14 +31,19 @@ private:
     std::shared_ptr<scene_management::IScene> scene_;
 };
 
-// The screens on an engine over a stand-in cloud file of the test's own.
+// Removes the database once nothing has it open: removed while open, it leaves its journal files behind.
+struct DatabaseFile {
+    explicit DatabaseFile(std::string name) : path(std::move(name)) { std::filesystem::remove(path); }
+    DatabaseFile(const DatabaseFile&) = delete;
+    DatabaseFile& operator=(const DatabaseFile&) = delete;
+    ~DatabaseFile() { std::filesystem::remove(path); }
+    std::string path;
+};
+
+// The screens, in a scene of their own, on an engine over a stand-in cloud file of the test's own.
 class SignInPresentersTest : public ::testing::Test {
 protected:
-    SignInPresentersTest() { std::filesystem::remove(path_); }
-    ~SignInPresentersTest() override {
-        root = nullptr;
-        std::filesystem::remove(path_);
-    }
+    SignInPresentersTest() { root->Add<scene_management::SceneRoot>(); }
 
     ui::Button& MakeButton(const std::string& name) {
         scene::Node& node = root->AddChild(name);
@@ -55,15 +61,17 @@ protected:
     static bool Shown(const scene::Node& node) { return node.ActiveSelf(); }
     static bool Shown(const ui::Button& button) { return button.GetNode().ActiveSelf(); }
 
-    std::string path_ = (std::filesystem::temp_directory_path() /
-                         fmt::format("sign-in-presenters-{}-{}.db", ::getpid(),
-                                     ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                            .string();
+    // First, so that it outlives everything that opens the file.
+    DatabaseFile file_{(std::filesystem::temp_directory_path() /
+                        fmt::format("sign-in-presenters-{}-{}.db", ::getpid(),
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                           .string()};
     px::testing::EngineFixture fixture;
-    std::shared_ptr<cloud::LocalCloud> cloud =
-        std::make_shared<cloud::LocalCloud>(cloud::LocalCloud::Settings{.databasePath = path_, .deviceId = "phone"});
+    std::shared_ptr<cloud::LocalCloud> cloud = std::make_shared<cloud::LocalCloud>(
+        cloud::LocalCloud::Settings{.databasePath = file_.path, .deviceId = "phone"});
     std::shared_ptr<cloud::LocalGamesPlatform> games = std::make_shared<cloud::LocalGamesPlatform>();
-    std::shared_ptr<GamesSignInService> service = std::make_shared<GamesSignInService>(cloud, cloud, games);
+    // Offers the Apple provider beside the games platform.
+    std::shared_ptr<LocalSignInService> service = std::make_shared<LocalSignInService>(cloud, cloud, games);
     scene::Node* root = &fixture.Kept().CreateRoot("Screen");
 };
 
@@ -79,8 +87,7 @@ TEST_F(SignInPresentersTest, TheSettingsEntryShowsTheButtonsOfThePlayersStateAga
                                                        .anonymousSignedInContent = scene::Ref(guest),
                                                        .signedInContent = scene::Ref(signedIn),
                                                        .loadingContent = scene::Ref(loading),
-                                                       .deleteUserButton = scene::Ref(deleteUser),
-                                                       .deleteAccountProviderId = "games"});
+                                                       .deleteUserButton = scene::Ref(deleteUser)});
     auto started = service->SignInAnonymously();
     StepUntil([&] { return started.IsDone(); });
     entry.Model().Set(service);
@@ -111,15 +118,24 @@ TEST_F(SignInPresentersTest, TheSettingsEntryShowsTheButtonsOfThePlayersStateAga
     EXPECT_FALSE(Shown(signedIn) || Shown(deleteUser));
 }
 
-TEST_F(SignInPresentersTest, TheDeleteButtonNeedsTheProviderOfDeletableAccounts) {
+TEST_F(SignInPresentersTest, TheDeleteButtonShowsOnlyToASignedInPlayerOfAServiceOfferingApple) {
     ui::Button& deleteUser = MakeButton("DeleteUser");
-    auto& entry = root->Add<SignInSettingsPopUpEntry>(
-        {.deleteUserButton = scene::Ref(deleteUser), .deleteAccountProviderId = "another-provider"});
-    auto started = service->SignInWithAuthProvider("games");
+    auto& entry = root->Add<SignInSettingsPopUpEntry>({.deleteUserButton = scene::Ref(deleteUser)});
+    auto started = service->SignInAnonymously();
     StepUntil([&] { return started.IsDone(); });
     entry.Model().Set(service);
+    EXPECT_FALSE(Shown(deleteUser)) << "a guest";
+
+    started = service->SignInWithAuthProvider(std::string(cloud::AppleProviderId));
+    StepUntil([&] { return started.IsDone(); });
     EXPECT_FALSE(service->IsAnonymousUser().Value());
-    EXPECT_FALSE(Shown(deleteUser));
+    EXPECT_EQ(cloud->CurrentUser()->providerIds, std::vector<std::string>{std::string(cloud::AppleProviderId)});
+    EXPECT_TRUE(Shown(deleteUser));
+
+    const auto gamesOnly = std::make_shared<GamesSignInService>(cloud, cloud, games);
+    entry.Model().Set(gamesOnly);
+    EXPECT_FALSE(gamesOnly->IsAnonymousUser().Value());
+    EXPECT_FALSE(Shown(deleteUser)) << "the games platform alone offers no deletion";
 }
 
 TEST_F(SignInPresentersTest, DeletionWaitsForTheWordBlocksInputWhileItRunsAndStaysOpenAfterAFailure) {
@@ -154,12 +170,22 @@ TEST_F(SignInPresentersTest, DeletionWaitsForTheWordBlocksInputWhileItRunsAndSta
 
     input.SetText("delete");
     EXPECT_EQ(input.Text().Value(), "DELETE");
+    auto& scene = *root->Get<scene_management::SceneRoot>();
+    scene.SetInteractable(false);
+    remove.Click();
+    cancel.Click();
+    EXPECT_FALSE(popUp.IsBlockingInput() || Shown(loading)) << "a scene that is not interactable takes no click";
+    EXPECT_EQ(loader->unloads, 0);
+    scene.SetInteractable(true);
+
     cloud->SetOffline(true);
     remove.Click();
     EXPECT_TRUE(popUp.IsBlockingInput() && Shown(loading));
+    EXPECT_FALSE(scene.IsInteractable()) << "while the deletion runs";
     cancel.Click();
     StepUntil([&] { return !popUp.IsBlockingInput(); });
     EXPECT_FALSE(Shown(loading));
+    EXPECT_TRUE(scene.IsInteractable());
     EXPECT_EQ(loader->unloads, 0);
     EXPECT_EQ(service->UserId().Value(), account);
 

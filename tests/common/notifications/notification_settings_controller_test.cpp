@@ -23,9 +23,7 @@ protected:
         userId.Set(phone->CurrentUser()->userId);
         return userId.Value();
     }
-    nlohmann::json Document() const {
-        return phone->ServerGet(cloud::DocumentPath("messaging-data", userId.Value())).data;
-    }
+    nlohmann::json Document() const { return phone->ServerGet(cloud::DocumentPath("fcm-data", userId.Value())).data; }
 
     std::shared_ptr<cloud::LocalCloud> phone = Device("phone");
     std::shared_ptr<cloud::LocalNotificationPermission> permission =
@@ -83,7 +81,7 @@ TEST_F(NotificationSettingsControllerTest, TheMessagingTokenIsRegisteredOnlyForS
     auto withCloud = Make({.cloudNotificationIds = {"events"}});
     withCloud->Initialize();
     loop.Frames(5);
-    EXPECT_FALSE(phone->ServerGet(cloud::DocumentPath("messaging-data", userId.Value())).exists)
+    EXPECT_FALSE(phone->ServerGet(cloud::DocumentPath("fcm-data", userId.Value())).exists)
         << "no token before the permission";
 
     withCloud->RequestSystemPermission();

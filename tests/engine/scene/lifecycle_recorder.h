@@ -51,8 +51,10 @@ class CapturingLogger final : public Logger {
 public:
     void Write(LogLevel level, std::string_view message) override {
         if (level == LogLevel::Error) errors.emplace_back(message);
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
     }
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 // An engine on a simulated clock at 60 frames a second, logging into `logger`.

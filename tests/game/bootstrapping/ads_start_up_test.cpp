@@ -144,5 +144,35 @@ TEST_F(AdsStartUpTest, AnalyticsReachTheAttributionServiceWithTheLoginAndEveryGe
         << "shards are not reported";
 }
 
+// The ships' listener is bound by start-up: an unlock and a prestige reach the sink, a restored level does not.
+TEST_F(AdsStartUpTest, EveryRiseOfAShipsPrestigeLevelReachesTheAttributionServiceOnce) {
+    StartUp();
+    const auto inventory = Get<inventory::IInventoryItemCollection>();
+    const auto research = Get<ships::IBuilding>("Researchship");
+    inventory->Add("shards", BigDouble(1e9));
+    ASSERT_TRUE(research->TryUnlock());
+    while (research->Tier().Value() < research->Config().MaxTier()) ASSERT_TRUE(research->TryTierUp());
+    RunFor(0.1);
+    ASSERT_EQ(research->TryPrestige(), ships::PrestigeResult::Success);
+    const auto prestigeEvents = [this] {
+        std::vector<std::string> events;
+        for (const std::string& call : attribution->Calls()) {
+            if (call.starts_with("event building_prestige_level_up")) events.push_back(call);
+        }
+        return events;
+    };
+    EXPECT_EQ(prestigeEvents(),
+              (std::vector<std::string>{"event building_prestige_level_up {building_id=\"Researchship\", "
+                                        "prestige_level=1}",
+                                        "event building_prestige_level_up {building_id=\"Researchship\", "
+                                        "prestige_level=2}"}));
+    RunFor(1);
+
+    StartUp();
+    RunFor(1);
+    EXPECT_EQ(Get<ships::IBuilding>("Researchship")->PrestigeLevel().Value(), 2);
+    EXPECT_EQ(prestigeEvents().size(), 2u) << "the restored level is no rise";
+}
+
 }  // namespace
 }  // namespace px::game

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/processing_pipelines/processing_pipeline.h"
 #include "common/saving/record_codec.h"
 #include "common/scene_management/scene_loader.h"
@@ -94,6 +95,29 @@ protected:
     rx::Subscription saved_;
     std::shared_ptr<int> writes_ = std::make_shared<int>(0);
 };
+
+TEST_F(BootstrapProjectTest, StartUpInstallsThePlayersCultureForTheAmountsShownAndOnlyForThem) {
+    text::Culture comma;
+    comma.decimalSeparator = ",";
+    comma.groupSeparator = ".";
+    game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{.engine = engine,
+                                                                 .files = files,
+                                                                 .content = testing::SmallContent(),
+                                                                 .craftingRarities = {{.id = "Essential"}},
+                                                                 .culture = comma});
+    EXPECT_EQ(BigDouble(1234).ToString(), "1.23k") << "nothing is installed before start-up";
+    game->Start();
+    RunFor(0.1);
+    ASSERT_TRUE(game->IsBootstrapped());
+    EXPECT_EQ(BigDouble(1234).ToString(), "1,23k");
+    EXPECT_EQ(text::Culture::Current().percentPlacement, text::Culture::PercentPlacement::After);
+    EXPECT_EQ(
+        Get<inventory::IInventoryItemPresentationProvider>()->Present("shards", "{amount} {name}", BigDouble(45678)),
+        "45,7k shards");
+    EXPECT_EQ(BigDouble(1234).ToString(text::Culture::Invariant()), "1.23k");
+    // What is read back stays invariant: a sheet's numbers parse with "." whatever the player's culture.
+    EXPECT_EQ(BigDouble::Parse("2.5"), BigDouble(2.5));
+}
 
 TEST_F(BootstrapProjectTest, EveryStatIsBoundOnceUnderEachOfItsKeys) {
     StartUp();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "common/ads/rewarded_ad_reactive_asset.h"
+#include "common/cloud/server_config.h"
 #include "common/reactive_assets/reactive_asset.h"
 #include "game/bootstrapping/content_folder.h"
 
@@ -88,6 +89,12 @@ TEST_F(GameContentTest, EveryRecordIsAnAssetOfItsOwnTypeWithAStoredDefault) {
         FindAsset<level_upgrades::ProcessingPipelineLevelUpgradeConfig>(content, "MothershipExtractorDamage");
     ASSERT_NE(damage, nullptr);
     EXPECT_EQ(damage->Value().levels.size(), damage->Value().levelUpCosts.size());
+
+    const auto* server = FindAsset<cloud_services::ServerConfig>(content, "");
+    ASSERT_NE(server, nullptr);
+    EXPECT_FALSE(server->Value().UseFirestoreEmulatorInEditor() || server->Value().UseFunctionsEmulatorInEditor() ||
+                 server->Value().UseJsonOpponentsInArena())
+        << "there is no editor to switch to the emulators in";
 
     // A placement's value is the placement start-up builds from it.
     for (const auto& asset : content.assets) {

@@ -119,7 +119,7 @@ TEST_F(InstallCloudFeaturesTest, TheFeaturesFollowTheSignedInUserAndKeepTheirSet
     EXPECT_TRUE(Settings()->IsNotificationAllowed("come-back-day").Value());
     Settings()->Disallow("events");
     loop.Frames(5);
-    const nlohmann::json messaging = services.cloud->ServerGet(cloud::DocumentPath("messaging-data", user)).data;
+    const nlohmann::json messaging = services.cloud->ServerGet(cloud::DocumentPath("fcm-data", user)).data;
     EXPECT_EQ(messaging.at("disallowedTypes"), nlohmann::json::array({"events"}));
     EXPECT_EQ(messaging.at("tokens").size(), 1u);
 

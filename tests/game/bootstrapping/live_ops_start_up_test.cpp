@@ -1,8 +1,12 @@
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "../domain/battle_pass/battle_pass_test_support.h"
 #include "common/ads/rewarded_ad.h"
@@ -11,6 +15,7 @@
 #include "common/saving/record_codec.h"
 #include "engine/files/memory_file_system.h"
 #include "engine/scene/lifecycle_recorder.h"
+#include "game/bootstrapping/game_content_cloud.h"
 #include "game/bootstrapping/headless_game.h"
 #include "game/bootstrapping/small_content.h"
 #include "game/domain/battle_pass/battle_pass_controller.h"
@@ -19,6 +24,7 @@
 #include "game/domain/energy/energy_system.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "game/domain/live_ops_events/live_ops_event_collection_controller.h"
+#include "game/domain/live_ops_events/no_server_events_request_handler.h"
 #include "game/domain/lucky_draw/lucky_draw_controller.h"
 #include "game/domain/lucky_wheel/lucky_wheel_controller.h"
 #include "game/domain/quests/quest_conditions.h"
@@ -47,6 +53,7 @@ protected:
     void TearDown() override {
         game.reset();
         EXPECT_EQ(logger->errors, std::vector<std::string>());
+        std::filesystem::remove(cloudFile);
     }
 
     void StartUp(bool withLiveOps) {
@@ -93,11 +100,15 @@ protected:
         content.push_back(std::make_shared<ads::RewardedAdReactiveAsset>(ads::RewardedAdReactiveAsset::Settings{
             .id = "RandomShopReroll", .name = "RandomShopReroll", .adIdAndroid = "unit-reroll", .adIdIos = {}}));
         for (auto& slot : presentation::live_ops::ReactiveAssetsOf(views)) content.push_back(slot);
+        content.push_back(testing::Asset(CloudContent{}));
         game = std::make_unique<HeadlessGame>(HeadlessGame::Settings{.engine = engine,
                                                                      .files = files,
                                                                      .content = std::move(content),
                                                                      .craftingRarities = {{.id = "Essential"}},
-                                                                     .withLiveOps = withLiveOps});
+                                                                     .withLiveOps = withLiveOps,
+                                                                     .withCloud = withCloud,
+                                                                     .cloudDatabasePath = cloudFile.string(),
+                                                                     .cloudFailing = cloudFailing});
         game->Start();
         RunFor(0.1);
         ASSERT_TRUE(game->IsBootstrapped());
@@ -120,6 +131,12 @@ protected:
     files::MemoryFileSystem memory;
     std::shared_ptr<files::FileSystem> files{std::shared_ptr<files::FileSystem>(), &memory};
     presentation::live_ops::LiveOpsAssets views;
+    // With the cloud, the stand-in's file of this test.
+    bool withCloud = false;
+    bool cloudFailing = false;
+    std::filesystem::path cloudFile = std::filesystem::temp_directory_path() /
+                                      fmt::format("live-ops-start-up-{}-{}.db", ::getpid(),
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<HeadlessGame> game;
 };
 
@@ -150,6 +167,30 @@ TEST_F(LiveOpsStartUpTest, WithoutLiveOpsNothingOfThemRunsAndTheirSaveMembersSta
     EXPECT_EQ(*saved.luckyWheelSaveData, *written.luckyWheelSaveData);
     EXPECT_EQ(*saved.battlePassSaveDataCollection, *written.battlePassSaveDataCollection);
     EXPECT_FALSE(memory.Exists("/data/energy.save"));
+}
+
+// With the cloud the poll calls its function, which a failing cloud refuses: each attempt is logged.
+TEST_F(LiveOpsStartUpTest, WithTheCloudTheEventsPollCallsTheCloudFunction) {
+    StartUp(true);
+    EXPECT_NE(std::dynamic_pointer_cast<live_ops_events::NoServerEventsRequestHandler>(
+                  Get<live_ops_events::GetActiveLiveOpsEventsHandler>()),
+              nullptr)
+        << "without the cloud nothing is announced";
+
+    withCloud = true;
+    cloudFailing = true;
+    StartUp(true);
+    RunFor(1);
+    std::vector<std::string> pollErrors;
+    for (const std::string& line : std::exchange(logger->errors, {})) {
+        if (line.starts_with("Cloud function call getActiveLiveOpsEvents")) pollErrors.push_back(line);
+    }
+    ASSERT_EQ(pollErrors.size(), 3u);
+    EXPECT_THAT(pollErrors[0], ::testing::HasSubstr("Cloud function call getActiveLiveOpsEvents failed: "));
+    EXPECT_THAT(pollErrors[0], ::testing::EndsWith("Retrying... (1/2)"));
+    EXPECT_THAT(pollErrors[1], ::testing::EndsWith("Retrying... (2/2)"));
+    EXPECT_THAT(pollErrors[2],
+                ::testing::HasSubstr("Cloud function call getActiveLiveOpsEvents failed after 2 attempts"));
 }
 
 TEST_F(LiveOpsStartUpTest, TheFeaturesHoldAcrossARestartANightAwayAndTheEndOfTheirCycle) {

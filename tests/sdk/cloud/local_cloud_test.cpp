@@ -110,7 +110,7 @@ TEST_F(LocalCloudTest, AnswersOnALaterFrameAndCanBeSlowOfflineOrFailing) {
 TEST_F(LocalCloudTest, WritesMergeUpdateOnlyExistingDocumentsAndApplyArrayUnionAndRemove) {
     auto device = Device("device");
     const std::string user = Run(device->SignInAnonymously()).userId;
-    const std::string path = DocumentPath("messaging-data", user);
+    const std::string path = DocumentPath("fcm-data", user);
 
     EXPECT_EQ(Failure(device->Update(path, {{"tokens", field_value::ArrayUnion({"a"})}})).Code(),
               CloudErrorCode::NotFound);

@@ -13,9 +13,14 @@ class OnboardingRulesTest : public testing::EditedContentTest {};
 
 TEST_F(OnboardingRulesTest, EachBrokenTutorialRuleIsReportedAtItsRow) {
     constexpr std::string_view Settings = "sheets/onboarding.csv", Dialogues = "sheets/onboarding_dialogues.csv",
-                               Pointers = "sheets/onboarding_pointers.csv";
-    const Rule rules[] = {DialoguesHaveNoEmptyLineAndNoRepeats, FirstUpgradeHiresAnExtractorFromTier1,
-                          TutorialShardsCoverTheMothershipAndTheFirstHire, OnlyShardsArriveBeforeTheTutorialEnds,
+                               Pointers = "sheets/onboarding_pointers.csv", Starting = "sheets/starting_inventory.csv";
+    // A new game starts with nothing: the cases add a row under the header.
+    constexpr std::string_view StartingHeader = "StartingInventory.int\n";
+    const Rule rules[] = {DialoguesHaveNoEmptyLineAndNoRepeats,
+                          FirstUpgradeHiresAnExtractorFromTier1,
+                          TutorialShardsCoverTheMothershipAndTheFirstHire,
+                          OnlyShardsArriveBeforeTheTutorialEnds,
+                          NoShardsBeforeTheFirstTap,
                           TutorialPointersNameKnownAnchors};
     const testing::BrokenSheet cases[] = {
         {Dialogues, "\n,Our fleet", "\n,\n,Our fleet", 3, "PreTapDialogue has an empty line"},
@@ -24,9 +29,11 @@ TEST_F(OnboardingRulesTest, EachBrokenTutorialRuleIsReportedAtItsRow) {
          "the same line twice"},
         {Settings, ",MothershipExtractors,", ",MothershipExtractorDamage,", 2, "must be a Mothership upgrade"},
         {Settings, "2.5,25,", "2.5,24,", 2, "less than the Mothership and the first hire"},
-        {"sheets/starting_inventory.csv", "shards:10,", "shards:10,hard-currency:20", 2,
+        {Starting, StartingHeader, "StartingInventory.int\n,hard-currency:20\n", 2,
          "starting items hold hard-currency"},
-        {"sheets/levels.csv", "1,60,1,0.55,shards:18,,", "1,60,1,0.55,shards:18,singularity:1,", 2,
+        {Starting, StartingHeader, "StartingInventory.int\nshards:1,\n", 2, "would pass before the first tap"},
+        // A level as weak as this is broken before its shards alone reach the 25 the tutorial waits for.
+        {"sheets/levels.csv", "1,60,1,0.55,shards:18,,", "1,20,1,0.55,shards:18,singularity:1,", 2,
          "level 1 pays singularity"},
         {Pointers, "HireExtractorPointer,FirstUpgradeBuyButton,", "HireExtractorPointer,Nowhere,", 5,
          "which no scene shows"},

@@ -14,7 +14,7 @@ namespace px::game_save {
 // save times and versions and the play time on every write.
 struct MetaSaveData {
     // Carried unchanged from the file.
-    std::optional<std::string> cloudUserId;
+    std::optional<std::string> firebaseUserId;
     // The id handed to the outside services; made once, when missing, and kept for the life of the save.
     std::optional<std::string> sdkUserId;
     // Carried unchanged from the file.
@@ -36,7 +36,8 @@ struct MetaSaveData {
 
     static constexpr auto Members() {
         using Self = MetaSaveData;
-        return std::tuple{saving::Member("CloudUserId", &Self::cloudUserId),
+        // The JSON cloud copies of earlier builds name member 0 "CloudUserId".
+        return std::tuple{saving::Renamed("FirebaseUserId", "CloudUserId", &Self::firebaseUserId),
                           saving::Member("SDKUserId", &Self::sdkUserId),
                           saving::Member("AppleUserId", &Self::appleUserId),
                           saving::Member("FirstSessionTimestamp", &Self::firstSessionTimestamp),

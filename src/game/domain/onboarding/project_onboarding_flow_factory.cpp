@@ -89,7 +89,7 @@ std::vector<OnboardingStep> ProjectOnboardingFlowFactory::BuildMothershipSteps()
         Dialogue(config_.preTapDialogue),
         DialogueFinished(),
         Signal(Ids::EnableMothershipPointer, true),
-        ShardsAtLeast(BigDouble::One()),
+        ShardsAtLeast(FirstShardsAwaited),
         Signal(Ids::DisableResourceAndBuildUI, true),
         ShardsAtLeast(config_.shardsRequiredToOpenPopUp),
         Signal(Ids::EnableMothershipPointer, false),

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/big_numbers/big_double.h"
 #include "game/domain/onboarding/onboarding_config.h"
 #include "game/domain/onboarding/onboarding_flow_factory.h"
 
@@ -16,6 +17,10 @@ namespace px::onboarding {
 // (the Mothership built; an extractor in orbit) holds already.
 class ProjectOnboardingFlowFactory final : public OnboardingFlowFactory {
 public:
+    // The shards the first flow waits for, after its dialogue, before it brings the counters and the build panel
+    // back: a new game must hold fewer, or they return before the player has tapped.
+    static constexpr BigDouble FirstShardsAwaited = BigDouble::One();
+
     explicit ProjectOnboardingFlowFactory(OnboardingConfig config) : config_(std::move(config)) {}
 
     Created CreateWithRelease(OnboardingSaveData saveData) override;

@@ -172,7 +172,9 @@ scene::Node& BuildTimedAdBoostButton(scene::Node& parent, const AdsAssets& asset
                                                    .label = "Boosts",
                                                    .icon = "icon-speed",
                                                    .rect = rect});
-    scene::Node& dot = kit::AlertDot(button.node);
+    // The dot sits in a holder of its own, which a screen may keep off without crossing its presenter.
+    scene::Node& dot =
+        kit::AlertDot(ui::AddChild(button.node, std::string(TimedAdBoostAlertHolderName), RectTransform::Stretch()));
     dot.Add<ui_kit::ActiveHandler>({});
     button.node.Add<TimedAdBoostNotificationDotPresenter>(
         {.model = {.asset = assets.boosts}, .notificationDot = dot.Get<ui_kit::ActiveHandler>()});

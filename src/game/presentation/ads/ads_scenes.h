@@ -21,6 +21,7 @@ namespace px::presentation::ads {
 
 inline constexpr std::string_view InstantIncomePopUpSceneName = "s_InstantIncomeTimedAdPlacementPopUp";
 inline constexpr std::string_view TimedAdBoostPopUpSceneName = "s_TimedAdBoostPopUp";
+inline constexpr std::string_view TimedAdBoostAlertHolderName = "TimedAdBoostAlertHolder";
 
 using TimedAdManagerAsset = reactive_assets::ReactiveAsset<std::shared_ptr<px::ads::ITimedAdPlacementManager>>;
 using IncomeBuffAsset = reactive_assets::ReactiveAsset<std::shared_ptr<px::ads::IIncomeBuffAdPlacement>>;
@@ -57,7 +58,7 @@ void BuildTimedAdBoostPopUp(scene::Node& parent, const AdsAssets& assets, size_t
 void BuildInstantIncomePopUp(scene::Node& parent, const AdsAssets& assets);
 
 // For the game screen: the button that opens the boost pop-up ("TimedAdBoostButton"), with the dot while a boost
-// of the row is off and the final boost's time left while it runs.
+// of the row is off (inside the node TimedAdBoostAlertHolderName) and the final boost's time left while it runs.
 scene::Node& BuildTimedAdBoostButton(scene::Node& parent, const AdsAssets& assets, ui::RectTransform::Settings rect);
 
 // For the game screen: the timed offer's button ("InstantIncomeOfferButton"), shown while an offer is up with its

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/ui/selectables/custom_button.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -163,7 +164,7 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
                                          ui::RectTransform::At({0, 0}, WeakspotPresenter::PooledPosition,
                                                                {theme::MinTouch + 20, theme::MinTouch + 20}));
         node.Add<ui::Blocker>();
-        auto& button = node.Add<ui::Button>({});
+        auto& button = node.Add<ui_kit::CustomButton>({});
         auto& anchor =
             node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
         scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {170, 170}));
@@ -437,7 +438,7 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
 
     scene::Node& tap = ui::AddChild(canvas, "Target", ui::RectTransform::At({0, 0}, {-10000, -10000}, {0, 0}));
     tap.Add<ui::Blocker>();
-    auto& button = tap.Add<ui::Button>({});
+    auto& button = tap.Add<ui_kit::CustomButton>({});
     tap.Add<WorldAnchor>({.camera = assets.camera,
                           .follow = target.scaleTarget,
                           .worldSize = Vec2{CrystalSize * 0.85f, CrystalSize * 0.85f}});

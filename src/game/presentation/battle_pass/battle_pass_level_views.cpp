@@ -152,6 +152,8 @@ void BattlePassPageProgressPresenter::Redraw(const px::battle_pass::IBattlePassC
         text->Set(progress.span, 1);
     }
     if (auto* bar = settings_.nextLevelProgress.Get()) bar->SetValue(progress.fill);
+    for (const auto& reward : settings_.nextLevelRewards)
+        if (auto* view = reward.Get()) view->Model().Set(progress.allReached ? 0 : progress.nextLevel);
 }
 
 BattlePassRepeatableRewardsPresenter::BattlePassRepeatableRewardsPresenter(Settings settings)

@@ -14,6 +14,7 @@
 #include "engine/ui/button.h"
 #include "game/domain/battle_pass/battle_pass_controller.h"
 #include "game/kit/progress_bar.h"
+#include "game/presentation/battle_pass/battle_pass_level_reward_presenter.h"
 #include "game/presentation/inventory/inventory_item_amount_presenter.h"
 
 // The level rows, the progress bars and the repeatable-reward block of the battle pass page. Each reads the pass
@@ -93,7 +94,8 @@ private:
     Settings settings_;
 };
 
-// The page's bar: the points within the current level, or past the last level within the repeat step.
+// The page's bar: the points within the current level, or past the last level within the repeat step. It hands
+// the next level to the reward views beside it (level 0, which shows nothing, once every level is reached).
 class BattlePassPageProgressPresenter final : public views::ReactiveAssetReferenceComponent<BattlePassPtr> {
 public:
     struct Settings {
@@ -104,6 +106,7 @@ public:
         scene::Ref<ui_kit::TextView> nextLevelText;
         scene::Ref<scene::Node> nextLevelBonusRewardIcon;
         scene::Ref<flying_icons::FlyingIconsPresenter> points;
+        std::vector<scene::Ref<BattlePassLevelRewardPresenter>> nextLevelRewards;
     };
 
     explicit BattlePassPageProgressPresenter(Settings settings)

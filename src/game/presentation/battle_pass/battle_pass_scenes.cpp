@@ -225,12 +225,18 @@ BattlePassPagePresenter& BuildBattlePassPage(scene::Node& canvas, const BattlePa
                                                    .type = theme::Caption,
                                                    .color = theme::TextMuted,
                                                    .horizontal = text::HorizontalAlign::Left,
-                                                   .rect = Box(0, 140, 420, 50)});
+                                                   .rect = Box(0, 140, 240, 50)});
+    // What the next level pays on the free track, beside its number.
+    scene::Node& nextReward = ui::AddChild(header.body, "NextReward", Box(250, 140, 260, 50));
+    auto& nextRewardView = nextReward.Add<BattlePassLevelRewardPresenter>(
+        {.battlePass = assets.battlePass,
+         .rewardPresenter = RewardText(nextReward, assets, "Amount", RectTransform::Stretch()),
+         .trackIndex = 0});
     ui::Image& bonus = Picture(header.body, "BonusReward", Box(0, 136, 60, 60), PointSprite, theme::Stars);
     ui::Label& points = kit::Text(header.body, {.name = "PagePoints",
                                                 .type = theme::Caption,
                                                 .horizontal = text::HorizontalAlign::Right,
-                                                .rect = RightBox(0, 140, 420, 50)});
+                                                .rect = RightBox(0, 140, 380, 50)});
     // Quest points fly here.
     scene::Node& pointsTarget = ui::AddChild(header.body, "PointsTarget", RightBox(0, 100, 1, 1));
     auto& flying = pointsTarget.Add<flying_icons::FlyingIconsPresenter>(
@@ -248,7 +254,8 @@ BattlePassPagePresenter& BuildBattlePassPage(scene::Node& canvas, const BattlePa
                                                .nextLevelProgressText = scene::Ref(ViewOn(points, "{0} / {1}")),
                                                .nextLevelText = scene::Ref(ViewOn(nextLevel, "Next: level {0}")),
                                                .nextLevelBonusRewardIcon = scene::Ref(bonus.GetNode()),
-                                               .points = scene::Ref(flying)});
+                                               .points = scene::Ref(flying),
+                                               .nextLevelRewards = {scene::Ref(nextRewardView)}});
 
     // The tabs.
     const float tabsTop = HeaderHeight + theme::Gap;

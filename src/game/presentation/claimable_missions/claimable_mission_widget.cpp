@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ui/selectables/custom_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -52,7 +53,7 @@ ClaimableMissionWidgetParts BuildClaimableMissionWidget(scene::Node& parent, con
     scene::Node& node = ui::AddChild(parent, "MissionWidget", rect);
     kit::PanelParts bar = kit::Panel(
         node, {.name = "ClaimableMission", .rect = RectTransform::Stretch(), .padding = 18, .slideIn = false});
-    ui::Button& button = bar.node.Add<ui::Button>(ui::Button::Settings{});
+    ui::Button& button = bar.node.Add<ui_kit::CustomButton>({});
     scene::Node& body = bar.body;
 
     // The description above; the rewards and the face of the button along the bottom.

@@ -164,8 +164,7 @@ void BuildAccountEntry(scene::Node& parent, const CloudScenesSettings& settings,
          .anonymousSignedInContent = scene::Ref(anonymous),
          .signedInContent = scene::Ref(signedIn),
          .loadingContent = scene::Ref(loading),
-         .deleteUserButton = scene::Ref(deleteUser.button),
-         .deleteAccountProviderId = settings.deleteAccountProviderId});
+         .deleteUserButton = scene::Ref(deleteUser.button)});
 }
 
 void RegisterCloudScenes(scene::SceneManager& scenes, ui::UiSystem& ui, CloudScenesSettings settings) {

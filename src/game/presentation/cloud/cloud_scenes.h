@@ -15,8 +15,6 @@ inline constexpr float AccountEntryHeight = 330;
 
 struct CloudScenesSettings {
     CloudAssets assets;
-    // The provider whose accounts the player may delete from the settings.
-    std::string deleteAccountProviderId;
 };
 
 // The sign-in pop-up, the confirmation of account deletion and the notice that a cloud save has replaced the

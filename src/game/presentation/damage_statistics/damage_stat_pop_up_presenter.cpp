@@ -15,11 +15,13 @@ namespace px::presentation::damage_statistics {
 std::vector<size_t> OrderByFallingValue(std::span<const BigDouble> values) {
     std::vector<size_t> order(values.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    // Equal values fall back on their positions, which is the stable order without a stable sort's buffer.
+    // Equal values fall back on their positions, the later first: the order a list keyed by value gives when each
+    // later tie is nudged just above the ones before it. Comparing positions instead of nudging also ends for
+    // numbers too large to move by a nudge.
     std::ranges::sort(order, [&values](size_t a, size_t b) {
         if (values[b] < values[a]) return true;
         if (values[a] < values[b]) return false;
-        return a < b;
+        return a > b;
     });
     return order;
 }

@@ -15,14 +15,14 @@
 
 namespace px::presentation::damage_statistics {
 
-// The positions of the values from the highest to the lowest; equal values keep their order. Comparisons only:
-// values of any size, ties included, order in one pass.
+// The positions of the values from the highest to the lowest; of equal values the later comes first. Comparisons
+// only: values of any size, ties included, order in one pass.
 std::vector<size_t> OrderByFallingValue(std::span<const BigDouble> values);
 
 // The damage statistics pop-up: hands the configured sources, in configuration order, to its rows (one each;
 // the rows left over are hidden), then once a second shows the rows whose source deals more than 1 damage per
-// second, ordered by damage per second, and hides the rest. The rows share one parent. More sources than rows are
-// logged and not shown; an id configured twice throws std::invalid_argument.
+// second, ordered by damage per second (of equal ones the later configured first), and hides the rest. The rows share
+// one parent. More sources than rows are logged and not shown; an id configured twice throws std::invalid_argument.
 class DamageStatPopUpPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<px::damage_statistics::IDamageStatProvider>> {
 public:

@@ -9,6 +9,7 @@
 
 #include "common/scene_management/load_scene_button.h"
 #include "common/scene_management/scene_root.h"
+#include "common/ui/selectables/custom_button.h"
 #include "common/ui/text/text_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -21,6 +22,7 @@
 #include "game/kit/progress_bar.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
+#include "game/kit/touch_size.h"
 #include "game/presentation/damage_statistics/damage_stat_entry_presenter.h"
 #include "game/presentation/damage_statistics/damage_stat_pop_up_presenter.h"
 
@@ -131,10 +133,11 @@ void BuildDamageStatPopUp(scene::Node& canvas, const DamageStatisticsAssets& ass
 scene::Node& BuildTotalDamagePerSecondButton(scene::Node& parent, const DamageStatisticsAssets& assets,
                                              ui::RectTransform::Settings rect) {
     scene::Node& node = ui::AddChild(parent, "DamageStatButton", rect);
+    kit::EnsureTouchSize(*ui::RectOf(node));
     const float height = ui::RectOf(node)->Size().y;
     node.Add<ui::Image>({.sprite = "ui-pill",
                          .sliceArtSize = kit::art::LengthOnlySlice(kit::art::PillWidth, kit::art::PillHeight, height)});
-    ui::Button& button = node.Add<ui::Button>({});
+    ui::Button& button = node.Add<ui_kit::CustomButton>({});
     const float icon = height * 0.8f;
     ui::AddChild(node, "Icon", RectTransform::At({0, 0.5f}, {theme::Gap, 0}, {icon, icon}))
         .Add<ui::Image>({.sprite = "icon-stats", .preserveAspect = true, .raycastTarget = false});

@@ -17,7 +17,8 @@ inline constexpr size_t DamageStatRowCount = 10;
 // its icon, its share as a bar and its number; "Close" closes it through the pop-up's loader.
 void BuildDamageStatPopUp(scene::Node& canvas, const DamageStatisticsAssets& assets);
 
-// The damage per second of every source, taps included, on a pill that opens the pop-up ("DamageStatButton").
+// The damage per second of every source, taps included, on a pill that opens the pop-up ("DamageStatButton"); a
+// rectangle smaller than a finger grows to the touch size.
 scene::Node& BuildTotalDamagePerSecondButton(scene::Node& parent, const DamageStatisticsAssets& assets,
                                              ui::RectTransform::Settings rect);
 

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "common/inventory/reward_presentation_data.h"
-#include "core/tasks/scheduler.h"
 #include "game/domain/equipment/modifier_description.h"
 
 namespace px::presentation::equipment {
@@ -125,15 +124,12 @@ void EquipmentDetailPresenter::OnCraftClicked() {
     const std::string text =
         fmt::format(fmt::runtime(DescriptionOverrideFormat), after.displayName,
                     StatValueText(before, after.mode, level <= 0), StatValueText(after.value, after.mode, false));
-    StartRoutine(&EquipmentDetailPresenter::Announce, this,
-                 inventory::RewardPresentationData(item_->AsInventoryItem(), std::string(RewardTitleText), text))
-        .Forget();
-}
-
-tasks::Task<> EquipmentDetailPresenter::Announce(inventory::RewardPresentationData reward) {
-    // The burst plays out before the announcement covers it.
-    if (settings_.burst) co_await tasks::Delay(settings_.announcementDelaySeconds, tasks::DelayClock::Unscaled);
-    if (const auto& popUp = settings_.assets.rewardsPopUp->Value()) popUp->Show(std::move(reward)).Forget();
+    // Queued with the pop-up's controller at once, not in a routine of this panel, which the player may hide with
+    // the next tap: the controller keeps the announcement until it is shown.
+    if (const auto& popUp = settings_.assets.rewardsPopUp->Value()) {
+        popUp->Show(inventory::RewardPresentationData(item_->AsInventoryItem(), std::string(RewardTitleText), text))
+            .Forget();
+    }
 }
 
 }  // namespace px::presentation::equipment

@@ -11,7 +11,6 @@
 #include "common/ui/text/text_view.h"
 #include "core/rx/observable.h"
 #include "core/rx/subscription.h"
-#include "core/tasks/task.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
@@ -74,8 +73,6 @@ public:
         // Shown only at the top level.
         std::vector<scene::Ref<scene::Node>> maxLevelObjects;
         scene::Ref<CraftBurst> burst;
-        // How long the burst shows before the announcement comes up over it.
-        float announcementDelaySeconds = 0.6f;
     };
 
     explicit EquipmentDetailPresenter(Settings settings);
@@ -87,8 +84,6 @@ protected:
 private:
     void UpdateView(int32_t level);
     void OnCraftClicked();
-    // Dropped when the panel hides first; the craft itself is done.
-    tasks::Task<> Announce(inventory::RewardPresentationData reward);
 
     Settings settings_;
     std::vector<CraftingResourcePresenter> slots_;

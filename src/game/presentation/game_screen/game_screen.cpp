@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/domain/ids/building_ids.h"
 #include "game/domain/onboarding/onboarding_ids.h"
@@ -34,6 +35,7 @@
 #include "game/presentation/onboarding/onboarding_pointer_animation_presenter.h"
 #include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
 #include "game/presentation/ships/ship_views.h"
+#include "game/presentation/shop/highlightable_offers_bubble_collection_presenter.h"
 #include "game/presentation/starfield/star_field.h"
 #include "game/presentation/top_bar/top_bar_scene.h"
 
@@ -70,6 +72,7 @@ constexpr Vec2 TapHintWorldPoint{0, 1.9f};
 struct TutorialTargets {
     scene::Node* resourceAndBuildUi = nullptr;
     scene::Node* tapHint = nullptr;
+    scene::Node* boostsAlert = nullptr;
 };
 
 void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipViewsSettings& shipSettings,
@@ -101,20 +104,22 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     level.Add<battle::MorvantisProgressPresenter>(
         {.model = {.asset = assets.battle.morvantis}, .progressSlider = scene::Ref(progress.bar)});
 
-    // The damage per second opens the statistics; the settings sit under it.
+    // The damage per second opens the statistics; the settings sit under it. Both take a finger's height.
     damage_statistics::BuildTotalDamagePerSecondButton(
-        sides, assets.damage, RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {320, 110}));
+        sides, assets.damage, RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {320, theme::MinTouch}));
     kit::ButtonParts settings = kit::Button(
-        sides, {.name = "SettingsButton",
-                .icon = "icon-settings",
-                .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 110 - theme::Gap}, {130, 130})});
+        sides,
+        {.name = "SettingsButton",
+         .icon = "icon-settings",
+         .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - theme::MinTouch - theme::Gap}, {130, 130})});
     settings.node.Add<scene_management::LoadPopUpButton>({.model = {.asset = assets.settings.loader},
                                                           .popUpSceneController = assets.settings.popUpSceneController,
                                                           .button = scene::Ref(settings.button)});
 
     // The boosts a player can watch for, and the offer that turns up now and then, down the left side.
-    ads::BuildTimedAdBoostButton(
+    scene::Node& boosts = ads::BuildTimedAdBoostButton(
         sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 110 - theme::Gap}, {250, 130}));
+    tutorial.boostsAlert = boosts.FindDescendant(ads::TimedAdBoostAlertHolderName);
     ads::BuildInstantIncomeOfferButton(
         sides, assets.ads,
         RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {250, 130}));
@@ -134,6 +139,16 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
              .rect = RectTransform::Stretch()});
     }
 
+    // The promoted offers' bubbles, highest first, down the right side under the settings. The game has no kind of
+    // highlightable offer yet, so the strip holds no bubble and shows nothing.
+    if (assets.offerHighlights) {
+        scene::Node& bubbles = ui::AddChild(
+            sides, "OfferBubbles",
+            RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {130, 3 * 130}));
+        bubbles.Add<ui::ColumnLayout>({.spacing = 0, .childAlignment = ui::align::UpperCenter});
+        bubbles.Add<shop::HighlightableOffersBubbleCollectionPresenter>({.model = {.asset = *assets.offerHighlights}});
+    }
+
     // Until the Mothership stands, the way to build it.
     // Its ship is handed in by the Mothership's view.
     ship_detail::MissionControlBuildPanelParts buildPanel = ship_detail::BuildMissionControlBuildPanel(
@@ -150,7 +165,7 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
             {.anchorMin = {0.5f, 1},
              .anchorMax = {0.5f, 1},
              .pivot = {0, 1},
-             .position = {MissionWidgetLeft, LevelRowTop - 110 - 130 - 2 * theme::Gap - 12},
+             .position = {MissionWidgetLeft, LevelRowTop - 2 * theme::MinTouch - 2 * theme::Gap - 12},
              .size = MissionWidgetSize});
     }
 }
@@ -198,6 +213,12 @@ void BuildTutorialToggles(scene::Scene& scene, const GameScreenAssets& assets, c
     // the extractors' camera, so that none stays on and holds the page's camera still.
     toggle({}, true, {rig.tutorialFocusGates[0], rig.tutorialFocusGates[2]}, OnboardingFlowIds::BuildMothershipFlow);
     toggle({}, true, {rig.tutorialFocusGates[1]}, OnboardingFlowIds::HireExtractorFlow);
+    // The first flow holds the screen with its lines and its build button's arrow, and asks for taps on the crystal
+    // in between: the boosts' dot waits until it has handed the screen over.
+    toggles.Add<EnableObjectOnOnboardingSignal>(
+        {.onboardingFlowControllers = assets.onboarding.flows,
+         .enableWhenFlowIsCompletedKey = std::string(OnboardingFlowIds::BuildMothershipFlow),
+         .objectsToEnable = {scene::Ref(*targets.boostsAlert)}});
 }
 
 void BuildGameScreen(scene::Scene& scene, ui::UiSystem& ui, const GameScreenAssets& assets) {

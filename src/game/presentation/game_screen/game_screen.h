@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
+#include "game/domain/shop/offer_highlight_controller.h"
 #include "game/presentation/ads/ads_scenes.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/battle_pass/battle_pass_assets.h"
@@ -37,13 +38,16 @@ struct GameScreenAssets {
     const live_ops::LiveOpsAssets* liveOps = nullptr;
     // None shows no battle pass button; with it, the button shows under the events while a pass runs.
     const battle_pass::BattlePassAssets* battlePass = nullptr;
+    // None places no offer bubbles.
+    const std::shared_ptr<px::shop::OfferHighlightControllerReactiveAsset>* offerHighlights = nullptr;
 };
 
 // Registers "s_Game", the screen the game is played on. The world: the camera that the fingers move, the star
 // field, the crystal with everything that strikes it, and the ten ships. Over it, the battle's tap area, anomaly
 // markers and numbers; over those, the heads-up display: the currencies, the level with its progress, the damage
 // per second (which opens the statistics), the settings, the timed ad boosts and offer, the events (with live
-// operations) and, until the Mothership is built, its build panel.
+// operations), the bubbles of the offers promoted outside the shop and, until the Mothership is built, its build
+// panel.
 void RegisterGameScreen(scene::SceneManager& scenes, ui::UiSystem& ui, const GameScreenAssets& assets);
 
 }  // namespace px::presentation::game_screen

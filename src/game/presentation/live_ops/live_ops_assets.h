@@ -11,13 +11,13 @@
 #include "common/scene_management/pop_up_scene_controller.h"
 #include "common/scene_management/scene_loader.h"
 #include "game/domain/energy/energy_system.h"
+#include "game/domain/ids/scene_ids.h"
 #include "game/domain/live_ops_events/live_ops_event_collection_controller.h"
 #include "game/domain/lucky_draw/lucky_draw_controller.h"
 #include "game/presentation/live_ops/lucky_draw_page_presenter.h"
 
 namespace px::presentation::live_ops {
 
-inline constexpr std::string_view LuckyDrawPageSceneName = "s_LuckyDrawPage";
 inline constexpr std::string_view LiveOpsPopUpSceneName = "s_LiveOpsPopUp";
 
 using PopUpSceneControllerAsset =
@@ -33,8 +33,8 @@ struct LiveOpsAssets {
         std::make_shared<live_ops_events::LiveOpsEventCollectionControllerReactiveAsset>();
     std::shared_ptr<px::energy::EnergySystemReactiveAsset> energy =
         std::make_shared<px::energy::EnergySystemReactiveAsset>();
-    std::shared_ptr<SceneLoaderAsset> luckyDrawPage =
-        std::make_shared<SceneLoaderAsset>(SceneLoaderAsset::Settings{.id = std::string(LuckyDrawPageSceneName)});
+    std::shared_ptr<SceneLoaderAsset> luckyDrawPage = std::make_shared<SceneLoaderAsset>(
+        SceneLoaderAsset::Settings{.id = std::string(ids::SceneIds::Pages::LuckyDrawPage)});
     std::shared_ptr<SceneLoaderAsset> popUp =
         std::make_shared<SceneLoaderAsset>(SceneLoaderAsset::Settings{.id = std::string(LiveOpsPopUpSceneName)});
 

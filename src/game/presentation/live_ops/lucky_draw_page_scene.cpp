@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/domain/ids/scene_ids.h"
 #include "game/kit/art_sizes.h"
 #include "game/kit/button.h"
 #include "game/kit/frames.h"
@@ -216,12 +217,13 @@ void BuildLuckyDrawPage(scene::Node& parent, const LiveOpsAssets& assets) {
 }
 
 void RegisterLuckyDrawPage(scene::SceneManager& scenes, ui::UiSystem& ui, LiveOpsAssets assets) {
-    scenes.Register(std::string(LuckyDrawPageSceneName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
-        scene::Node& root = scene.CreateRoot(std::string(LuckyDrawPageSceneName));
-        root.Add<scene_management::SceneRoot>();
-        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
-        BuildLuckyDrawPage(root, assets);
-    });
+    scenes.Register(std::string(ids::SceneIds::Pages::LuckyDrawPage),
+                    [&ui, assets = std::move(assets)](scene::Scene& scene) {
+                        scene::Node& root = scene.CreateRoot(std::string(ids::SceneIds::Pages::LuckyDrawPage));
+                        root.Add<scene_management::SceneRoot>();
+                        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
+                        BuildLuckyDrawPage(root, assets);
+                    });
 }
 
 }  // namespace px::presentation::live_ops

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/scene_management/scene_root.h"
+#include "common/ui/selectables/custom_button.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -47,7 +48,7 @@ ButtonParts BarButton(scene::Node& bar, int index, std::string_view name, std::s
                                       .anchorMax = {width * static_cast<float>(index + 1), 1},
                                       .size = {0, 0}});
     node.Add<ui::Image>({.color = Color::Clear()});
-    ui::Button& button = node.Add<ui::Button>(ui::Button::Settings{});
+    ui::Button& button = node.Add<ui_kit::CustomButton>({});
     scene::Node& iconNode =
         ui::AddChild(node, "Icon", RectTransform::At({0.5f, 1}, {0, -18 - IconSize / 2}, {IconSize, IconSize}));
     ui::Image& iconImage =

@@ -11,6 +11,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_system.h"
 #include "game/domain/equipment/equipment_item_level_controller.h"
+#include "game/domain/ids/scene_ids.h"
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
 #include "game/presentation/heroes/hero_assets.h"
 #include "game/presentation/shop/shop_assets.h"
@@ -31,7 +32,8 @@ struct NavigationAssets {
     std::shared_ptr<scene_management::SceneLoaderReactiveAsset> shop = PageLoaderAsset("s_ShopPage");
     std::shared_ptr<scene_management::SceneLoaderReactiveAsset> heroes = PageLoaderAsset("s_HeroCollectionPage");
     std::shared_ptr<scene_management::SceneLoaderReactiveAsset> talents = PageLoaderAsset("s_TalentPage");
-    std::shared_ptr<scene_management::SceneLoaderReactiveAsset> explore = PageLoaderAsset("s_SpaceExplorationPage");
+    std::shared_ptr<scene_management::SceneLoaderReactiveAsset> explore =
+        PageLoaderAsset(ids::SceneIds::Pages::SpaceExplorationPage);
     std::shared_ptr<scene_management::SceneLoaderReactiveAsset> equipment = PageLoaderAsset("s_EquipmentPage");
     std::shared_ptr<top_bar::InventoryAsset> inventory = std::make_shared<top_bar::InventoryAsset>();
     std::shared_ptr<top_bar::GameSaveDataAsset> saveData = std::make_shared<top_bar::GameSaveDataAsset>();

@@ -10,6 +10,7 @@
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/active_handler.h"
 #include "common/ui/animations/ui_animations.h"
+#include "common/ui/selectables/custom_button.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -117,7 +118,7 @@ void BuildDialogueOverlay(scene::Scene& scene, ui::UiSystem& ui, const Onboardin
     // The whole screen takes the tap while a line shows.
     scene::Node& skip = ui::AddChild(content.body, "DialogueSkip", RectTransform::Stretch());
     skip.Add<ui::Blocker>();
-    ui::Button& skipButton = skip.Add<ui::Button>({});
+    ui::Button& skipButton = skip.Add<ui_kit::CustomButton>({});
 
     kit::PanelParts panel = kit::Panel(content.body, {.name = "DialogueBox",
                                                       .rect = {.anchorMin = {0, 0},

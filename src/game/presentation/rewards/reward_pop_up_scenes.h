@@ -11,9 +11,6 @@
 
 namespace px::presentation::rewards {
 
-inline constexpr std::string_view RewardsPopUpSceneName = "s_RewardsPopUp";
-inline constexpr std::string_view SequentialRewardsPopUpSceneName = "s_SequentialRewardsPopUp";
-
 // What the reward pop-ups show and close. The scenes are built when they load, after the controller has taken
 // the request they show.
 struct RewardPopUpServices {

@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "game/domain/ids/scene_ids.h"
 #include "game/kit/button.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -210,11 +211,11 @@ void RegisterRewardPopUpsTestScene(const TestSceneContext& context) {
             return std::make_shared<BuiltRewardsPopUpScene>(BuiltRewardsPopUpScene::Settings{
                 .sceneName = std::string(name), .layer = scene::Ref(layer), .build = build, .services = services});
         };
-        services->rewards =
-            std::make_shared<inventory::RewardsPopUpController>(popUpScene(RewardsPopUpSceneName, &BuildRewardsPopUp),
-                                                                std::make_shared<crash_reports::LocalCrashReporter>());
+        services->rewards = std::make_shared<inventory::RewardsPopUpController>(
+            popUpScene(ids::SceneIds::PopUps::RewardsPopUp, &BuildRewardsPopUp),
+            std::make_shared<crash_reports::LocalCrashReporter>());
         services->sequential = std::make_shared<inventory::SequentialRewardsPopUpController>(
-            popUpScene(SequentialRewardsPopUpSceneName, &BuildSequentialRewardsPopUp));
+            popUpScene(ids::SceneIds::PopUps::SequentialRewardsPopUp, &BuildSequentialRewardsPopUp));
         services->presentationProvider = Presentation();
         root.Add<RewardPopUpsTestServices>({.services = std::move(services),
                                             .showRewards = showRewards,

@@ -197,8 +197,11 @@ LevelUpgradePresenter& UpgradeDetail(scene::Node& parent, const ShipDetailAssets
     ui::Label& unlockTier = kit::Text(lockedGroup, {.name = "UnlockTier", .type = theme::Body, .rect = Row(62, 72)});
 
     const RectTransform::Settings buttonRect = RightBox(0, rowTop, buttonWidth, ActionHeight);
-    kit::ButtonParts upgrade = kit::Button(
-        body, {.name = "UpgradeBuy", .style = kit::ButtonStyle::Spend, .label = "Upgrade", .rect = buttonRect});
+    kit::ButtonParts upgrade = kit::Button(body, {.name = "UpgradeBuy",
+                                                  .style = kit::ButtonStyle::Spend,
+                                                  .label = "Upgrade",
+                                                  .repeatWhileHeld = true,
+                                                  .rect = buttonRect});
     // The upgrade's own button format takes the next level's price as its argument ("Hire {0}").
     ui_kit::TextView& buyLabel = ViewOn(*upgrade.label, "Upgrade {0}");
     ui::Label& maxed =

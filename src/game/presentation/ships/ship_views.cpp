@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "common/ui/selectables/custom_button.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/canvas.h"
@@ -116,7 +117,7 @@ scene::Ref<ui::Button> AddTapArea(scene::Node& root, std::string_view id, ui::Ui
     canvasNode.Add<ShipTapGuard>();
     scene::Node& area = ui::AddChild(canvasNode, std::string(id), ui::RectTransform::Stretch());
     area.Add<ui::Blocker>();
-    return scene::Ref(area.Add<ui::Button>({}));
+    return scene::Ref(area.Add<ui_kit::CustomButton>({}));
 }
 
 struct KindParts {

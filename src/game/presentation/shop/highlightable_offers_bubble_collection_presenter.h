@@ -15,7 +15,7 @@ namespace px::presentation::shop {
 // The strip of offer bubbles (the model is the offer highlighting): at every change of the highlighted offers it
 // hides every bubble, then shows the bubble of each highlighted offer's kind, ordered among its siblings from the
 // highest priority to the lowest. An offer of a kind without a bubble throws std::logic_error "Unsupported offer
-// type. <type>". The game builds no highlightable offer, so it places no strip.
+// type. <type>". The game screen places the strip; the game builds no highlightable offer, so it holds no bubble.
 class HighlightableOffersBubbleCollectionPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<px::shop::IOfferHighlightController>> {
 public:

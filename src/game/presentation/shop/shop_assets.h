@@ -9,6 +9,7 @@
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/reactive_assets/reactive_asset.h"
 #include "common/time_provider/time_provider.h"
+#include "game/domain/shop/offer_highlight_controller.h"
 #include "game/domain/shop/shop_config.h"
 #include "game/domain/shop/shop_offer_controller.h"
 #include "game/domain/shop/timed_purchase_option_requirements.h"
@@ -36,11 +37,14 @@ struct ShopAssets {
     std::shared_ptr<inventory::InventoryItemPresentationProviderReactiveAsset> presentationProvider;
     std::shared_ptr<flying_icons::FlyingIconsControllerReactiveAsset> flyingIcons;
     std::shared_ptr<pages::PageSceneControllerAsset> pageSceneController;
+    // The offers promoted outside the shop, which the game screen's bubble strip shows.
+    std::shared_ptr<px::shop::OfferHighlightControllerReactiveAsset> offerHighlights =
+        std::make_shared<px::shop::OfferHighlightControllerReactiveAsset>();
 };
 
 // The slots above that belong to the shop, for the start-up runner (not the shared ones).
 inline std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAssetsOf(const ShopAssets& assets) {
-    return {assets.shopController, assets.timeProvider, assets.starterPackRequirement};
+    return {assets.shopController, assets.timeProvider, assets.starterPackRequirement, assets.offerHighlights};
 }
 
 }  // namespace px::presentation::shop

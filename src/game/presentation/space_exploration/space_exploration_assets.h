@@ -16,15 +16,13 @@
 #include "common/scene_management/scene_loader.h"
 #include "common/time_provider/time_provider.h"
 #include "core/collections/insertion_ordered_map.h"
+#include "game/domain/ids/scene_ids.h"
 #include "game/domain/space_exploration/space_exploration_mission_collection_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_controller.h"
 #include "game/domain/space_exploration/space_exploration_mission_rocket.h"
 #include "game/domain/space_exploration/space_exploration_mission_rocket_upgrade.h"
 
 namespace px::presentation::explore {
-
-inline constexpr std::string_view SpaceExplorationPageName = "s_SpaceExplorationPage";
-inline constexpr std::string_view SkipMissionTimerPopUpName = "s_SkipMissionTimerAdPlacementPopUp";
 
 // Every stat property by id, in the order the stats were made (as start-up binds them).
 using StatPropertiesById =
@@ -65,7 +63,8 @@ struct SpaceExplorationAssets {
     Slot<std::shared_ptr<scene_management::IPageSceneController>> pageSceneController =
         MakeSlot<std::shared_ptr<scene_management::IPageSceneController>>();
     Slot<std::shared_ptr<scene_management::ISceneLoader>> skipPopUpLoader =
-        MakeSlot<std::shared_ptr<scene_management::ISceneLoader>>(SkipMissionTimerPopUpName);
+        MakeSlot<std::shared_ptr<scene_management::ISceneLoader>>(
+            ids::SceneIds::PopUps::SkipMissionTimerAdPlacementPopUp);
     // The mission whose marker was tapped last; the skip-timer pop-up acts on it.
     std::shared_ptr<px::space_exploration::SpaceExplorationMissionControllerReactiveAsset> selectedMission =
         std::make_shared<px::space_exploration::SpaceExplorationMissionControllerReactiveAsset>();

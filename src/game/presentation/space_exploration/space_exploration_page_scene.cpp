@@ -9,6 +9,7 @@
 #include "common/scene_management/page_back_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
+#include "common/ui/selectables/custom_button.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -89,7 +90,7 @@ SpaceExplorationMissionIndicatorPresenter& Marker(scene::Node& map, const SpaceE
                                       .position = {0, 0},
                                       .size = {theme::MinTouch, theme::MinTouch}});
     node.Add<ui::Image>({.color = Color::Clear()});
-    ui::Button& button = node.Add<ui::Button>(ui::Button::Settings{});
+    ui::Button& button = node.Add<ui_kit::CustomButton>({});
     scene::Node& ring = ui::AddChild(node, "Selected", RectTransform::Stretch(-14, -14, -14, -14));
     ring.Add<ui::Image>({.sprite = "explore-marker-ring", .preserveAspect = true, .raycastTarget = false});
     scene::Node& art = ui::AddChild(node, "Art", RectTransform::At({0.5f, 0.5f}, {0, 0}, {MarkerSide, MarkerSide}));
@@ -518,19 +519,21 @@ void AddSpaceExplorationFeatureDot(scene::Node& button, const SpaceExplorationAs
 }
 
 void RegisterSpaceExplorationScenes(scene::SceneManager& scenes, ui::UiSystem& ui, SpaceExplorationAssets assets) {
-    scenes.Register(std::string(SpaceExplorationPageName), [&ui, assets](scene::Scene& scene) {
-        scene::Node& root = scene.CreateRoot(std::string(SpaceExplorationPageName));
+    scenes.Register(std::string(ids::SceneIds::Pages::SpaceExplorationPage), [&ui, assets](scene::Scene& scene) {
+        scene::Node& root = scene.CreateRoot(std::string(ids::SceneIds::Pages::SpaceExplorationPage));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui_kit::SceneActiveHandler>({});
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
         BuildSpaceExplorationPage(root, assets);
     });
-    scenes.Register(std::string(SkipMissionTimerPopUpName), [&ui, assets = std::move(assets)](scene::Scene& scene) {
-        scene::Node& root = scene.CreateRoot(std::string(SkipMissionTimerPopUpName));
-        root.Add<scene_management::SceneRoot>();
-        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
-        BuildSkipMissionTimerPopUp(root, assets);
-    });
+    scenes.Register(std::string(ids::SceneIds::PopUps::SkipMissionTimerAdPlacementPopUp),
+                    [&ui, assets = std::move(assets)](scene::Scene& scene) {
+                        scene::Node& root =
+                            scene.CreateRoot(std::string(ids::SceneIds::PopUps::SkipMissionTimerAdPlacementPopUp));
+                        root.Add<scene_management::SceneRoot>();
+                        root.Add<ui::Canvas>({.system = ui, .sortingOrder = PopUpSortingOrder});
+                        BuildSkipMissionTimerPopUp(root, assets);
+                    });
 }
 
 }  // namespace px::presentation::explore

@@ -9,6 +9,7 @@
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/scene_active_handler.h"
 #include "common/ui/layout/center_aligned_grid_layout_group.h"
+#include "common/ui/selectables/custom_button.h"
 #include "common/views/composite_reactive_asset_reference_component.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -104,7 +105,7 @@ TalentView& TalentTile(scene::Node& parent, const TalentAssets& assets, int slot
     halo.SetActive(false);
     HexParts hex = Hexagon(tile, "Select", RectTransform::At({0.5f, 1}, {0, 0}, {HexSide, HexSide}));
     hex.node.Add<ui::Image>({.color = Color::Clear()});
-    ui::Button& button = hex.node.Add<ui::Button>(ui::Button::Settings{});
+    ui::Button& button = hex.node.Add<ui_kit::CustomButton>({});
 
     TalentInfoPresenter::Settings info = InfoOf(assets, hex);
     const RectTransform::Settings pips = RectTransform::At({0.5f, 1}, {0, -HexSide - 4}, {160, PipSide});

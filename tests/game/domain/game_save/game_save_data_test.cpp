@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/saving/json_codec.h"
+
 namespace px::game_save {
 namespace {
 
@@ -164,6 +166,22 @@ TEST(MemberRecordsTest, MetaRecordMakesAUserIdOnlyWhenItHasNone) {
     EXPECT_NE(MetaSaveData::New().sdkUserId, made.sdkUserId);
 
     EXPECT_EQ(saving::Decode<MetaSaveData>(saving::Encode(made)).sdkUserId, made.sdkUserId);
+}
+
+TEST(MemberRecordsTest, TheCloudCopyNamesTheFirstMetaMemberFirebaseUserIdAndReadsItsEarlierName) {
+    MetaSaveData record = MetaSaveData::New();
+    record.firebaseUserId = "account-7";
+    const saving::Json json = saving::ToJson(record);
+    EXPECT_EQ(json.begin().key(), "FirebaseUserId");
+    EXPECT_EQ(json.at("FirebaseUserId"), "account-7");
+    EXPECT_FALSE(json.contains("CloudUserId"));
+
+    saving::Json earlier = json;
+    earlier.erase("FirebaseUserId");
+    earlier["CloudUserId"] = "account-6";
+    EXPECT_EQ(saving::FromJson<MetaSaveData>(earlier).firebaseUserId, "account-6");
+    earlier["FirebaseUserId"] = "account-7";
+    EXPECT_EQ(saving::FromJson<MetaSaveData>(earlier).firebaseUserId, "account-7") << "the current name wins";
 }
 
 TEST(MemberRecordsTest, RetiredLevelSlotsAreStoredEmptyAndSkippedWhateverTheyHold) {

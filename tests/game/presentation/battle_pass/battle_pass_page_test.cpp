@@ -10,7 +10,10 @@
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/scene_management/scene_root.h"
 #include "common/views/pooled_reactive_asset_reference_components_manager.h"
+#include "engine/ui/label.h"
 #include "game/kit/kit_fixture.h"
+#include "game/kit/text.h"
+#include "game/presentation/battle_pass/battle_pass_level_reward_presenter.h"
 #include "game/presentation/battle_pass/battle_pass_lists.h"
 #include "game/presentation/battle_pass/battle_pass_scenes.h"
 
@@ -124,6 +127,40 @@ TEST_F(BattlePassPageTest, PooledRowsShowExactlyTheirLevelsRewards) {
         Step();
         assets.battlePass->SetValue(pass);
         Step();
+    }
+}
+
+TEST_F(BattlePassPageTest, TheHeaderShowsTheNextLevelsFreeRewardUntilEveryLevelIsReached) {
+    auto config = SamplePass();
+    config.tracks[0].rewardsPerLevel[3] = Ints({{"coins", 7}, {"gems", 9}});
+    const auto pass = Open(config, 180);
+    auto reward = [this] { return canvas.FindDescendant("NextReward")->FindDescendant("Amount")->Get<ui::Label>(); };
+    EXPECT_EQ(reward()->PlainText(), "\u00A02") << "level 2 pays 2 gems on the first track";
+    pass->AddProgress(100);
+    Step();
+    EXPECT_EQ(reward()->PlainText(), "\u00A07") << "only the first item of level 3";
+    pass->AddProgress(300);
+    Step();
+    EXPECT_EQ(reward()->PlainText(), "") << "past the last level there is no next reward";
+}
+
+TEST_F(BattlePassPageTest, ALevelRewardShowsTheFirstItemOfItsTrackAtItsLevelAndNothingForLevelsItLacks) {
+    const auto pass = Open(SamplePass());
+    ui::Label& label = kit::Text(canvas, {.name = "Reward"});
+    auto& view = label.GetNode().Add<BattlePassLevelRewardPresenter>(
+        {.battlePass = assets.battlePass,
+         .rewardPresenter = {.presentationProvider = assets.presentationProvider,
+                             .texts = {{.format = "{amount} {name}",
+                                        .textView = scene::Ref(label.GetNode().Add<ui_kit::TextView>({}))}}},
+         .trackIndex = 1});
+    Step();
+    struct Case {
+        int32_t level;
+        const char* shown;
+    };
+    for (const Case& c : {Case{2, "20 gems"}, Case{3, "30 gems"}, Case{0, ""}, Case{1, "10 gems"}, Case{4, ""}}) {
+        view.Model().Set(c.level);
+        EXPECT_EQ(label.PlainText(), c.shown) << "level " << c.level;
     }
 }
 

@@ -61,7 +61,7 @@ DamageStatConfig Sources(std::initializer_list<const char*> ids) {
     return config;
 }
 
-TEST(OrderByFallingValueTest, OrdersHighestFirstAndKeepsEqualValuesInTheirOrder) {
+TEST(OrderByFallingValueTest, OrdersHighestFirstAndTheLaterOfEqualValuesFirst) {
     struct Case {
         const char* name;
         std::vector<BigDouble> values;
@@ -69,10 +69,10 @@ TEST(OrderByFallingValueTest, OrdersHighestFirstAndKeepsEqualValuesInTheirOrder)
     };
     const Case cases[] = {
         {"distinct", {BigDouble(3.0), BigDouble(10.0), BigDouble(0.5)}, {1, 0, 2}},
-        {"ties", {BigDouble(5.0), BigDouble(7.0), BigDouble(5.0), BigDouble(5.0)}, {1, 0, 2, 3}},
+        {"ties", {BigDouble(5.0), BigDouble(7.0), BigDouble(5.0), BigDouble(5.0)}, {1, 3, 2, 0}},
         // Adding 0.01 no longer changes numbers this large: ties must still end, in one pass.
-        {"large ties", {BigDouble(1e15), BigDouble(2e15), BigDouble(1e15), BigDouble(1e15)}, {1, 0, 2, 3}},
-        {"huge ties", {BigDouble(4.0, 300), BigDouble(4.0, 300), BigDouble(1.0)}, {0, 1, 2}},
+        {"large ties", {BigDouble(1e15), BigDouble(2e15), BigDouble(1e15), BigDouble(1e15)}, {1, 3, 2, 0}},
+        {"huge ties", {BigDouble(4.0, 300), BigDouble(4.0, 300), BigDouble(1.0)}, {1, 0, 2}},
         {"none", {}, {}},
     };
     for (const Case& c : cases) {
@@ -107,7 +107,7 @@ struct DamageStatisticsViewsTest : ::testing::Test, px::testing::KitFixture {
     std::shared_ptr<FakeStatProvider> provider;
 };
 
-TEST_F(DamageStatisticsViewsTest, ShowsTheSourcesAboveOneBySpeedAndEqualOnesInConfigurationOrder) {
+TEST_F(DamageStatisticsViewsTest, ShowsTheSourcesAboveOneBySpeedAndOfEqualOnesTheLaterFirst) {
     Build(Sources({"TapDamage", "Laser", "Drill", "Rocket", "Drone"}));
     provider->Set("Laser", 40);
     provider->Set("Drill", 1);          // exactly 1 is hidden
@@ -115,7 +115,7 @@ TEST_F(DamageStatisticsViewsTest, ShowsTheSourcesAboveOneBySpeedAndEqualOnesInCo
     provider->Set("Drone", 40);
     provider->Set("TapDamage", 90);
     Wait(1.05);
-    EXPECT_EQ(ShownRows(), (std::vector<std::string>{"icon-TapDamage", "icon-Laser", "icon-Drone", "icon-Rocket"}));
+    EXPECT_EQ(ShownRows(), (std::vector<std::string>{"icon-TapDamage", "icon-Drone", "icon-Laser", "icon-Rocket"}));
     EXPECT_FALSE(Row(5).ActiveSelf()) << "rows beyond the sources stay hidden";
 
     provider->Set("Drill", 1e15);
@@ -124,7 +124,7 @@ TEST_F(DamageStatisticsViewsTest, ShowsTheSourcesAboveOneBySpeedAndEqualOnesInCo
     EXPECT_EQ(ShownRows()[0], "icon-TapDamage") << "the order changes only once a second";
     Wait(0.55);
     EXPECT_EQ(ShownRows(),
-              (std::vector<std::string>{"icon-Laser", "icon-Drill", "icon-TapDamage", "icon-Drone", "icon-Rocket"}));
+              (std::vector<std::string>{"icon-Drill", "icon-Laser", "icon-TapDamage", "icon-Drone", "icon-Rocket"}));
 }
 
 TEST_F(DamageStatisticsViewsTest, ABarFillsByItsShareOfTotalThenGlidesToItsShareOfAllDamage) {

@@ -185,6 +185,19 @@ TEST_F(EquipmentPagesTest, CraftingPaysTheNextLevelAndAnnouncesTheStatBeforeAndA
     EXPECT_EQ(TextOf("Stat"), "Damage: +1%");
 }
 
+TEST_F(EquipmentPagesTest, ACraftIsAnnouncedAlsoWhenThePanelHidesRightAfterIt) {
+    BuildPopUp();
+    inventory->Add(inventory::StackableInventoryItem<int32_t>("ore", 1));
+    TapOn("Item1");
+    Wait(0.5);
+    TapOn("Craft");
+    TapOn("NextSet");
+    Wait(1);
+    EXPECT_EQ(Item("alpha1")->Level().Value(), 1);
+    ASSERT_EQ(popUp->shown.size(), 1u) << "paging away within a moment of the craft loses its announcement";
+    EXPECT_EQ(popUp->shown[0].title, "Crafting Success!");
+}
+
 TEST_F(EquipmentPagesTest, ACompletedSetPaysItsRewardOnce) {
     BuildPopUp();
     EXPECT_FALSE(IsSeen("SetClaim"));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/scene_management/scene_root.h"
+#include "engine/ui/inspection.h"
 #include "game/domain/ships/passive_buildings.h"
 #include "game/kit/button_look.h"
 #include "game/kit/kit_fixture.h"
@@ -149,6 +150,37 @@ TEST_F(ShipDetailPopUpTest, ALockedUpgradeShowsItsTierAndATopOneNoPrice) {
     EXPECT_EQ(StyleOf("UpgradeBuy"), ButtonStyle::Inactive);
     TapOn("UpgradeBuy");
     EXPECT_EQ(fleet.Upgrade("ExtractorSpeed1")->CurrentLevel().Value(), 6) << "nothing beyond the top";
+}
+
+TEST_F(ShipDetailPopUpTest, HoldingTheUpgradeButtonBuysAgainAndAgainUntilItCannotPayOrIsLetGo) {
+    Build();
+    TapOn("Upgrade2");
+    Wait(0.5);
+    const auto upgrade = fleet.Upgrade("ExtractorSpeed1");
+    const auto& level = upgrade->CurrentLevel();
+    ASSERT_EQ(level.Value(), 1);
+    // Enough for levels 2 and 3, not for level 4.
+    auto shardsFor = [&upgrade](int32_t next) { return *upgrade->GetCostForLevel(next)[0].AsStack<BigDouble>(); };
+    const BigDouble enough = shardsFor(2).Amount() + shardsFor(3).Amount();
+    ASSERT_LT(BigDouble(100), shardsFor(4).Amount());
+    const BigDouble held = fleet.inventory->GetStackableItemAmount<BigDouble>("shards").Value();
+    ASSERT_TRUE(fleet.inventory->TryRemove("shards", held - enough - BigDouble(100)));
+    const Vec2 button = ui::FindTapTarget(ui, "UpgradeBuy").point;
+    PressOn("UpgradeBuy");
+    Wait(0.45);
+    EXPECT_EQ(level.Value(), 1) << "the first repeat comes half a second after the press";
+    Wait(0.1);
+    EXPECT_EQ(level.Value(), 2);
+    Wait(0.3);
+    EXPECT_EQ(level.Value(), 2) << "the second repeat comes 0.46 s after the first";
+    Wait(0.2);
+    EXPECT_EQ(level.Value(), 3);
+    Wait(2);
+    EXPECT_EQ(level.Value(), 3) << "nothing is bought that cannot be paid";
+    Release(button);
+    fleet.inventory->Add("shards", BigDouble(1e6));
+    Wait(2);
+    EXPECT_EQ(level.Value(), 3) << "let go, it buys no more";
 }
 
 TEST_F(ShipDetailPopUpTest, TheSanctuaryRowShowsItsOwnAndSelectableUpgradesBySortOrderAndChoosesOne) {
