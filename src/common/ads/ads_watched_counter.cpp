@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/math/saturating_int.h"
+
 namespace px::ads {
 
 AdsWatchedCounter::AdsWatchedCounter(int32_t savedCount, std::vector<std::shared_ptr<IRewardedAd>> rewardedAds)
@@ -10,7 +12,7 @@ AdsWatchedCounter::AdsWatchedCounter(int32_t savedCount, std::vector<std::shared
 void AdsWatchedCounter::Initialize() {
     for (const std::shared_ptr<IRewardedAd>& ad : rewardedAds_) {
         disposables_ += ad->OnSuccess().Subscribe(
-            [this](const AdParameters&) { adsWatchedCount_.Set(adsWatchedCount_.Value() + 1); });
+            [this](const AdParameters&) { adsWatchedCount_.Set(math::SaturatingAdd(adsWatchedCount_.Value(), 1)); });
     }
 }
 

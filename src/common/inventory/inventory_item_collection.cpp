@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/math/float_to_int.h"
+#include "core/math/saturating_int.h"
 #include "core/rx/combine.h"
 
 namespace px::inventory {
@@ -21,7 +22,7 @@ struct Overloaded : F... {
 template <StackAmount T>
 T Sum(const T& a, const T& b) {
     if constexpr (std::same_as<T, int32_t>) {
-        return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+        return math::SaturatingAdd(a, b);
     } else {
         return a + b;
     }
@@ -29,7 +30,7 @@ T Sum(const T& a, const T& b) {
 template <StackAmount T>
 T Difference(const T& a, const T& b) {
     if constexpr (std::same_as<T, int32_t>) {
-        return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+        return math::SaturatingSubtract(a, b);
     } else {
         return a - b;
     }
@@ -40,17 +41,6 @@ bool AtLeast(const T& held, const T& asked) {
         return held.CompareTo(asked) >= 0;
     } else {
         return held >= asked;
-    }
-}
-
-// Costs summed wide: a total beyond the int range is more than anyone holds.
-template <StackAmount T>
-T Total(const T& a, const T& b) {
-    if constexpr (std::same_as<T, int32_t>) {
-        return static_cast<int32_t>(std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::max()));
-    } else {
-        return a + b;
     }
 }
 
@@ -82,7 +72,7 @@ struct ListTotals {
                                     [](const SimpleInventoryItem& unique) -> InventoryItem { return unique; },
                                     [&]<StackAmount T>(const StackableInventoryItem<T>& total) -> InventoryItem {
                                         return StackableInventoryItem<T>(
-                                            total.Id(), Total(total.Amount(), item.AsStack<T>()->Amount()));
+                                            total.Id(), Sum(total.Amount(), item.AsStack<T>()->Amount()));
                                     },
                                 },
                                 found->Value());

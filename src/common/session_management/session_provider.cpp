@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/math/saturating_int.h"
 #include "core/tasks/frame_point.h"
 #include "core/tasks/scheduler.h"
 
@@ -29,7 +30,7 @@ void SessionProvider::OnUpdate() {
 }
 
 void SessionProvider::OnNewSessionStarted() {
-    sessionCount_.Set(sessionCount_.Value() + 1);
+    sessionCount_.Set(math::SaturatingAdd(sessionCount_.Value(), 1));
     sessionStartTimestamp_.Set(timeProvider_->GetNowUtc());
     // The provider compares local calendar dates, so a start kept in UTC is taken on the local date it fell on.
     isFirstSessionOfTheDay_ = timeProvider_->IsOtherDayInPast(lastSessionStartTimestamp_);

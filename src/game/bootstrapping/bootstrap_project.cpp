@@ -1,6 +1,8 @@
 #include "game/bootstrapping/bootstrap_project.h"
 
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
@@ -110,8 +112,17 @@ bootstrap::StartUpFailures BootstrapProjectInternal::StartUpFailures() const {
 
 void BootstrapProjectInternal::LoadSave() {
     const auto timeProvider = Get<time_provider::ITimeProvider>();
+    const auto upgrades = GetAllOfType<level_upgrades::AwardItemLevelUpgradeConfig>().ToVector();
+    const auto talents = GetAllOfType<talents::BonusSpaceUnitTalentConfig>().ToVector();
+    const auto raw = [](const auto& pointers) {
+        std::vector<const typename std::decay_t<decltype(pointers)>::value_type::element_type*> raw;
+        for (const auto& pointer : pointers) raw.push_back(pointer.get());
+        return raw;
+    };
+    const auto limits =
+        game_save::SaveLimits::FromContent(raw(upgrades), *Get<prestige::PrestigeConfig>(), raw(talents));
     game_save::LoadedGameSave loaded = game_save::LoadGameSaveWithOrigin(
-        settings_.files, game_save::GameSavePaths::In(settings_.dataFolder), timeProvider->GetNowUtc());
+        settings_.files, game_save::GameSavePaths::In(settings_.dataFolder), timeProvider->GetNowUtc(), limits);
     saveData_ = std::move(loaded.record);
     saveGuard_->BeginApplying(std::move(loaded.origin));
     Bind<game_save::GameSaveData>(saveData_);

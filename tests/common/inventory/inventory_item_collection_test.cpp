@@ -45,6 +45,15 @@ TEST_F(InventoryTest, AddsToStacksAndPublishesTheAddedAmounts) {
     EXPECT_EQ(amounts.back(), 2);
 }
 
+TEST_F(InventoryTest, IntStacksStopAtTheLargestInt) {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    inventory.Add<int32_t>("hard-currency", max - 1);
+    inventory.Add<int32_t>("hard-currency", 5);
+    EXPECT_EQ(inventory.GetStackableItemAmount<int32_t>("hard-currency").Value(), max);
+    inventory.Add(std::vector<InventoryItem>{Ints("hero-xp", max), Ints("hero-xp", max)});
+    EXPECT_EQ(inventory.GetStackableItemAmount<int32_t>("hero-xp").Value(), max) << "a list's repeats summed";
+}
+
 TEST_F(InventoryTest, RemovesOnlyWhatIsHeld) {
     inventory.Add<int32_t>("hard-currency", 8);
     EXPECT_FALSE(inventory.TryRemove<int32_t>("hard-currency", 9));

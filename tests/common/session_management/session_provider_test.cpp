@@ -1,5 +1,6 @@
 #include "common/session_management/session_provider.h"
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,12 @@ TEST_F(SessionTest, OnlyAGapLongerThanTheMinimumBetweenFramesStartsASession) {
     provider->Dispose();
     Away(TimeSpan::FromHours(1));
     EXPECT_EQ(provider->SessionCount().Value(), 6);
+}
+
+TEST_F(SessionTest, TheLargestCountStaysThere) {
+    Build(std::numeric_limits<int32_t>::max(), DateTimeOffset());
+    Away(TimeSpan::FromHours(1));
+    EXPECT_EQ(provider->SessionCount().Value(), std::numeric_limits<int32_t>::max());
 }
 
 // The previous start is kept in UTC; the first session of the day is decided on local calendar dates.

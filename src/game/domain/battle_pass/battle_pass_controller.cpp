@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/math/saturating_int.h"
 #include "game/domain/battle_pass/battle_pass_quest.h"
 
 namespace px::battle_pass {
@@ -115,7 +116,7 @@ std::vector<inventory::InventoryItem> BattlePassController::ClaimReward(const Cl
 void BattlePassController::ClaimRepeatableReward() {
     if (!canClaimRepeatableReward_.Value()) throw std::runtime_error("Cannot claim repeatable reward");
     inventory_->Add(config_.repeatableRewards.Items(), InventoryFaucetName);
-    repeatableRewardsClaimedCount_.Set(repeatableRewardsClaimedCount_.Value() + 1);
+    repeatableRewardsClaimedCount_.Set(math::SaturatingAdd(repeatableRewardsClaimedCount_.Value(), 1));
 }
 
 void BattlePassController::OnEventEnable() {

@@ -10,6 +10,7 @@
 #include "common/inventory/inventory_item.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/reactive_assets/reactive_asset.h"
+#include "core/math/saturating_int.h"
 #include "core/rx/observable.h"
 #include "core/rx/property.h"
 #include "core/rx/reactive_list.h"
@@ -106,7 +107,7 @@ public:
     const rx::ReadOnlyProperty<bool>& CanClaimRepeatableReward() const override { return canClaimRepeatableReward_; }
     int32_t RestartCount() const override { return restartCount_; }
 
-    void AddProgress(int32_t points) override { progress_.Set(progress_.Value() + points); }
+    void AddProgress(int32_t points) override { progress_.Set(math::SaturatingAdd(progress_.Value(), points)); }
     std::vector<inventory::InventoryItem> ClaimReward(const ClaimedItem& item) override;
     using IBattlePassController::ClaimReward;
     const rx::ReadOnlyProperty<bool>& GetIsClaimable(const ClaimedItem& item) override;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/math/saturating_int.h"
 #include "core/tasks/scheduler.h"
 
 namespace px::energy {
@@ -51,7 +52,7 @@ TimeSpan EnergySystem::GetTimeUntilInfiniteEnergyEnds() const {
 void EnergySystem::Add(int32_t energyAmount) {
     RequireNotNegative(energyAmount);
     if (energyAmount == 0) return;
-    energy_.Set(energy_.Value() + energyAmount);
+    energy_.Set(math::SaturatingAdd(energy_.Value(), energyAmount));
 }
 
 void EnergySystem::Remove(int32_t energyAmount) {

@@ -22,8 +22,8 @@ void SetAside(files::FileSystem& files, const std::string& path, std::string_vie
 
 // The record when the file decodes; empty when it is missing or was damaged (and is now moved aside).
 std::optional<GameSaveData> ReadOrMoveAside(files::FileSystem& files, saving::BinaryPathSerializer& serializer,
-                                            const std::string& path, bool& damaged) {
-    saving::LoadResult<GameSaveData> read = ReadGameSave(serializer, path);
+                                            const std::string& path, const SaveLimits& limits, bool& damaged) {
+    saving::LoadResult<GameSaveData> read = ReadGameSave(serializer, path, limits);
     switch (read.status) {
         case saving::LoadStatus::Loaded: return std::move(read.value);
         case saving::LoadStatus::Missing: return std::nullopt;
@@ -49,24 +49,29 @@ std::string MoveAsideAsDamaged(files::FileSystem& files, const std::string& path
     return aside;
 }
 
-saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path) {
+saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
+                                              const SaveLimits& limits) {
     saving::LoadResult<GameSaveData> read = serializer.DeserializeFrom<GameSaveData>(path);
-    if (read.status == saving::LoadStatus::Loaded && !read.value->metaSaveData) {
+    if (read.status != saving::LoadStatus::Loaded) return read;
+    if (!read.value->metaSaveData) {
         return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": the record has no meta record"};
+    }
+    if (auto fault = ValidateGameSave(*read.value, limits, path)) {
+        return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": " + *fault};
     }
     return read;
 }
 
 LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
-                                      DateTimeOffset utcNow) {
+                                      DateTimeOffset utcNow, const SaveLimits& limits) {
     saving::BinaryPathSerializer serializer(files);
     bool saveDamaged = false;
     std::string origin = paths.save;
-    std::optional<GameSaveData> record = ReadOrMoveAside(*files, serializer, paths.save, saveDamaged);
+    std::optional<GameSaveData> record = ReadOrMoveAside(*files, serializer, paths.save, limits, saveDamaged);
     if (!record) {
         bool backupDamaged = false;
         origin = paths.backup;
-        record = ReadOrMoveAside(*files, serializer, paths.backup, backupDamaged);
+        record = ReadOrMoveAside(*files, serializer, paths.backup, limits, backupDamaged);
         if (record && saveDamaged) {
             log::Error("Failed to load save data from {}. Using backup save data", paths.save);
         } else if (record) {
@@ -82,8 +87,8 @@ LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& 
 }
 
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
-                                           DateTimeOffset utcNow) {
-    return LoadGameSaveWithOrigin(files, paths, utcNow).record;
+                                           DateTimeOffset utcNow, const SaveLimits& limits) {
+    return LoadGameSaveWithOrigin(files, paths, utcNow, limits).record;
 }
 
 }  // namespace px::game_save

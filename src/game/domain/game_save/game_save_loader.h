@@ -9,6 +9,7 @@
 #include "core/time/date_time.h"
 #include "engine/files/file_system.h"
 #include "game/domain/game_save/game_save_data.h"
+#include "game/domain/game_save/game_save_validator.h"
 
 namespace px::game_save {
 
@@ -29,8 +30,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Reads one file as a root record. A file without a root or without its meta record counts as undecodable.
-saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path);
+// Reads one file as a root record. A file without a root or without its meta record, or with a value of the
+// player's progress that cannot be trusted (ValidateGameSave), counts as undecodable.
+saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
+                                              const SaveLimits& limits = {});
 
 // The root record to play with, and the file it came from.
 struct LoadedGameSave {
@@ -48,9 +51,9 @@ struct LoadedGameSave {
 // one error naming it and the cause. Throws SaveLoadError when a file cannot be read for a reason that may pass,
 // or cannot be moved aside.
 LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
-                                      DateTimeOffset utcNow);
+                                      DateTimeOffset utcNow, const SaveLimits& limits = {});
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
-                                           DateTimeOffset utcNow);
+                                           DateTimeOffset utcNow, const SaveLimits& limits = {});
 
 // Renames the file at `path` to the first free "<path>.damaged[.N]" and returns that name. Throws SaveLoadError
 // when it cannot.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/math/saturating_int.h"
+
 namespace px::game_save {
 
 MetaSaveDataController::MetaSaveDataController(
@@ -38,7 +40,8 @@ void MetaSaveDataController::Dispose() {
 
 void MetaSaveDataController::OnAdWatched(int32_t count) {
     OnSaveDataChanged(count, [this](int32_t value) {
-        SaveData().totalAdsWatchedCount += value - lastWatchedAdsCount_;
+        SaveData().totalAdsWatchedCount =
+            math::SaturatingAdd(SaveData().totalAdsWatchedCount, math::SaturatingSubtract(value, lastWatchedAdsCount_));
         lastWatchedAdsCount_ = value;
     });
 }

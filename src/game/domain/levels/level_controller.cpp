@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/math/saturating_int.h"
+
 namespace px::levels {
 
 LevelController::LevelController(std::shared_ptr<const LevelConfigCollection> configCollection,
@@ -29,7 +31,7 @@ void LevelController::StartLevel(int level) {
 void LevelController::CompleteLevel() {
     onLevelCompleted_.OnNext();
     inventory_->Add(currentLevelConfig_.Value().completionRewards.Items());
-    StartLevel(std::min(currentLevel_.Value() + 1, configCollection_->MaxLevel()));
+    StartLevel(std::min(math::SaturatingAdd(currentLevel_.Value(), 1), configCollection_->MaxLevel()));
 }
 
 }  // namespace px::levels

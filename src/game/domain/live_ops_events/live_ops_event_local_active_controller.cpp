@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/math/saturating_int.h"
 #include "core/tasks/scheduler.h"
 
 namespace px::live_ops_events {
@@ -66,7 +67,7 @@ tasks::Task<> LiveOpsEventLocalActiveController::HandleLifeCycle(tasks::Cancella
         }
         currentStartTime_ = currentStartTime_ + cycle;
         currentEndTime_ = currentEndTime_ + cycle;
-        currentRestartCycleIndex_.Set(currentRestartCycleIndex_.Value() + 1);
+        currentRestartCycleIndex_.Set(math::SaturatingAdd(currentRestartCycleIndex_.Value(), 1));
         eventController_->OnEventRestarted();
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/math/saturating_int.h"
 #include "game/domain/shop/shop_config.h"
 
 namespace px::shop {
@@ -18,7 +19,8 @@ ShopSaveDataController::ShopSaveDataController(std::shared_ptr<const IShopContro
       starterPackEndTime_(starterPackEndTime) {
     std::map<std::string, int32_t> converted;
     for (const auto& [id, count] : SaveData().boughtCountByOfferId) {
-        converted[ShopSaveData::StripDotsFromOfferId(id)] += count;
+        int32_t& merged = converted[ShopSaveData::StripDotsFromOfferId(id)];
+        merged = math::SaturatingAdd(merged, count);
     }
     SaveData().boughtCountByOfferId = std::move(converted);
 }

@@ -7,6 +7,7 @@
 
 #include "common/crafting_rarities/crafting_item_ids.h"
 #include "core/log/log.h"
+#include "core/math/saturating_int.h"
 
 namespace px::space_exploration {
 
@@ -86,7 +87,7 @@ void SpaceExplorationMissionCollectionController::OnActiveMissionFinished(const 
     for (const inventory::InventoryItem& item : randomCraftingItems_->Resolve(config.completionRewards.Items())) {
         claimableRewards_->Add(item);
     }
-    claimableHeroXp_.Set(claimableHeroXp_.Value() + config.heroXpReward);
+    claimableHeroXp_.Set(math::SaturatingAdd(claimableHeroXp_.Value(), config.heroXpReward));
     rewardsChanged_.OnNext();
 
     MissionPtr next = FindMission(missions_, config.positionIndex + 1);

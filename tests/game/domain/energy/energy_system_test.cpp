@@ -1,5 +1,6 @@
 #include "game/domain/energy/energy_system.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,18 @@ TEST_F(EnergySystemTest, TheRecordHoldsAcrossARestartAndRegeneratesWhileClosed) 
         EXPECT_EQ(Points(), 3) << "two periods passed while the game was closed";
     });
     EXPECT_EQ(EnergySaveFile::Load(*serializer, path)->lastEnergyRefillTime, At(1210));
+}
+
+TEST_F(EnergySystemTest, AStoredNegativeCountStartsAnewAndAddedEnergyStopsAtTheLargestInt) {
+    auto files = std::make_shared<files::MemoryFileSystem>();
+    saving::BinaryPathSerializer serializer(files);
+    ASSERT_EQ(files->CreateFolders("/data").status, files::FileStatus::Ok);
+    ASSERT_TRUE(serializer.SerializeTo(EnergySaveData{.energy = -7, .lastEnergyRefillTime = At(10)}, "/data/e").Ok());
+    EXPECT_EQ(*EnergySaveFile::Load(serializer, "/data/e"), EnergySaveData());
+
+    Start({.energy = std::numeric_limits<int32_t>::max()});
+    energy->Add(5);
+    EXPECT_EQ(Points(), std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace

@@ -112,6 +112,29 @@ TEST_F(GameSaveLoaderTest, AFileWithoutReadPermissionIsMovedAsideAndTheNextCopyU
     }
 }
 
+// Values that decode but cannot be trusted: the file is kept aside as damaged, the backup played, and the log
+// says which field; a value that only samples something is repaired in place instead.
+TEST_F(GameSaveLoaderTest, AnUntrustedValueMakesTheFileDamagedAndARepairedOneKeepsIt) {
+    Put(Paths.save, EncodedGame(-5));
+    Put(Paths.backup, EncodedGame(4));
+    EXPECT_EQ(Load()->levelSaveData->level, 4);
+    EXPECT_EQ(Get(Paths.save + ".damaged"), EncodedGame(-5));
+    EXPECT_EQ(
+        std::ranges::count(loop.log.errors,
+                           "Save data at /data/data.save does not decode (/data/data.save: LevelSaveData.Level is -5, "
+                           "below zero); moved it aside to /data/data.save.damaged"),
+        1);
+
+    GameSaveData sampled = saving::Decode<GameSaveData>(EncodedGame(6));
+    sampled.idleIncomeSaveData->lastStoredDps = BigDouble::NaN();
+    Put(Paths.save, saving::Encode(sampled));
+    loop.log.errors.clear();
+    const auto root = Load();
+    EXPECT_EQ(root->levelSaveData->level, 6);
+    EXPECT_EQ(root->idleIncomeSaveData->lastStoredDps, BigDouble::Zero());
+    EXPECT_TRUE(loop.log.errors.empty());
+}
+
 TEST_F(GameSaveLoaderTest, AnEarlierDamagedFileIsNeverOverwritten) {
     Put(Paths.save + ".damaged", {7});
     Put(Paths.save, {1, 2, 3});

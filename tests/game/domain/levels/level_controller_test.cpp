@@ -1,5 +1,6 @@
 #include "game/domain/levels/level_controller.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,12 @@ TEST_F(LevelControllerTest, ASavedLevelBeyondTheSheetReadsTheLastAndFallsBackOnC
 
     controller->CompleteLevel();
 
+    EXPECT_EQ(controller->CurrentLevel().Value(), 3);
+}
+
+TEST_F(LevelControllerTest, TheLargestSavedLevelFallsBackOnCompletionWithoutOverflowing) {
+    auto controller = Make(std::numeric_limits<int>::max());
+    controller->CompleteLevel();
     EXPECT_EQ(controller->CurrentLevel().Value(), 3);
 }
 

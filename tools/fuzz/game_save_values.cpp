@@ -1,0 +1,335 @@
+// Starts the whole game from a save whose bytes decode but whose values are hostile: the mutator decodes a stored
+// save, sets a few of its numbers to non-finite, negative, extreme or out-of-range values, repeats list and map
+// entries, and encodes it again. The game must reach its game screen within a few start-up attempts (from the file,
+// its backup or a new game), play a few hundred frames, and write a next save (and energy record) that holds only
+// sound values: nothing the loader would repair or refuse. Any sanitizer report fails it too. An input that does
+// not decode is mutated byte by byte, as fuzz_game_save does.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <span>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "common/saving/record_codec.h"
+#include "engine/app/clock.h"
+#include "engine/app/engine.h"
+#include "engine/files/memory_file_system.h"
+#include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/game_content.h"
+#include "game/bootstrapping/headless_game.h"
+#include "game/domain/energy/energy_save_data.h"
+#include "game/domain/game_save/game_save_validator.h"
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+namespace {
+
+using namespace px;
+using Rng = std::minstd_rand;
+
+constexpr int StartUpFrames = 1800;  // each failed attempt waits 4 to 6 seconds before the next
+constexpr int MaxRetries = 2;        // the file, then its backup, then a new game
+constexpr int PlayFrames = 300;
+
+const DateTimeOffset Noon = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
+
+const game::GameContentRecords& Records() {
+    static const game::GameContentRecords records = [] {
+        const auto folder = game::FindContentFolder();
+        if (!folder) {
+            std::fputs("fuzz_game_save_values: cannot find the game's content folder\n", stderr);
+            std::abort();
+        }
+        return game::ReadGameContentRecords(*folder);
+    }();
+    return records;
+}
+
+const game_save::SaveLimits& Limits() {
+    static const game_save::SaveLimits limits = [] {
+        std::vector<const level_upgrades::AwardItemLevelUpgradeConfig*> upgrades;
+        for (const auto& upgrade : Records().levelUpgrades) {
+            if (const auto* award = dynamic_cast<const level_upgrades::AwardItemLevelUpgradeConfig*>(upgrade.get())) {
+                upgrades.push_back(award);
+            }
+        }
+        std::vector<const talents::BonusSpaceUnitTalentConfig*> bonus;
+        for (const auto& talent : Records().talents.talents) {
+            if (const auto* b = dynamic_cast<const talents::BonusSpaceUnitTalentConfig*>(talent.get())) {
+                bonus.push_back(b);
+            }
+        }
+        return game_save::SaveLimits::FromContent(upgrades, Records().prestige, bonus);
+    }();
+    return limits;
+}
+
+// ---- The numbers of a record, found through its member tables
+
+struct Leaves {
+    std::vector<int32_t*> ints;
+    std::vector<double*> floats;
+    std::vector<BigDouble*> bigs;
+    std::vector<SaveableBigDouble*> saved;
+    // Changes of shape: an element or entry repeated, an int key moved.
+    std::vector<std::function<void(Rng&)>> shapes;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class K, class V, class C>
+struct IsMap<std::map<K, V, C>> : std::true_type {};
+
+int32_t HostileInt(int32_t value, Rng& rng) {
+    constexpr int32_t max = std::numeric_limits<int32_t>::max();
+    constexpr int32_t min = std::numeric_limits<int32_t>::min();
+    const int32_t choices[] = {max,     min,        -1,      value == min ? max : -value,
+                               100'000, 10'000'000, max - 3, static_cast<int32_t>(rng() * 2654435761u)};
+    return choices[rng() % std::size(choices)];
+}
+
+double HostileFloat(double value, Rng& rng) {
+    const double choices[] = {std::numeric_limits<double>::quiet_NaN(),
+                              std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(),
+                              -value - 1,
+                              1e308,
+                              -0.0};
+    return choices[rng() % std::size(choices)];
+}
+
+std::pair<double, int64_t> HostileBig(double mantissa, int64_t exponent, Rng& rng) {
+    constexpr int64_t maxExponent = std::numeric_limits<int64_t>::max();
+    switch (rng() % 8) {
+        case 0: return {std::numeric_limits<double>::quiet_NaN(), exponent};
+        case 1: return {std::numeric_limits<double>::infinity(), 0};
+        case 2: return {-std::numeric_limits<double>::infinity(), 0};
+        case 3: return {mantissa == 0 ? -5 : -mantissa, exponent == 0 ? 13 : exponent};
+        case 4: return {mantissa == 0 ? 3 : mantissa, int64_t{1} << 62};
+        case 5: return {mantissa == 0 ? 3 : mantissa, maxExponent};
+        case 6: return {1e300, exponent};
+        default: return {mantissa, -maxExponent};
+    }
+}
+
+template <class T>
+void Collect(T& value, Leaves& leaves);
+
+template <class Map>
+void CollectMap(Map& map, Leaves& leaves) {
+    for (auto& [key, entry] : map) Collect(entry, leaves);
+    if (map.empty()) return;
+    using Key = typename Map::key_type;
+    if constexpr (std::same_as<Key, int32_t>) {
+        leaves.shapes.push_back([&map](Rng& rng) {
+            auto node = map.extract(std::next(map.begin(), static_cast<long>(rng() % map.size())));
+            node.key() = HostileInt(node.key(), rng);
+            map.insert(std::move(node));
+        });
+    } else if constexpr (std::same_as<Key, std::string>) {
+        leaves.shapes.push_back([&map](Rng& rng) {
+            const auto& [key, entry] = *std::next(map.begin(), static_cast<long>(rng() % map.size()));
+            map.emplace(key + "-again", entry);
+        });
+    }
+}
+
+template <class T>
+void Collect(T& value, Leaves& leaves) {
+    if constexpr (std::same_as<T, int32_t>) {
+        leaves.ints.push_back(&value);
+    } else if constexpr (std::same_as<T, double>) {
+        leaves.floats.push_back(&value);
+    } else if constexpr (std::same_as<T, BigDouble>) {
+        leaves.bigs.push_back(&value);
+    } else if constexpr (std::same_as<T, SaveableBigDouble>) {
+        leaves.saved.push_back(&value);
+    } else if constexpr (saving::RecordType<T>) {
+        std::apply(
+            [&](const auto&... infos) {
+                (
+                    [&](const auto& info) {
+                        using Info = std::remove_cvref_t<decltype(info)>;
+                        if constexpr (!saving::detail::IsRetired<Info>::value) Collect(value.*info.pointer, leaves);
+                    }(infos),
+                    ...);
+            },
+            T::Members());
+    } else if constexpr (saving::FixedStruct<T>) {
+        std::apply([&](auto... fields) { (Collect(value.*fields, leaves), ...); }, T::Fields());
+    } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
+        if (value) Collect(*value, leaves);
+    } else if constexpr (IsVector<T>::value) {
+        for (auto& element : value) Collect(element, leaves);
+        if (!value.empty()) {
+            leaves.shapes.push_back([&value](Rng& rng) { value.push_back(value[rng() % value.size()]); });
+        }
+    } else if constexpr (IsMap<T>::value) {
+        CollectMap(value, leaves);
+    }
+}
+
+// One hostile change somewhere in the record; the leaves are found again each time, since a change of shape moves
+// them.
+void MutateOnce(game_save::GameSaveData& record, Rng& rng) {
+    Leaves leaves;
+    Collect(record, leaves);
+    const size_t total =
+        leaves.ints.size() + leaves.floats.size() + leaves.bigs.size() + leaves.saved.size() + leaves.shapes.size();
+    if (total == 0) return;
+    size_t pick = rng() % total;
+    if (pick < leaves.ints.size()) {
+        *leaves.ints[pick] = HostileInt(*leaves.ints[pick], rng);
+        return;
+    }
+    pick -= leaves.ints.size();
+    if (pick < leaves.floats.size()) {
+        *leaves.floats[pick] = HostileFloat(*leaves.floats[pick], rng);
+        return;
+    }
+    pick -= leaves.floats.size();
+    if (pick < leaves.bigs.size()) {
+        BigDouble& big = *leaves.bigs[pick];
+        const auto [mantissa, exponent] = HostileBig(big.Mantissa(), big.Exponent(), rng);
+        big = BigDouble::FromMantissaExponentNoNormalize(mantissa, exponent);
+        return;
+    }
+    pick -= leaves.bigs.size();
+    if (pick < leaves.saved.size()) {
+        SaveableBigDouble& saved = *leaves.saved[pick];
+        std::tie(saved.mantissa, saved.exponent) = HostileBig(saved.mantissa, saved.exponent, rng);
+        return;
+    }
+    leaves.shapes[pick - leaves.saved.size()](rng);
+}
+
+// ---- The run
+
+bool Expected(const std::string& error) {
+    for (const char* words : {"does not decode", "Using backup save data", "Starting a new game", "breaks start-up"}) {
+        if (error.find(words) != std::string::npos) return true;
+    }
+    return false;
+}
+
+struct Log final : Logger {
+    std::vector<std::string> unexpected;
+    std::vector<std::string> warnings;
+    void Write(LogLevel level, std::string_view message) override {
+        if (level == LogLevel::Error && !Expected(std::string(message))) unexpected.emplace_back(message);
+        if (level == LogLevel::Warning) warnings.emplace_back(message);
+    }
+};
+
+[[noreturn]] void Fail(const std::string& what, const Log& log) {
+    std::fprintf(stderr, "fuzz_game_save_values: %s\n", what.c_str());
+    for (const std::string& error : log.unexpected) std::fprintf(stderr, "  %s\n", error.c_str());
+    std::abort();
+}
+
+// The next save must be one the loader plays as it is: no value to refuse and none to repair.
+void CheckNextSave(files::MemoryFileSystem& files, bool withLiveOps, Log& log) {
+    const auto written = files.Read("/data/data.save");
+    if (!written.Ok()) Fail("the game wrote no save", log);
+    game_save::GameSaveData record = saving::Decode<game_save::GameSaveData>(written.bytes);
+    const size_t warningsBefore = log.warnings.size();
+    if (const auto fault = game_save::ValidateGameSave(record, Limits(), "/data/data.save")) {
+        Fail("the next save holds " + *fault, log);
+    }
+    if (log.warnings.size() != warningsBefore) Fail("the next save needs a repair: " + log.warnings.back(), log);
+    // The loader leaves the target's health to the target, which repairs it; what it writes back must be sound.
+    const auto& health = record.levelSaveData->morvantisHealth;
+    if (health && !game_save::IsSoundAmount(health->mantissa, health->exponent)) {
+        Fail("the next save holds an unsound target health", log);
+    }
+    if (!withLiveOps) return;
+    const auto energy = files.Read("/data/energy.save");
+    if (energy.Ok() && saving::Decode<energy::EnergySaveData>(energy.bytes).energy < 0) {
+        Fail("the next energy record holds a negative count", log);
+    }
+}
+
+}  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+    Rng rng(seed);
+    // Now and then a byte-level change, so that the decoder's own paths stay covered.
+    if (rng() % 16 == 0) return LLVMFuzzerMutate(data, size, maxSize);
+    game_save::GameSaveData record;
+    try {
+        record = saving::Decode<game_save::GameSaveData>(std::span<const uint8_t>(data, size));
+    } catch (const std::exception&) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    record.CreateIfNull(Noon);
+    const int changes = 1 + static_cast<int>(rng() % 3);
+    for (int i = 0; i < changes; ++i) MutateOnce(record, rng);
+    const saving::Bytes encoded = saving::Encode(record);
+    if (encoded.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+    std::memcpy(data, encoded.data(), encoded.size());
+    return encoded.size();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> bytes(data, size);
+    // Half the inputs also run the live operations, which read their members and energy's own file.
+    size_t hash = 0;
+    for (const uint8_t byte : bytes) hash = hash * 31 + byte;
+    const bool withLiveOps = (hash & 1) != 0;
+
+    auto files = std::make_shared<files::MemoryFileSystem>();
+    (void)files->CreateFolders("/data");
+    (void)files->WriteAndSync("/data/data.save", bytes);
+    auto clock = std::make_shared<app::SimulatedClock>();
+    auto log = std::make_shared<Log>();
+    app::Engine engine({.clock = clock, .logger = log});
+    game::GameContent content = game::MakeGameContent(Records());
+    {
+        game::HeadlessGame game({.engine = engine,
+                                 .files = files,
+                                 .content = std::move(content.assets),
+                                 .craftingRarities = std::move(content.craftingRarities),
+                                 .withLiveOps = withLiveOps});
+        const auto frame = [&] {
+            clock->Advance(TimeSpan::FromSeconds(1.0 / 60));
+            engine.Step(std::span<const input::InputEvent>());
+        };
+        game.Start();
+        for (int i = 0; i < StartUpFrames && !game.IsBootstrapped(); ++i) frame();
+        if (!game.IsBootstrapped()) Fail("start-up did not reach the game screen", *log);
+        if (game.Runner().RetryCount().Value() > MaxRetries) {
+            Fail("start-up took " + std::to_string(game.Runner().RetryCount().Value() + 1) + " attempts", *log);
+        }
+        for (int i = 0; i < PlayFrames; ++i) {
+            game.Tap();
+            frame();
+        }
+        if (!log->unexpected.empty()) Fail("the game logged an error", *log);
+    }
+    CheckNextSave(*files, withLiveOps, *log);
+    return 0;
+}
