@@ -34,8 +34,10 @@ int HomingIcons::Launch(Vec2 from, int count, HomingTarget target, ArrivalHandle
     launch->remaining = count;
     launch->onArrival = std::move(onArrival);
     launch->lastTarget = TargetOf(*launch).value_or(from);
+    const Vec2 toTarget = launch->lastTarget - from;
+    const float towards = glm::dot(toTarget, toTarget) > 0 ? std::atan2(toTarget.y, toTarget.x) : 0.0f;
     for (int i = 0; i < count; ++i) {
-        const float angle = random_.Range(0.0f, 6.2831853f);
+        const float angle = towards + random_.Range(-settings_.burstArc / 2, settings_.burstArc / 2);
         Icon icon{.launch = launch,
                   .index = i,
                   .from = from,

@@ -50,6 +50,9 @@ public:
         Color color = Color::White();
         render::BlendMode blend = render::BlendMode::Alpha;
         FloatRange burstSpeed{2, 5};
+        // The spread of the burst's directions in radians, centred on the way to the target: a full turn throws the
+        // icons every way, a narrower one keeps them off what lies behind the source.
+        float burstArc = 6.2831853f;
         float burstSeconds = 0.3f;
         FloatRange flightSeconds{0.5f, 0.8f};
         // How far the path swings out along the burst direction, as a share of the distance left.

@@ -56,6 +56,16 @@ TEST_F(HomingIconsTest, EveryIconArrivesOnItsTargetAndIsReportedOnce) {
     EXPECT_EQ(arrivals.size(), 15u);
 }
 
+TEST_F(HomingIconsTest, ANarrowBurstThrowsEveryIconTowardsItsTarget) {
+    HomingIcons& narrow = Kept().CreateRoot("Narrow").Add<HomingIcons>(
+        {.burstSpeed = {2, 5}, .burstArc = 1.5707963f, .burstSeconds = 0.3f, .flightSeconds = {0.5f, 0.8f}, .seed = 3});
+    narrow.Launch({0, 0}, 40, {.point = {0, 5}});
+    Seconds(0.1);
+    ASSERT_EQ(narrow.Positions().size(), 40u);
+    // Within 45 degrees of straight up: none drops below its source.
+    for (const Vec2 position : narrow.Positions()) EXPECT_GT(position.y, std::abs(position.x) * 0.99f) << position.x;
+}
+
 TEST_F(HomingIconsTest, IconsMeetATargetThatMoves) {
     scene::Node& counter = Kept().CreateRoot("Counter");
     counter.SetLocalPosition({4, 4});

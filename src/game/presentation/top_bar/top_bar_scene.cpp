@@ -27,6 +27,9 @@ using ui::RectTransform;
 // The badge's icon stands this much taller than the pill and overhangs its left end by a fifth of its size.
 constexpr float IconGrowth = 1.15f;
 constexpr float FlyingIconSize = 72;
+// Rewards are thrown towards their counter, at most 60 degrees either side, so that a level's burst above the crystal
+// does not fall back over it.
+constexpr float BurstArc = 2.0943951f;
 // The running boost's mark on a counter's icon.
 constexpr float BoostMarkerSize = 48;
 // Above the pop-ups (100) and their background, under tooltips and overlay texts.
@@ -64,6 +67,7 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const 
                                                             .icons = {.sprite = currency.icon,
                                                                       .iconSize = {FlyingIconSize, FlyingIconSize},
                                                                       .burstSpeed = {400, 900},
+                                                                      .burstArc = BurstArc,
                                                                       .flightSeconds = {0.55f, 0.85f}},
                                                             .projectSource = settings.projectSource});
         flights.emplace_back(flying);
