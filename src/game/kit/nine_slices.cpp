@@ -14,7 +14,7 @@ struct Slice {
 
 // Left, top, right, bottom in the units of each SVG; the art is drawn so that its corners lie inside these.
 constexpr render::Insets ButtonBorder{40, 57, 40, 46};
-constexpr std::array<Slice, 20> Slices{{
+constexpr std::array<Slice, 26> Slices{{
     {"ui-panel", {48, 48, 48, 48}},
     {"ui-sheet", {64, 64, 64, 64}},
     {"ui-card", {40, 40, 40, 40}},
@@ -29,6 +29,12 @@ constexpr std::array<Slice, 20> Slices{{
     {"ui-button-neutral-pressed", ButtonBorder},
     {"ui-button-inactive", ButtonBorder},
     {"ui-button-inactive-pressed", ButtonBorder},
+    {"ui-button-outline", ButtonBorder},
+    {"ui-button-outline-pressed", ButtonBorder},
+    {"ui-button-bevel", ButtonBorder},
+    {"ui-button-bevel-pressed", ButtonBorder},
+    {"ui-button-face", ButtonBorder},
+    {"ui-button-shine", ButtonBorder},
     {"ui-tab-bar", {48, 48, 48, 48}},
     {"ui-tab-selected", {40, 48, 40, 40}},
     {"ui-nav-bar", {0, 8, 0, 0}},
