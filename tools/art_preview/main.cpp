@@ -38,14 +38,9 @@ const std::map<std::string, Border, std::less<>> NineSlices = {
     {"ui-well", {40, 40, 40, 40}},
     {"ui-panel-shadow", {72, 72, 72, 72}},
     {"ui-card-selected", {56, 56, 56, 56}},
-    {"ui-button-spend", {40, 57, 40, 46}},
-    {"ui-button-spend-pressed", {40, 57, 40, 46}},
     {"ui-button-claim", {40, 57, 40, 46}},
-    {"ui-button-claim-pressed", {40, 57, 40, 46}},
     {"ui-button-neutral", {40, 57, 40, 46}},
-    {"ui-button-neutral-pressed", {40, 57, 40, 46}},
     {"ui-button-inactive", {40, 57, 40, 46}},
-    {"ui-button-inactive-pressed", {40, 57, 40, 46}},
     {"ui-tab-bar", {48, 48, 48, 48}},
     {"ui-tab-selected", {40, 48, 40, 40}},
     {"ui-nav-bar", {0, 8, 0, 0}},
@@ -202,9 +197,8 @@ void DrawTogether(Together& t, int x0, int y0, int width, int height) {
     t.Slice("ui-panel-shadow", sx - 24, sy - 24 + 12, sw + 48, sh + 48);
     t.Slice("ui-sheet", sx, sy, sw, sh);
     t.Sprite("ui-button-close", sx + sw - 48 - 120, sy + 40, 120, 120);
-    t.Slice("ui-button-spend", sx + 48, sy + 190, 520, 140);
+    t.Slice("ui-button-claim", sx + 48, sy + 190, 520, 140);
     t.Slice("ui-button-inactive", sx + 600, sy + 190, 300, 140);
-    t.Slice("ui-button-claim-pressed", sx + 48, sy + 350, 300, 140);
     t.Slice("ui-button-neutral", sx + 380, sy + 350, 300, 140);
     const char* icons[] = {"icon-aim", "extractor", "icon-speed", "icon-burst"};
     for (int i = 0; i < 5; ++i) {

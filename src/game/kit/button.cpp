@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/selectables/custom_button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,47 @@ constexpr float FaceTop = 3;
 constexpr float FaceBottom = 3 + 12;
 // A symbol's art inside its touch area.
 constexpr float SymbolArt = 112;
+// A layer of the face, coloured by the palette's gradient: the face paints the gradient opaque from the face's top
+// to its bottom (its art lies within the outline and above the lip, on the button's whole footprint so that every
+// layer meets the pixels alike), and the shine across its top paints white as strongly as the gradient colour's
+// alpha says.
+class FaceLayer final : public ui::Image {
+public:
+    struct Settings {
+        ui::Image::Settings image;
+        bool shine = false;
+    };
+    explicit FaceLayer(Settings settings) : Image(std::move(settings.image)), shine_(settings.shine) {}
+
+    void Draw(const ui::DrawContext& context) override {
+        const std::optional<ui::Gradient> gradient = GetGradient();
+        if (!gradient) return Image::Draw(context);
+        ui::Gradient drawn = *gradient;
+        if (shine_) {
+            drawn.from = drawn.to = Color{1, 1, 1, gradient->to.a};
+        } else {
+            const float face = context.rect.height - FaceTop - FaceBottom;
+            const Color to = gradient->to.WithAlpha(gradient->from.a);
+            const auto at = [&](float y) { return Color::Lerp(gradient->from, to, y / face); };
+            drawn.from = at(-FaceTop);
+            drawn.to = at(context.rect.height - FaceTop);
+        }
+        SetGradient(drawn);
+        Image::Draw(context);
+        SetGradient(gradient);
+    }
+
+private:
+    bool shine_;
+};
+
+ui::Image& FaceArtLayer(scene::Node& node, std::string sprite, bool shine) {
+    return node.Add<FaceLayer>({.image = {.sprite = std::move(sprite),
+                                          .gradient = ui::Gradient{},
+                                          .sliceArtSize = art::Button,
+                                          .raycastTarget = false},
+                                .shine = shine});
+}
 
 SymbolButtonParts SymbolButton(scene::Node& parent, SymbolButtonSettings settings, std::string symbol) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
@@ -40,7 +82,15 @@ SymbolButtonParts SymbolButton(scene::Node& parent, SymbolButtonSettings setting
 ButtonParts Button(scene::Node& parent, ButtonSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.rect);
     EnsureTouchSize(*ui::RectOf(node));
-    ui::Image& art = node.Add<ui::Image>({.sprite = SkinOf(settings.style).sprite, .sliceArtSize = art::Button});
+    // The art in layers that the palette colours: a fixed outline, the lip, the face and its shine.
+    ui::Image& art = node.Add<ui::Image>({.sprite = "ui-button-outline", .sliceArtSize = art::Button});
+    ui::Image& bevel =
+        ui::AddChild(node, "Bevel", ui::RectTransform::Stretch())
+            .Add<ui::Image>({.sprite = "ui-button-bevel", .sliceArtSize = art::Button, .raycastTarget = false});
+    scene::Node& faceArt = ui::AddChild(node, "FaceArt", ui::RectTransform::Stretch());
+    ui::Image& faceFill = FaceArtLayer(faceArt, "ui-button-face", false);
+    ui::Image& shine =
+        FaceArtLayer(ui::AddChild(faceArt, "Shine", ui::RectTransform::Stretch()), "ui-button-shine", true);
 
     scene::Node& face = ui::AddChild(node, "Face", ui::RectTransform::Stretch(FaceSide, FaceBottom, FaceSide, FaceTop));
     face.Add<ui::ColumnLayout>({.childAlignment = ui::align::Center,
@@ -72,8 +122,18 @@ ButtonParts Button(scene::Node& parent, ButtonSettings settings) {
                                     .holdTimeCurve = animation::AnimationCurve::Linear(
                                         0, theme::HoldFirstRepeatSeconds, 1, theme::HoldFastestRepeatSeconds)})
                              : node.Add<ui_kit::CustomButton>(custom);
-    ButtonLook& look =
-        node.Add<ButtonLook>({.style = settings.style, .art = scene::Ref(art), .face = scene::Ref(*ui::RectOf(face))});
+    std::vector<scene::Ref<ui::Graphic>> content;
+    if (label) content.emplace_back(*label);
+    if (cost) content.emplace_back(*cost);
+    auto& palette = node.Add<ui_kit::ApplyButtonColorPalette>({.model = {.defaultValue = PaletteOf(settings.style)},
+                                                               .contentGraphics = std::move(content),
+                                                               .bevelGraphics = {scene::Ref<ui::Graphic>(bevel)},
+                                                               .gradients = {scene::Ref(faceFill), scene::Ref(shine)}});
+    ButtonLook& look = node.Add<ButtonLook>({.art = scene::Ref(art),
+                                             .bevel = scene::Ref(bevel),
+                                             .faceArt = scene::Ref(*ui::RectOf(faceArt)),
+                                             .face = scene::Ref(*ui::RectOf(face)),
+                                             .palette = scene::Ref(palette)});
     return {node, button, look, label, cost};
 }
 

@@ -38,16 +38,23 @@ inline constexpr Color Rarity[] = {Color::Hex(0x8FE8C4), Color::Hex(0x5BC8FF), C
 // Button labels on their faces.
 inline constexpr Color SpendLabel = Color::Hex(0x3A1A00);
 inline constexpr Color ClaimLabel = Color::Hex(0x04291F);
-// The button faces as their art paints them (top and bottom of the face's gradient), so that the labels on them
-// can be checked against both ends.
-struct Face {
+// The colours of a button in each style: its face's gradient from top to bottom, how strongly the white shine
+// across the face's top shows, the lip below the face and the label on it.
+struct ButtonColors {
     Color top;
     Color bottom;
+    float shine;
+    Color bevel;
+    Color label;
 };
-inline constexpr Face SpendFace{Color::Hex(0xFFE27A), Color::Hex(0xFFA72E)};
-inline constexpr Face ClaimFace{Color::Hex(0x8CFBCB), Color::Hex(0x25CF96)};
-inline constexpr Face NeutralFace{Color::Hex(0x4562E6), Color::Hex(0x3142B8)};
-inline constexpr Face InactiveFace{Color::Hex(0x2E3468), Color::Hex(0x282D5C)};
+inline constexpr ButtonColors SpendButton{Color::Hex(0xFFE27A), Color::Hex(0xFFA72E), 0.3f, Color::Hex(0xB85A10),
+                                          SpendLabel};
+inline constexpr ButtonColors ClaimButton{Color::Hex(0x8CFBCB), Color::Hex(0x25CF96), 0.3f, Color::Hex(0x0B7A5E),
+                                          ClaimLabel};
+inline constexpr ButtonColors NeutralButton{Color::Hex(0x4562E6), Color::Hex(0x3142B8), 0.1f, Color::Hex(0x1A2270),
+                                            TextMain};
+inline constexpr ButtonColors InactiveButton{Color::Hex(0x2E3468), Color::Hex(0x282D5C), 0.0f, Color::Hex(0x171A40),
+                                             TextMuted};
 // Multiplies art that has no inactive form of its own (a close or back symbol) while it cannot be used.
 inline constexpr Color DisabledTint{0.6f, 0.6f, 0.7f, 0.6f};
 // Behind a pop-up: the screen under it dims.

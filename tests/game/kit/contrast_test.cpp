@@ -21,18 +21,15 @@ TEST(ContrastTest, EveryTextColourReadsOnWhatItIsDrawnOn) {
           theme::Singularity, theme::Rarity[0], theme::Rarity[1], theme::Rarity[2], theme::Rarity[3]})
         EXPECT_GE(ContrastRatio(text, theme::PanelTop), 4.5f) << text.r << " " << text.g << " " << text.b;
 
-    const struct {
-        ButtonStyle style;
-        theme::Face face;
-    } buttons[] = {{ButtonStyle::Spend, theme::SpendFace},
-                   {ButtonStyle::Claim, theme::ClaimFace},
-                   {ButtonStyle::Neutral, theme::NeutralFace},
-                   {ButtonStyle::Inactive, theme::InactiveFace}};
-    for (const auto& button : buttons) {
-        SCOPED_TRACE(static_cast<int>(button.style));
-        const Color label = SkinOf(button.style).text;
-        EXPECT_GE(ContrastRatio(label, button.face.top), 4.5f);
-        EXPECT_GE(ContrastRatio(label, button.face.bottom), 4.5f);
+    for (const ButtonStyle style :
+         {ButtonStyle::Spend, ButtonStyle::Claim, ButtonStyle::Neutral, ButtonStyle::Inactive}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        const ui_kit::ButtonColorPalette& palette = *PaletteOf(style);
+        const Color label = palette.content.Value();
+        Color bottom = palette.gradient.Value();
+        bottom.a = 1;
+        EXPECT_GE(ContrastRatio(label, palette.base.Value()), 4.5f);
+        EXPECT_GE(ContrastRatio(label, bottom), 4.5f);
     }
 }
 

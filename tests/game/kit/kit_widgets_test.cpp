@@ -73,13 +73,14 @@ TEST(KitButtonTest, PressingSwapsTheArtAndDropsTheLabelWithTheFace) {
     const Rect restingButton = fixture.Seen("Ascend").rect;
 
     fixture.PressOn("Ascend");
-    EXPECT_EQ(SpriteOf(sheet.spend->node), "ui-button-spend-pressed");
+    EXPECT_EQ(SpriteOf(sheet.spend->node), "ui-button-outline-pressed");
     EXPECT_FLOAT_EQ(fixture.Seen("Label").rect.y, restingLabel + 8) << "in window pixels, y down";
+    EXPECT_EQ(kit::ShownStyle(sheet.spend->node), kit::ButtonStyle::Spend);
     EXPECT_FLOAT_EQ(fixture.Seen("Ascend").rect.y, restingButton.y) << "the footprint stays";
     EXPECT_EQ(presses, 1);
 
     fixture.Release(ui::FindTapTarget(fixture.ui, "Ascend").point);
-    EXPECT_EQ(SpriteOf(sheet.spend->node), "ui-button-spend");
+    EXPECT_EQ(SpriteOf(sheet.spend->node), "ui-button-outline");
     EXPECT_FLOAT_EQ(fixture.Seen("Label").rect.y, restingLabel);
     EXPECT_EQ(sheet.spend->cost->GetColor(), theme::SpendLabel);
     EXPECT_EQ(presses, 1);
@@ -92,30 +93,41 @@ TEST(KitButtonTest, ADisabledButtonStillShowsItsCostAndIgnoresTaps) {
     int clicks = 0;
     rx::Subscription counting = sheet.disabled->button.OnClick().Subscribe([&clicks] { ++clicks; });
 
-    EXPECT_EQ(SpriteOf(sheet.disabled->node), "ui-button-inactive");
+    EXPECT_EQ(kit::ShownStyle(sheet.disabled->node), kit::ButtonStyle::Inactive);
     EXPECT_EQ(sheet.disabled->cost->GetColor(), theme::TextMuted);
     EXPECT_EQ(fixture.Seen("Upgrade").text, "Upgrade");
     EXPECT_EQ(sheet.disabled->cost->PlainText(), " 1.85M");
     EXPECT_TRUE(fixture.IsSeen("Cost"));
     fixture.Tap(ui::FindTapTarget(fixture.ui, "Upgrade").point);
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(SpriteOf(sheet.disabled->node), "ui-button-inactive") << "no pressed art either";
+    EXPECT_EQ(SpriteOf(sheet.disabled->node), "ui-button-outline") << "no pressed art either";
 
     sheet.disabled->button.SetInteractable(true);
     fixture.Step();
-    EXPECT_EQ(SpriteOf(sheet.disabled->node), "ui-button-spend");
+    EXPECT_EQ(kit::ShownStyle(sheet.disabled->node), kit::ButtonStyle::Spend);
     EXPECT_EQ(sheet.disabled->cost->GetColor(), theme::SpendLabel);
     fixture.TapOn("Upgrade");
     EXPECT_EQ(clicks, 1);
 }
 
-TEST(KitButtonTest, AStyleCanChangeWhileShown) {
+TEST(KitButtonTest, ASwitcherRecoloursTheLayersWhileShown) {
     KitFixture fixture;
     KitSheet sheet = BuildKitSheet(fixture.canvas);
     fixture.Step();
-    sheet.neutral->look.SetStyle(kit::ButtonStyle::Claim);
-    EXPECT_EQ(SpriteOf(sheet.neutral->node), "ui-button-claim");
+    const ui_kit::ButtonColorPaletteSwitcher switcher =
+        kit::PaletteSwitcher(sheet.neutral->look, kit::ButtonStyle::Claim);
+    switcher.SetActive(true);
+    EXPECT_EQ(kit::ShownStyle(sheet.neutral->node), kit::ButtonStyle::Claim);
     EXPECT_EQ(sheet.neutral->label->GetColor(), theme::ClaimLabel);
+    EXPECT_EQ(sheet.neutral->node.FindDescendant("Bevel")->Get<ui::Image>()->GetColor(), theme::ClaimButton.bevel);
+    const auto face = sheet.neutral->node.FindDescendant("FaceArt")->Get<ui::Image>()->GetGradient();
+    ASSERT_TRUE(face.has_value());
+    EXPECT_EQ(face->from, theme::ClaimButton.top);
+    EXPECT_EQ(face->to.a, theme::ClaimButton.shine) << "the shine's strength rides on the gradient colour";
+
+    switcher.SetActive(false);
+    EXPECT_EQ(kit::ShownStyle(sheet.neutral->node), kit::ButtonStyle::Inactive);
+    EXPECT_EQ(sheet.neutral->label->GetColor(), theme::TextMuted);
 }
 
 TEST(KitCardTest, EachStateShowsItsParts) {

@@ -51,6 +51,8 @@ public:
         std::shared_ptr<const ButtonColorPalette> active;
         std::shared_ptr<const ButtonColorPalette> inactive;
     };
+    // Switches nothing until it is given a button.
+    ButtonColorPaletteSwitcher() = default;
     explicit ButtonColorPaletteSwitcher(Settings settings) : settings_(std::move(settings)) {}
 
     void SetActive(bool isActive) const {

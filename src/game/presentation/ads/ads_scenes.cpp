@@ -125,16 +125,17 @@ void BuildTimedAdBoostPopUp(scene::Node& parent, const AdsAssets& assets, size_t
                                                 .color = theme::Stars,
                                                 .rect = RectTransform::At({0.5f, 0}, {0, 250}, {800, 60})});
 
-    popUp.node.Add<TimedAdBoostCollectionPopUpPresenter>({.model = {.asset = assets.boosts},
-                                                          .titleText = ViewOn(popUp.title),
-                                                          .descriptionText = ViewOn(description),
-                                                          .watchAdButtonText = ViewOn(*watch.label),
-                                                          .watchAdButton = scene::Ref(watch.button),
-                                                          .watchAdButtonLook = scene::Ref(watch.look),
-                                                          .finalBoostActiveObjects = {scene::Ref(running.GetNode())},
-                                                          .finalBoostInactiveObjects = {},
-                                                          .finalBoostPresenter = finalRow,
-                                                          .boostPresenters = rows});
+    popUp.node.Add<TimedAdBoostCollectionPopUpPresenter>(
+        {.model = {.asset = assets.boosts},
+         .titleText = ViewOn(popUp.title),
+         .descriptionText = ViewOn(description),
+         .watchAdButtonText = ViewOn(*watch.label),
+         .watchAdButton = scene::Ref(watch.button),
+         .watchAdButtonColorPaletteSwitcher = kit::PaletteSwitcher(watch.look, kit::ButtonStyle::Claim),
+         .finalBoostActiveObjects = {scene::Ref(running.GetNode())},
+         .finalBoostInactiveObjects = {},
+         .finalBoostPresenter = finalRow,
+         .boostPresenters = rows});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.boostPopUpLoader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 }

@@ -119,9 +119,7 @@ void TimedAdBoostCollectionPopUpPresenter::Redraw(const ITimedAdBoostCollectionC
         settings_.descriptionText->Set(all ? boosts.Config().allBoostsActiveDescription : shown.description);
     }
     if (settings_.watchAdButtonText) settings_.watchAdButtonText->Set(shown.noAdsButtonText);
-    if (settings_.watchAdButtonLook) {
-        settings_.watchAdButtonLook->SetStyle(all && final ? kit::ButtonStyle::Inactive : settings_.activeStyle);
-    }
+    settings_.watchAdButtonColorPaletteSwitcher.SetActive(!(all && final));
     scene::SetActive(settings_.finalBoostActiveObjects, final);
     scene::SetActive(settings_.finalBoostInactiveObjects, !final);
 }

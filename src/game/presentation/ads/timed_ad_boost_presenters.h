@@ -5,6 +5,7 @@
 
 #include "common/time_provider/time_provider.h"
 #include "common/ui/animations/active_handler.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/ui/time_spans/time_span_view.h"
 #include "common/views/reactive_asset_reference_component.h"
@@ -64,9 +65,8 @@ public:
         scene::Ref<ui_kit::TextView> descriptionText;
         scene::Ref<ui_kit::TextView> watchAdButtonText;
         scene::Ref<ui::Button> watchAdButton;
-        // Shows the active or the inactive face.
-        scene::Ref<kit::ButtonLook> watchAdButtonLook;
-        kit::ButtonStyle activeStyle = kit::ButtonStyle::Claim;
+        // Shows the active palette until the final boost is running.
+        ui_kit::ButtonColorPaletteSwitcher watchAdButtonColorPaletteSwitcher;
         std::vector<scene::Ref<scene::Node>> finalBoostActiveObjects;
         std::vector<scene::Ref<scene::Node>> finalBoostInactiveObjects;
         BoostPresenter::Settings finalBoostPresenter;

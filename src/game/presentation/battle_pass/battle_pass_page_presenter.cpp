@@ -163,11 +163,7 @@ void BattlePassPagePresenter::ScrollToLevel(int32_t level) {
 }
 
 void BattlePassPageClaimAllButton::OnModelChanged(const BattlePassPtr& pass) {
-    if (auto* look = settings_.look.Get()) {
-        ModelSubscriptions() += pass->IsAnyRewardClaimable().Subscribe([look = scene::Ref(*look)](bool any) {
-            if (auto* live = look.Get()) live->SetStyle(any ? kit::ButtonStyle::Claim : kit::ButtonStyle::Inactive);
-        });
-    }
+    ModelSubscriptions() += settings_.claimAllButtonColorPaletteSwitcher.SetActive(pass->IsAnyRewardClaimable());
     if (auto* button = settings_.claimAllButton.Get()) {
         ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(
             button->OnClick(), *this, [this, weak = std::weak_ptr(pass)] {

@@ -6,6 +6,7 @@
 
 #include "common/inventory/rewards_pop_up_controller.h"
 #include "common/reactive_assets/reactive_asset_reference.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/ui/time_spans/time_span_view.h"
 #include "common/views/pooled_reactive_asset_reference_components.h"
@@ -95,7 +96,7 @@ public:
         ModelSettings model;
         reactive_assets::AssetOf<std::shared_ptr<inventory::IRewardsPopUpController>> rewardsPopUp;
         scene::Ref<ui::Button> claimAllButton;
-        scene::Ref<kit::ButtonLook> look;
+        ui_kit::ButtonColorPaletteSwitcher claimAllButtonColorPaletteSwitcher;
     };
 
     explicit BattlePassPageClaimAllButton(Settings settings)

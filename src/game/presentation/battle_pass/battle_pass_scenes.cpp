@@ -325,10 +325,11 @@ BattlePassPagePresenter& BuildBattlePassPage(scene::Node& canvas, const BattlePa
                            .style = kit::ButtonStyle::Claim,
                            .label = "Claim all",
                            .rect = RectTransform::At({0.5f, 0}, {0, theme::Margin}, {560, 150})});
-    main.Add<BattlePassPageClaimAllButton>({.model = {.asset = assets.battlePass},
-                                            .rewardsPopUp = assets.rewardsPopUp,
-                                            .claimAllButton = scene::Ref(claimAll.button),
-                                            .look = scene::Ref(claimAll.look)});
+    main.Add<BattlePassPageClaimAllButton>(
+        {.model = {.asset = assets.battlePass},
+         .rewardsPopUp = assets.rewardsPopUp,
+         .claimAllButton = scene::Ref(claimAll.button),
+         .claimAllButtonColorPaletteSwitcher = kit::PaletteSwitcher(claimAll.look, kit::ButtonStyle::Claim)});
 
     // The quest tabs.
     scene::Node& questContent = ui::AddChild(body, "Quests", RectTransform::Stretch(inset, 0, inset, contentTop));

@@ -1,6 +1,7 @@
 #include "game/presentation/claimable_missions/claimable_mission_widget.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -30,17 +31,19 @@ constexpr float RowHeight = 84;
 constexpr float RewardHeight = 42;
 constexpr std::string_view RewardFormat = "{sprite}\u00A0{amount}";
 
-// The face of a button drawn on the bar; the bar takes the tap.
-scene::Node& Pill(scene::Node& parent, std::string name, kit::ButtonStyle style, std::string label) {
-    const kit::ButtonSkin skin = kit::SkinOf(style);
+// The face of a button drawn on the bar, in the art of its style ("ui-button-claim", "ui-button-neutral"); the bar
+// takes the tap.
+scene::Node& Pill(scene::Node& parent, std::string name, std::string_view style, kit::ButtonStyle palette,
+                  std::string label) {
     scene::Node& pill =
         ui::AddChild(parent, std::move(name),
                      {.anchorMin = {1, 0}, .anchorMax = {1, 1}, .pivot = {1, 0.5f}, .size = {PillWidth, 0}});
-    pill.Add<ui::Image>({.sprite = skin.sprite, .sliceArtSize = kit::art::Button, .raycastTarget = false});
+    pill.Add<ui::Image>(
+        {.sprite = fmt::format("ui-button-{}", style), .sliceArtSize = kit::art::Button, .raycastTarget = false});
     kit::Text(pill, {.name = "Label",
                      .text = std::move(label),
                      .type = theme::Caption,
-                     .color = skin.text,
+                     .color = kit::PaletteOf(palette)->content.Value(),
                      .rect = RectTransform::Stretch(4, 10, 4, 2)});
     return pill;
 }
@@ -81,8 +84,8 @@ ClaimableMissionWidgetParts BuildClaimableMissionWidget(scene::Node& parent, con
     }
 
     // The face is as tall as a line of text; the whole card takes the tap.
-    scene::Node& go = Pill(bottom, "Go", kit::ButtonStyle::Neutral, "Go");
-    scene::Node& claim = Pill(bottom, "Claim", kit::ButtonStyle::Claim, "Claim");
+    scene::Node& go = Pill(bottom, "Go", "neutral", kit::ButtonStyle::Neutral, "Go");
+    scene::Node& claim = Pill(bottom, "Claim", "claim", kit::ButtonStyle::Claim, "Claim");
 
     auto& config = body.Add<ClaimableMissionConfigPresenter>(
         {.descriptionTexts = {scene::Ref(ViewOn(description))}, .rewardPresenters = std::move(rewardPresenters)});

@@ -63,7 +63,7 @@ void EquipmentDetailPresenter::OnModelChanged(const px::equipment::EquipmentPtr&
     }
     if (const auto& levels = settings_.assets.levelController->Value()) {
         ModelSubscriptions() +=
-            levels->CanLevelUp(*item).Subscribe([this](bool can) { settings_.craftButtonColorPalette.Set(can); });
+            levels->CanLevelUp(*item).Subscribe([this](bool can) { settings_.craftButtonColorPalette.SetActive(can); });
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/reward_presentation_data.h"
 #include "common/processing_pipelines/stat_value.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "core/rx/observable.h"
 #include "core/rx/subscription.h"
@@ -67,7 +68,7 @@ public:
         scene::Ref<ui_kit::TextView> nameText;
         scene::Ref<ui_kit::TextView> statText;
         scene::Ref<ui::Button> craftButton;
-        ship_detail::Palette craftButtonColorPalette;
+        ui_kit::ButtonColorPaletteSwitcher craftButtonColorPalette;
         std::vector<CraftingResourcePresenter::Settings> craftingResourcePresenters;
         std::vector<scene::Ref<scene::Node>> notMaxLevelObjects;
         // Shown only at the top level.

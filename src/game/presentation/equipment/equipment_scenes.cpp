@@ -217,7 +217,7 @@ EquipmentDetailPresenter& DetailPanel(scene::Node& parent, const EquipmentAssets
         .nameText = scene::Ref(ViewOn(name)),
         .statText = scene::Ref(ViewOn(stat)),
         .craftButton = scene::Ref(craft.button),
-        .craftButtonColorPalette = {.look = scene::Ref(craft.look)},
+        .craftButtonColorPalette = kit::PaletteSwitcher(craft.look),
         .craftingResourcePresenters = std::move(slots),
         .notMaxLevelObjects = {scene::Ref(costs), scene::Ref(craft.node)},
         .maxLevelObjects = {scene::Ref(max.GetNode())},

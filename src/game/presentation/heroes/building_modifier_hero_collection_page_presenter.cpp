@@ -138,8 +138,8 @@ void BuildingModifierHeroCollectionPagePresenter::OnModelChanged(const Collectio
     }
     const auto& gacha = settings_.assets.gacha->Value();
     if (gacha) {
-        ModelSubscriptions() +=
-            gacha->CanAffordRoll().Subscribe([this](bool affordable) { settings_.gachaButtonPalette.Set(affordable); });
+        ModelSubscriptions() += gacha->CanAffordRoll().Subscribe(
+            [this](bool affordable) { settings_.gachaButtonPalette.SetActive(affordable); });
     }
     if (ui_kit::TextView* label = settings_.gachaRecruitButtonText.Get(); label && inventory && gacha) {
         if (const auto& provider = settings_.assets.presentationProvider->Value()) {

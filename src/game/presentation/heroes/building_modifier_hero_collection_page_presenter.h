@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/pooled_reactive_asset_reference_components.h"
 #include "common/views/reactive_asset_reference_component.h"
@@ -80,7 +81,7 @@ public:
         std::vector<scene::Ref<ui::Button>> closeButtons;
         scene::Ref<ui::Button> gachaRecruitButton;
         scene::Ref<ui_kit::TextView> gachaRecruitButtonText;
-        Palette gachaButtonPalette;
+        ui_kit::ButtonColorPaletteSwitcher gachaButtonPalette;
         HeroList::Settings unlockedHeroes;
         HeroList::Settings lockedHeroes;
         // Shown only while their list has heroes; optional.

@@ -56,9 +56,10 @@ void BuildingModifierHeroDetailPopUpPresenter::OnModelChanged(const HeroPtr& her
     }
     ModelSubscriptions() +=
         MergeSignals(std::move(sources)).Pipe(rx::SampleEveryFrame()).Subscribe([this](rx::Unit) { UpdateView(); });
-    ModelSubscriptions() += hero->CanLevelUp().Subscribe([this](bool can) { settings_.levelUpButtonPalette.Set(can); });
     ModelSubscriptions() +=
-        hero->CanStarLevelUp().Subscribe([this](bool can) { settings_.starUpButtonPalette.Set(can); });
+        hero->CanLevelUp().Subscribe([this](bool can) { settings_.levelUpButtonPalette.SetActive(can); });
+    ModelSubscriptions() +=
+        hero->CanStarLevelUp().Subscribe([this](bool can) { settings_.starUpButtonPalette.SetActive(can); });
     // A refused step changes nothing; the inventory says what is missing.
     if (ui::Button* button = settings_.levelUpButton.Get()) {
         ModelSubscriptions() += button->OnClick().Subscribe([hero](rx::Unit) {

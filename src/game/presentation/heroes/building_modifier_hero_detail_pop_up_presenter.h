@@ -8,6 +8,7 @@
 #include "common/big_numbers/big_double.h"
 #include "common/overlay_text/overlay_text_controller.h"
 #include "common/reactive_assets/reactive_asset_reference.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/button.h"
@@ -31,11 +32,11 @@ public:
         reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemCollection>> inventory;
         reactive_assets::AssetOf<std::shared_ptr<inventory::IInventoryItemPresentationProvider>> presentationProvider;
         scene::Ref<ui::Button> levelUpButton;
-        Palette levelUpButtonPalette;
+        ui_kit::ButtonColorPaletteSwitcher levelUpButtonPalette;
         // Arguments: the price's sprite tag, the amount held, the price.
         scene::Ref<ui_kit::TextView> levelUpCostText;
         scene::Ref<ui::Button> starUpButton;
-        Palette starUpButtonPalette;
+        ui_kit::ButtonColorPaletteSwitcher starUpButtonPalette;
         // Arguments: the level, the cap of the star level.
         scene::Ref<ui_kit::TextView> levelFromMaxLevelText;
         // Arguments: the stat's name, its percentage now, the next level's gain (empty at the cap).

@@ -136,8 +136,8 @@ void BuildingModifierHeroGachaPagePresenter::OnModelChanged(const GachaControlle
             label->Set(inventory->GetStackableItemAmount<int32_t>(ItemIds::Currencies::HardCurrency), 1);
         label->Set(gacha->Config().singleRollCost, 2);
     }
-    ModelSubscriptions() +=
-        gacha->CanAffordRoll().Subscribe([this](bool affordable) { settings_.gachaButtonPalette.Set(affordable); });
+    ModelSubscriptions() += gacha->CanAffordRoll().Subscribe(
+        [this](bool affordable) { settings_.gachaButtonPalette.SetActive(affordable); });
     if (ui::Button* button = settings_.gachaRecruitButton.Get()) {
         ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this,
                                                                                     [this] { OnGachaButtonClicked(); });

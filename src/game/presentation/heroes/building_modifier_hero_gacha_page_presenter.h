@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "engine/math/rect.h"
@@ -100,7 +101,7 @@ public:
         float fastAnimationDuration = 0.3f;
         scene::Ref<ui::Button> gachaRecruitButton;
         scene::Ref<ui_kit::TextView> gachaRecruitButtonText;
-        Palette gachaButtonPalette;
+        ui_kit::ButtonColorPaletteSwitcher gachaButtonPalette;
     };
 
     explicit BuildingModifierHeroGachaPagePresenter(Settings settings)

@@ -330,7 +330,7 @@ void BuildHeroCollectionPage(scene::Node& canvas, const HeroAssets& assets) {
         .closeButtons = {scene::Ref(page.back.Get<ui::Button>())},
         .gachaRecruitButton = scene::Ref(recruit.button),
         .gachaRecruitButtonText = ViewOn(*recruit.cost, "{0} {1} / {2}", 3),
-        .gachaButtonPalette = {.look = scene::Ref(recruit.look)},
+        .gachaButtonPalette = kit::PaletteSwitcher(recruit.look),
         .unlockedHeroes = {.manager = assets.pooledViews, .viewTemplate = views, .parent = scene::Ref(unlockedGrid)},
         .lockedHeroes = {.manager = assets.pooledViews, .viewTemplate = views, .parent = scene::Ref(lockedGrid)},
         .lockedHeader = scene::Ref(lockedHeader),
@@ -414,7 +414,7 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
         .burst = scene::Ref(burst),
         .gachaRecruitButton = scene::Ref(recruit.button),
         .gachaRecruitButtonText = ViewOn(*recruit.cost, "{0} {1} / {2}", 3),
-        .gachaButtonPalette = {.look = scene::Ref(recruit.look)},
+        .gachaButtonPalette = kit::PaletteSwitcher(recruit.look),
     });
     shards.GetNode().SetActive(false);
 }
@@ -460,10 +460,10 @@ void BuildHeroDetailPopUp(scene::Node& canvas, const HeroAssets& assets) {
         .inventory = assets.inventory,
         .presentationProvider = assets.presentationProvider,
         .levelUpButton = scene::Ref(levelUp.button),
-        .levelUpButtonPalette = {.look = scene::Ref(levelUp.look)},
+        .levelUpButtonPalette = kit::PaletteSwitcher(levelUp.look),
         .levelUpCostText = ViewOn(*levelUp.cost, "{0} {1} / {2}", 3),
         .starUpButton = scene::Ref(starUp.button),
-        .starUpButtonPalette = {.look = scene::Ref(starUp.look)},
+        .starUpButtonPalette = kit::PaletteSwitcher(starUp.look),
         .levelFromMaxLevelText = ViewOn(level, "Level {0} / {1}", 2),
         .statChangeText = ViewOn(stat, "{0}: +{1}%{2}", 3),
     });

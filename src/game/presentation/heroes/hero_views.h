@@ -19,7 +19,6 @@ namespace px::presentation::heroes {
 
 // The ship pop-up's view helpers serve the hero views as well.
 using ship_detail::AsSignal;
-using ship_detail::Palette;
 using ship_detail::SetActive;
 
 inline void SetActive(const scene::Ref<scene::Node>& node, bool active) {

@@ -157,7 +157,7 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
         if (inventory) {
             unlockedSubscriptions_ += inventory->GetStackableItemAmount<BigDouble>(Shards).Subscribe(
                 [this, cost = config.shardUnlockCost.Amount()](const BigDouble& held) {
-                    settings_.unlockPalette.Set(cost <= held);
+                    settings_.unlockPalette.SetActive(cost <= held);
                 });
         }
         if (auto* button = settings_.unlockButton.Get()) {
@@ -191,7 +191,8 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
         unlockedSubscriptions_ += scene_management::SubscribeWhereSceneIsInteractable(button->OnClick(), *this,
                                                                                       [this] { OnPrestigeClicked(); });
     }
-    unlockedSubscriptions_ += ship->CanPrestige().Subscribe([this](bool can) { settings_.prestigePalette.Set(can); });
+    unlockedSubscriptions_ +=
+        ship->CanPrestige().Subscribe([this](bool can) { settings_.prestigePalette.SetActive(can); });
 
     const auto* sanctuary = dynamic_cast<const px::ships::ISanctuaryBuilding*>(ship.get());
     const bool research = IsResearchShip(ship);
@@ -264,18 +265,18 @@ void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {
     }
     const auto& inventory = settings_.assets.inventory->Value();
     if (top) {
-        settings_.ascendPalette.Set(false);
+        settings_.ascendPalette.SetActive(false);
         ascendCost_->Clear();
         if (prestige >= ship.PrestigeConfig().MaxPrestigeLevel()) return;
         const px::ships::ItemList& cost = ship.PrestigeCost().Value();
         if (!cost.empty()) ascendCost_->Present(cost.front());
-        settings_.ascendPalette.Set(inventory && inventory->CanAfford(cost));
+        settings_.ascendPalette.SetActive(inventory && inventory->CanAfford(cost));
         return;
     }
     const px::ships::ItemList& cost = ship.TierUpCost().Value();
     if (cost.empty()) return;
     ascendCost_->Present(cost.front());
-    settings_.ascendPalette.Set(inventory && inventory->CanAfford(cost.front()));
+    settings_.ascendPalette.SetActive(inventory && inventory->CanAfford(cost.front()));
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::ClearResearchList() {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "core/rx/subject.h"
@@ -45,14 +46,14 @@ public:
         scene::Ref<ui_kit::TextView> shipNameText;
         inventory::presentation::InventoryItemAmountPresenter::Settings unlockCost;
         scene::Ref<ui::Button> unlockButton;
-        Palette unlockPalette;
+        ui_kit::ButtonColorPaletteSwitcher unlockPalette;
         // Argument 0: the ship's name, argument 1: its tier.
         std::vector<scene::Ref<ui_kit::TextView>> shipTierTexts;
         inventory::presentation::InventoryItemAmountPresenter::Settings ascendCost;
         scene::Ref<ui::Button> ascendButton;
-        Palette ascendPalette;
+        ui_kit::ButtonColorPaletteSwitcher ascendPalette;
         scene::Ref<ui::Button> prestigeButton;
-        Palette prestigePalette{.active = kit::ButtonStyle::Neutral};
+        ui_kit::ButtonColorPaletteSwitcher prestigePalette;
         std::vector<scene::Ref<scene::Node>> maxTierObjects;
         std::vector<scene::Ref<scene::Node>> notMaxTierObjects;
         // Shown after the first prestige; argument 0: the prestiges done.

@@ -64,7 +64,7 @@ void LevelUpgradePresenter::OnModelChanged(const level_upgrades::LevelUpgradePtr
     if (isSanctuaryUpgrade) {
         ModelSubscriptions() += sanctuary->SelectedLevelUpgrade().Subscribe(
             [this, upgrade](const level_upgrades::LevelUpgradePtr& selected) {
-                settings_.selectPalette.Set(!selected || selected->Config().id != upgrade->Config().id);
+                settings_.selectPalette.SetActive(!selected || selected->Config().id != upgrade->Config().id);
             });
         if (auto* button = settings_.selectButton.Get()) {
             ModelSubscriptions() += scene_management::SubscribeWhereSceneIsInteractable(
@@ -135,9 +135,9 @@ void LevelUpgradePresenter::Redraw() {
             costs_[filled++]->Present(item);
         }
         const auto& inventory = settings_.assets.inventory->Value();
-        settings_.upgradePalette.Set(inventory && inventory->CanAfford(cost));
+        settings_.upgradePalette.SetActive(inventory && inventory->CanAfford(cost));
     } else {
-        settings_.upgradePalette.Set(false);
+        settings_.upgradePalette.SetActive(false);
     }
     for (size_t i = filled; i < costs_.size(); ++i) costs_[i]->Clear();
     if (!unlocked) {

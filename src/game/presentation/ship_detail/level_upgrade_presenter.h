@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "engine/scene/node.h"
@@ -38,8 +39,8 @@ public:
         // Argument 1: the level (argument 0 the name, when it is also among the configuration's name views).
         scene::Ref<ui_kit::TextView> nameWithLevel;
         scene::Ref<ui_kit::TextView> name;
-        Palette upgradePalette;
-        Palette selectPalette{.active = kit::ButtonStyle::Neutral};
+        ui_kit::ButtonColorPaletteSwitcher upgradePalette;
+        ui_kit::ButtonColorPaletteSwitcher selectPalette;
         // Each writes one item of the next level's price; the price must list no more items than there are.
         std::vector<inventory::presentation::InventoryItemAmountPresenter::Settings> costs;
         std::vector<scene::Ref<scene::Node>> topLevelObjects;

@@ -25,7 +25,7 @@ void MissionControlBuildPanelPresenter::UpdateView(const px::ships::IBuilding& s
         text->Set(held, 0);
         text->Set(cost, 1);
     }
-    settings_.buildButtonPalette.Set(cost <= held);
+    settings_.buildButtonPalette.SetActive(cost <= held);
 }
 
 }  // namespace px::presentation::ship_detail

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "engine/scene/node.h"
@@ -27,7 +28,7 @@ public:
         // Argument 0: the shards held, argument 1: the unlock price.
         scene::Ref<ui_kit::TextView> buildProgressText;
         scene::Ref<ui::Button> buildButton;
-        Palette buildButtonPalette;
+        ui_kit::ButtonColorPaletteSwitcher buildButtonPalette;
     };
 
     explicit MissionControlBuildPanelPresenter(Settings settings)

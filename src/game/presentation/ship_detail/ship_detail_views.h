@@ -6,22 +6,10 @@
 #include "core/rx/observer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
-#include "game/kit/button_look.h"
 
 namespace px::presentation::ship_detail {
 
 using scene::SetActive;
-
-// A button's colours that say whether pressing it would do something now: its own style while it would, the
-// inactive face while it would not. The button stays pressable either way.
-struct Palette {
-    scene::Ref<kit::ButtonLook> look;
-    kit::ButtonStyle active = kit::ButtonStyle::Spend;
-
-    void Set(bool isActive) const {
-        if (kit::ButtonLook* live = look.Get()) live->SetStyle(isActive ? active : kit::ButtonStyle::Inactive);
-    }
-};
 
 // Any stream as a bare signal, for merging streams of different types into one redraw.
 template <typename Source>

@@ -79,7 +79,7 @@ void ShopOfferIntCurrencyPurchaseOptionPresenter::UpdateText() {
     }
     owned_.Present(option_->CurrencyId(), owned);
     cost_.Present(option_->CurrencyId(), option_->Price());
-    palette_.Set(owned >= option_->Price());
+    palette_.SetActive(owned >= option_->Price());
 }
 
 void DailyPurchaseOptionRequirementPresenter::SetUp(

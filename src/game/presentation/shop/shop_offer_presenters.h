@@ -8,6 +8,7 @@
 #include "common/flying_icons/flying_icons_presenter.h"
 #include "common/reactive_assets/reactive_asset_reference.h"
 #include "common/time_provider/time_provider.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/ui/time_spans/time_span_view.h"
 #include "common/views/reactive_asset_reference_component.h"
@@ -103,7 +104,7 @@ public:
         std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flyingIconsPresenters;
         // The button's own style while the amount shown as owned pays the price, the inactive face otherwise; a tap
         // still tries, so that a short player hears why.
-        ship_detail::Palette palette;
+        ui_kit::ButtonColorPaletteSwitcher palette;
     };
     explicit ShopOfferIntCurrencyPurchaseOptionPresenter(Settings settings);
 
@@ -117,7 +118,7 @@ private:
     std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flyingIconsPresenters_;
     inventory::presentation::InventoryItemAmountPresenter cost_;
     inventory::presentation::InventoryItemAmountPresenter owned_;
-    ship_detail::Palette palette_;
+    ui_kit::ButtonColorPaletteSwitcher palette_;
     std::shared_ptr<px::shop::CurrencyPurchaseOption<int32_t>> option_;
 };
 

@@ -155,7 +155,7 @@ float BuildDaily(scene::Node& content, const ShopAssets& assets, float top) {
          .rewardPresenter = scene::Ref(rewardView),
          .dailyRequirementPresenter = scene::Ref(daily),
          .claimButton = scene::Ref(claim.button),
-         .claimButtonLook = scene::Ref(claim.look),
+         .claimButtonColorPaletteSwitcher = kit::PaletteSwitcher(claim.look, kit::ButtonStyle::Claim),
          .availableColor = Color::White(),
          .unavailableColor = theme::DisabledTint});
     return top + DailyHeight + theme::Gap;
@@ -189,7 +189,7 @@ float BuildExchanges(scene::Node& content, const ShopAssets& assets, ui::Label& 
                 .ownedPriceCurrencyPresenter = {.presentationProvider = assets.presentationProvider,
                                                 .texts = {{.format = "{amount}", .textView = ViewOn(held)}}},
                 .flyingIconsPresenters = {},
-                .palette = {.look = scene::Ref(buy.look)}});
+                .palette = kit::PaletteSwitcher(buy.look)});
         tile.Add<ResourceExchangeShopOfferPresenter>(
             {.model = {.asset = assets.shopController},
              .indexInCategory = i,

@@ -69,9 +69,7 @@ void FreeClaimableHardCurrencyShopOfferPresenter::OnModelChanged(const ShopContr
             if (graphic) graphic->SetColor(available ? settings_.availableColor : settings_.unavailableColor);
         }
         if (settings_.claimButton) settings_.claimButton->SetInteractable(available);
-        if (settings_.claimButtonLook) {
-            settings_.claimButtonLook->SetStyle(available ? kit::ButtonStyle::Claim : kit::ButtonStyle::Inactive);
-        }
+        settings_.claimButtonColorPaletteSwitcher.SetActive(available);
     });
 }
 

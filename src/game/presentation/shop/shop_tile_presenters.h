@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/ui/animations/active_handler.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "engine/render/color.h"
@@ -33,7 +34,7 @@ public:
         scene::Ref<DailyPurchaseOptionRequirementPresenter> dailyRequirementPresenter;
         // The claim button: usable in the claim style while the gems wait, inactive otherwise.
         scene::Ref<ui::Button> claimButton;
-        scene::Ref<kit::ButtonLook> claimButtonLook;
+        ui_kit::ButtonColorPaletteSwitcher claimButtonColorPaletteSwitcher;
         Color availableColor;
         Color unavailableColor;
     };

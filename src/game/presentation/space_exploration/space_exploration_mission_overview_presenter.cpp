@@ -61,11 +61,11 @@ void SpaceExplorationMissionOverviewPresenter::UpdateView(const ChainPtr& chain)
 
     const int32_t xp = chain->CurrentClaimableHeroXp().Value();
     if (ui_kit::TextView* amount = settings_.heroXpAmountText.Get()) amount->Set(xp);
-    settings_.heroXpButtonColorPalette.Set(xp > 0);
+    settings_.heroXpButtonColorPalette.SetActive(xp > 0);
     if (ui_kit::ActiveHandler* dot = settings_.heroXpButtonNotificationDot.Get()) dot->SetActive(xp > 0);
 
     const bool loot = !inventory::IsEmpty(chain->CurrentClaimableRewards()->Items());
-    settings_.lootButtonColorPalette.Set(loot);
+    settings_.lootButtonColorPalette.SetActive(loot);
     if (ui_kit::ActiveHandler* dot = settings_.lootButtonNotificationDot.Get()) dot->SetActive(loot);
     ship_detail::SetActive(settings_.noLootObjects, !loot);
     UpdateLoot(*chain);

@@ -5,6 +5,7 @@
 
 #include "common/reactive_assets/reactive_asset_reference.h"
 #include "common/ui/animations/active_handler.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/ui/time_spans/time_span_view.h"
 #include "common/views/reactive_asset_reference_component.h"
@@ -40,14 +41,14 @@ public:
         std::vector<scene::Ref<scene::Node>> missionLeftObjects;
         std::vector<scene::Ref<scene::Node>> allLandedObjects;
         scene::Ref<ui::Button> lootButton;
-        ship_detail::Palette lootButtonColorPalette;
+        ui_kit::ButtonColorPaletteSwitcher lootButtonColorPalette;
         scene::Ref<ui_kit::ActiveHandler> lootButtonNotificationDot;
         // At least as many as kinds of crafting items can wait at once.
         std::vector<scene::Ref<ui::Image>> lootImages;
         // Shown in the icons' place while nothing waits to be collected.
         std::vector<scene::Ref<scene::Node>> noLootObjects;
         scene::Ref<ui::Button> heroXpButton;
-        ship_detail::Palette heroXpButtonColorPalette;
+        ui_kit::ButtonColorPaletteSwitcher heroXpButtonColorPalette;
         scene::Ref<ui_kit::ActiveHandler> heroXpButtonNotificationDot;
         scene::Ref<ui_kit::TextView> heroXpAmountText;
         reactive_assets::AssetOf<std::shared_ptr<time_provider::ITimeProvider>> timeProvider;

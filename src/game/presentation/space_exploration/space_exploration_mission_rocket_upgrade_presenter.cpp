@@ -6,8 +6,7 @@ void SpaceExplorationMissionRocketUpgradePresenter::OnModelChanged(const Upgrade
     const auto& config = upgrade->Config();
     if (ui_kit::TextView* name = settings_.displayNameText.Get()) name->Set(config.displayName);
     if (ui::Image* icon = settings_.iconImage.Get()) icon->SetSprite(config.icon);
-    ModelSubscriptions() += upgrade->CanAffordLevelUp().Subscribe(
-        [palette = settings_.upgradeButtonColorPaletteSwitcher](bool affordable) { palette.Set(affordable); });
+    ModelSubscriptions() += settings_.upgradeButtonColorPaletteSwitcher.SetActive(upgrade->CanAffordLevelUp());
     ModelSubscriptions() += upgrade->CurrentLevel().Subscribe([this, upgrade](int32_t) { UpdateView(upgrade); });
     if (ui::Button* button = settings_.upgradeButton.Get()) {
         ModelSubscriptions() += button->OnClick().Subscribe([upgrade] {

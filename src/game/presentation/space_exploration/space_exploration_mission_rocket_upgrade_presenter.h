@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "engine/scene/node.h"
@@ -28,7 +29,7 @@ public:
         scene::Ref<ui_kit::TextView> levelText;
         scene::Ref<ui::Button> upgradeButton;
         inventory::presentation::InventoryItemAmountPresenter::Settings levelUpgradeCostPresenter;
-        ship_detail::Palette upgradeButtonColorPaletteSwitcher;
+        ui_kit::ButtonColorPaletteSwitcher upgradeButtonColorPaletteSwitcher;
         std::vector<scene::Ref<scene::Node>> maxLevelObjects;
         std::vector<scene::Ref<scene::Node>> notMaxLevelObjects;
     };

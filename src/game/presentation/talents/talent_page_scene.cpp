@@ -215,7 +215,7 @@ DetailParts TalentDetail(scene::Node& parent, const TalentAssets& assets) {
          .talentCollectionController = assets.talents,
          .subPresenters = {scene::Ref<TalentView>(infoPresenter)},
          .buyButton = scene::Ref(buy.button),
-         .buyButtonColorPaletteSwitcher = {.look = scene::Ref(buy.look)},
+         .buyButtonColorPaletteSwitcher = kit::PaletteSwitcher(buy.look),
          .costPresenter = {.presentationProvider = assets.presentationProvider,
                            .texts = {{.format = std::string(CostFormat), .textView = scene::Ref(ViewOn(*buy.cost))}}},
          .unlockedObjects = {scene::Ref(owned.GetNode())},

@@ -149,7 +149,7 @@ void TalentPageBottomDetailPresenter::OnModelChanged(const TalentPtr& talent) {
             rx::Derive(
                 [](bool canAfford, bool unlocked, bool canUnlockNow) { return canAfford && !unlocked && canUnlockNow; },
                 *canAfford_, talent->IsUnlocked(), canUnlock)
-                .Subscribe([this](bool buyable) { settings_.buyButtonColorPaletteSwitcher.Set(buyable); });
+                .Subscribe([this](bool buyable) { settings_.buyButtonColorPaletteSwitcher.SetActive(buyable); });
     }
     ModelSubscriptions() += talent->IsUnlocked().Subscribe([this](bool unlocked) {
         scene::SetActive(settings_.unlockedObjects, unlocked);

@@ -7,6 +7,7 @@
 #include "common/inventory/inventory_item_collection.h"
 #include "common/reactive_assets/reactive_asset_reference.h"
 #include "common/ui/animations/active_handler.h"
+#include "common/ui/colors/button_color_palette.h"
 #include "common/ui/colors/shaded_color.h"
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
@@ -125,7 +126,7 @@ public:
         std::vector<scene::Ref<TalentView>> subPresenters;
         scene::Ref<ui::Button> buyButton;
         // Its own style while buyable, the inactive face otherwise.
-        ship_detail::Palette buyButtonColorPaletteSwitcher;
+        ui_kit::ButtonColorPaletteSwitcher buyButtonColorPaletteSwitcher;
         inventory::presentation::InventoryItemAmountPresenter::Settings costPresenter;
         // Shown while the talent is owned, and while it is not: an owned talent names no price.
         std::vector<scene::Ref<scene::Node>> unlockedObjects;

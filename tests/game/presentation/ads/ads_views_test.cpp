@@ -146,9 +146,7 @@ struct AdsViewsTest : ::testing::Test, px::testing::KitFixture {
     }
     DateTimeOffset InMinutes(int minutes) const { return Plus(time->GetNowUtc(), TimeSpan::FromMinutes(minutes)); }
     bool DotShown() { return canvas.FindDescendant("Alert")->ActiveInHierarchy(); }
-    kit::ButtonStyle WatchStyle() const {
-        return canvas.FindDescendant("TimedAdBoostWatch")->Get<kit::ButtonLook>()->Style();
-    }
+    kit::ButtonStyle WatchStyle() const { return kit::ShownStyle(*canvas.FindDescendant("TimedAdBoostWatch")); }
 
     std::shared_ptr<time_provider::FakeTimeProvider> time = std::make_shared<time_provider::FakeTimeProvider>(*clock);
     std::shared_ptr<ScriptedRewardedAd> ad = std::make_shared<ScriptedRewardedAd>();

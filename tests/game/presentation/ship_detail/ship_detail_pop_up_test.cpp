@@ -33,7 +33,7 @@ struct ShipDetailPopUpTest : ::testing::Test, px::testing::KitFixture {
         BuildShipDetailPopUp(canvas, fleet.assets, settings);
         Step();
     }
-    ButtonStyle StyleOf(std::string_view name) { return canvas.FindDescendant(name)->Get<kit::ButtonLook>()->Style(); }
+    ButtonStyle StyleOf(std::string_view name) { return kit::ShownStyle(*canvas.FindDescendant(name)); }
     std::string TextOf(std::string_view name) { return Seen(name).text; }
     void Select(std::string_view ship, std::optional<std::string_view> upgrade = std::nullopt) {
         fleet.controller->SelectBuilding(ship, upgrade);

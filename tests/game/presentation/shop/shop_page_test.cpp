@@ -129,7 +129,7 @@ TEST_F(ShopPageTest, TheDailyClaimLocksItsTileUntilMidnight) {
     EXPECT_FALSE(Shown("ShopDailyReady"));
     EXPECT_FALSE(Shown("ShopAlert"));
     EXPECT_NE(Seen("ShopDailyNext").text.find("Next gift in"), std::string::npos);
-    EXPECT_EQ(canvas.FindDescendant("ShopDailyClaim")->Get<kit::ButtonLook>()->Style(), kit::ButtonStyle::Inactive);
+    EXPECT_EQ(kit::ShownStyle(*canvas.FindDescendant("ShopDailyClaim")), kit::ButtonStyle::Inactive);
     TapOn("ShopDailyClaim");
     EXPECT_EQ(Gems(), 35) << "claimed once a day";
 
@@ -161,7 +161,7 @@ TEST_F(ShopPageTest, AnExchangeSpendsGemsAndAFailedPurchaseLeavesTheButtonUsable
     TapOn("ShopExchangeBuy0");
     Step();
     EXPECT_EQ(Gems(), 5) << "paid before the listener threw";
-    const auto buyStyle = [&] { return canvas.FindDescendant("ShopExchangeBuy0")->Get<kit::ButtonLook>()->Style(); };
+    const auto buyStyle = [&] { return kit::ShownStyle(*canvas.FindDescendant("ShopExchangeBuy0")); };
     EXPECT_EQ(buyStyle(), kit::ButtonStyle::Inactive) << "5 gems do not pay 20";
     EXPECT_EQ(std::ranges::count_if(
                   logger->errors,
@@ -181,7 +181,7 @@ TEST_F(ShopPageTest, TheSpecialOffersShowTheirContentsAndTheStarterPackItsWindow
     EXPECT_TRUE(Shown("ShopStarterPack"));
     EXPECT_NE(Seen("Timer").text.find("Ends in"), std::string::npos);
     EXPECT_TRUE(Shown("BonusBadge")) << "the pack's first-purchase bonus";
-    EXPECT_EQ(canvas.FindDescendant("ShopPackBuy1")->Get<kit::ButtonLook>()->Style(), kit::ButtonStyle::Inactive);
+    EXPECT_EQ(kit::ShownStyle(*canvas.FindDescendant("ShopPackBuy1")), kit::ButtonStyle::Inactive);
 }
 
 // Remembers the offer it is handed.

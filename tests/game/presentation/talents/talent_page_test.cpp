@@ -187,7 +187,7 @@ TEST_F(TalentPageTest, TheDetailPanelBuysOnlyWhatTheTreeAllowsAndClosesWithTheSe
     TapOn("B");
     Wait(0.5);
     EXPECT_EQ(Seen("Name").text, "B");
-    const auto buyStyle = [&] { return canvas.FindDescendant("Unlock")->Get<kit::ButtonLook>()->Style(); };
+    const auto buyStyle = [&] { return kit::ShownStyle(*canvas.FindDescendant("Unlock")); };
     EXPECT_EQ(buyStyle(), kit::ButtonStyle::Inactive) << "A comes first";
     const auto namesPrice = [&] {
         EXPECT_NE(ShowsOn("Unlock", "TalentOwned"), ShowsOn("Unlock", "Cost")) << "the price or that it is owned";
