@@ -17,6 +17,7 @@
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/headless_game.h"
+#include "start_up_fuzzing.h"
 
 namespace {
 
@@ -25,38 +26,6 @@ using namespace px;
 constexpr int StartUpFrames = 600;  // start-up is retried after 30 seconds; this gives it 10
 constexpr int PlayFrames = 180;
 
-const game::GameContentRecords& Records() {
-    static const game::GameContentRecords records = [] {
-        const auto folder = game::FindContentFolder();
-        if (!folder) {
-            std::fputs("fuzz_game_save: cannot find the game's content folder\n", stderr);
-            std::abort();
-        }
-        return game::ReadGameContentRecords(*folder);
-    }();
-    return records;
-}
-
-bool Expected(const std::string& error) {
-    for (const char* words : {"does not decode", "Using backup save data", "Starting a new game", "breaks start-up"}) {
-        if (error.find(words) != std::string::npos) return true;
-    }
-    return false;
-}
-
-struct Errors final : Logger {
-    std::vector<std::string> unexpected;
-    void Write(LogLevel level, std::string_view message) override {
-        if (level == LogLevel::Error && !Expected(std::string(message))) unexpected.emplace_back(message);
-    }
-};
-
-[[noreturn]] void Fail(const char* what, const Errors& errors) {
-    std::fprintf(stderr, "fuzz_game_save: %s\n", what);
-    for (const std::string& error : errors.unexpected) std::fprintf(stderr, "  %s\n", error.c_str());
-    std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -64,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)files->CreateFolders("/data");
     (void)files->WriteAndSync("/data/data.save", std::span(data, size));
     auto clock = std::make_shared<app::SimulatedClock>();
-    auto errors = std::make_shared<Errors>();
+    auto errors = std::make_shared<fuzzing::StartUpLog>();
     app::Engine engine({.clock = clock, .logger = errors});
-    game::GameContent content = game::MakeGameContent(Records());
+    game::GameContent content = game::MakeGameContent(fuzzing::ContentRecords("fuzz_game_save"));
     {
         game::HeadlessGame game({.engine = engine,
                                  .files = files,
@@ -78,12 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         };
         game.Start();
         for (int i = 0; i < StartUpFrames && !game.IsBootstrapped(); ++i) frame();
-        if (!game.IsBootstrapped()) Fail("start-up did not end", *errors);
+        if (!game.IsBootstrapped()) fuzzing::Fail("fuzz_game_save", "start-up did not end", *errors);
         for (int i = 0; i < PlayFrames; ++i) {
             game.Tap();
             frame();
         }
-        if (!errors->unexpected.empty()) Fail("the game logged an error", *errors);
+        if (!errors->unexpected.empty()) fuzzing::Fail("fuzz_game_save", "the game logged an error", *errors);
     }
     return 0;
 }

@@ -31,6 +31,7 @@
 #include "game/bootstrapping/headless_game.h"
 #include "game/domain/energy/energy_save_data.h"
 #include "game/domain/game_save/game_save_validator.h"
+#include "start_up_fuzzing.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
@@ -46,15 +47,7 @@ constexpr int PlayFrames = 300;
 const DateTimeOffset Noon = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
 
 const game::GameContentRecords& Records() {
-    static const game::GameContentRecords records = [] {
-        const auto folder = game::FindContentFolder();
-        if (!folder) {
-            std::fputs("fuzz_game_save_values: cannot find the game's content folder\n", stderr);
-            std::abort();
-        }
-        return game::ReadGameContentRecords(*folder);
-    }();
-    return records;
+    return fuzzing::ContentRecords("fuzz_game_save_values");
 }
 
 const game_save::SaveLimits& Limits() {
@@ -229,26 +222,10 @@ void MutateOnce(game_save::GameSaveData& record, Rng& rng) {
 
 // ---- The run
 
-bool Expected(const std::string& error) {
-    for (const char* words : {"does not decode", "Using backup save data", "Starting a new game", "breaks start-up"}) {
-        if (error.find(words) != std::string::npos) return true;
-    }
-    return false;
-}
-
-struct Log final : Logger {
-    std::vector<std::string> unexpected;
-    std::vector<std::string> warnings;
-    void Write(LogLevel level, std::string_view message) override {
-        if (level == LogLevel::Error && !Expected(std::string(message))) unexpected.emplace_back(message);
-        if (level == LogLevel::Warning) warnings.emplace_back(message);
-    }
-};
+using Log = fuzzing::StartUpLog;
 
 [[noreturn]] void Fail(const std::string& what, const Log& log) {
-    std::fprintf(stderr, "fuzz_game_save_values: %s\n", what.c_str());
-    for (const std::string& error : log.unexpected) std::fprintf(stderr, "  %s\n", error.c_str());
-    std::abort();
+    fuzzing::Fail("fuzz_game_save_values", what, log);
 }
 
 // The next save must be one the loader plays as it is: no value to refuse and none to repair.
