@@ -16,12 +16,12 @@
 #include "engine/app/engine.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/files/memory_file_system.h"
+#include "engine/render/null_render_device.h"
 #include "engine/scene/scene.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_app.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "game/domain/game_save/game_save_loader.h"
-#include "null_render_device.h"
 #include "platform/audio/wav_decoder.h"
 #include "platform/device/headless_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
@@ -58,7 +58,7 @@ game_save::GameSaveData CraftingGameSave() {
 }
 
 struct CraftingGame {
-    NullRenderDevice device{glm::ivec2{1016, 2208}};
+    render::NullRenderDevice device{glm::ivec2{1016, 2208}};
     std::unique_ptr<sdl::SdlRasterizer> rasterizer;
     audio::NullAudioDevice audio{audio::DecodeWav};
     device::HeadlessClipboard clipboard;

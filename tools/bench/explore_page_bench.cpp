@@ -5,6 +5,7 @@
 
 #include "common/scene_management/scene_root.h"
 #include "engine/app/engine.h"
+#include "engine/render/null_render_device.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/scene.h"
@@ -15,7 +16,6 @@
 #include "game/bootstrapping/content_folder.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_sample.h"
-#include "null_render_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
 
 namespace px::bench::explore_page {
@@ -31,7 +31,7 @@ void BM_ReopenExplorationPage(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    bench::NullRenderDevice device{glm::ivec2{1016, 2208}};
+    render::NullRenderDevice device{glm::ivec2{1016, 2208}};
     render::TextureAtlas atlas(device);
     render::SpriteCache sprites(*rasterizer, atlas,
                                 [content](std::string_view name) { return game::ReadArt(content, name); });

@@ -15,12 +15,12 @@
 #include "engine/files/memory_file_system.h"
 #include "engine/preferences/preferences.h"
 #include "engine/render/draw_list_coverage.h"
+#include "engine/render/null_render_device.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_app.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "game/domain/game_save/game_save_loader.h"
 #include "game/domain/ids/item_ids.h"
-#include "null_render_device.h"
 #include "platform/audio/wav_decoder.h"
 #include "platform/device/headless_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
@@ -62,7 +62,7 @@ inline game_save::GameSaveData LateGameSave() {
 }
 
 struct LateGame {
-    NullRenderDevice device{glm::ivec2{1016, 2208}};
+    render::NullRenderDevice device{glm::ivec2{1016, 2208}};
     std::unique_ptr<sdl::SdlRasterizer> rasterizer;
     audio::NullAudioDevice audio{audio::DecodeWav};
     device::HeadlessClipboard clipboard;

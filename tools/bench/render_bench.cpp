@@ -8,19 +8,19 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "engine/render/null_render_device.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/text/glyph_cache.h"
 #include "engine/text/text_layout.h"
 #include "game/bootstrapping/content_folder.h"
-#include "null_render_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
 
 namespace px::bench {
 namespace {
 
 struct Scene {
-    bench::NullRenderDevice device{glm::ivec2{1242, 2208}};
+    render::NullRenderDevice device{glm::ivec2{1242, 2208}};
     std::unique_ptr<sdl::SdlRasterizer> rasterizer;
     std::unique_ptr<render::TextureAtlas> atlas;
     std::unique_ptr<render::SpriteCache> sprites;

@@ -16,10 +16,10 @@
 #include "engine/app/engine.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/files/memory_file_system.h"
+#include "engine/render/null_render_device.h"
 #include "engine/scene/scene.h"
 #include "game/bootstrapping/content_folder.h"
 #include "game/bootstrapping/game_app.h"
-#include "null_render_device.h"
 #include "platform/audio/wav_decoder.h"
 #include "platform/device/headless_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
@@ -41,7 +41,7 @@ size_t CountNodes(const scene::Node& node) {
 }
 
 struct NewGame {
-    NullRenderDevice device{glm::ivec2{1016, 2208}};
+    render::NullRenderDevice device{glm::ivec2{1016, 2208}};
     std::unique_ptr<sdl::SdlRasterizer> rasterizer;
     audio::NullAudioDevice audio{audio::DecodeWav};
     device::HeadlessClipboard clipboard;

@@ -14,6 +14,7 @@
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/scene_management/scene_root.h"
 #include "engine/app/engine.h"
+#include "engine/render/null_render_device.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/text/glyph_cache.h"
@@ -24,7 +25,6 @@
 #include "game/domain/talents/talent_collection_controller.h"
 #include "game/domain/talents/talent_factory.h"
 #include "game/presentation/talents/talent_page_scene.h"
-#include "null_render_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
 
 namespace px::bench::talent_page {
@@ -75,7 +75,7 @@ void BM_TalentPageReopen(benchmark::State& state) {
     std::string error;
     auto rasterizer = sdl::SdlRasterizer::Create(sdl::FontFolders(content), error);
     if (!rasterizer) return state.SkipWithError(error.c_str());
-    bench::NullRenderDevice device{glm::ivec2{1016, 2208}};
+    render::NullRenderDevice device{glm::ivec2{1016, 2208}};
     render::TextureAtlas atlas(device);
     render::SpriteCache sprites(*rasterizer, atlas,
                                 [content](std::string_view name) { return game::ReadArt(content, name); });

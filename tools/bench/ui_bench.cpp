@@ -10,6 +10,7 @@
 
 #include "allocation_counter.h"
 #include "engine/app/engine.h"
+#include "engine/render/null_render_device.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite_cache.h"
 #include "engine/scene/scene.h"
@@ -21,7 +22,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "game/bootstrapping/content_folder.h"
-#include "null_render_device.h"
 #include "platform/sdl/sdl_rasterizer.h"
 
 namespace px::bench::ui_frame {
@@ -64,7 +64,7 @@ void BM_UiFrameOfMovingImagesAndChangingLabels(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    bench::NullRenderDevice device{glm::ivec2{1016, 2208}};
+    render::NullRenderDevice device{glm::ivec2{1016, 2208}};
     render::TextureAtlas atlas(device);
     render::SpriteCache sprites(*rasterizer, atlas,
                                 [content](std::string_view name) { return game::ReadArt(content, name); });

@@ -13,7 +13,7 @@
 #include "engine/app/engine.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/files/memory_file_system.h"
-#include "engine/render/render_device.h"
+#include "engine/render/null_render_device.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/inspection.h"
@@ -26,25 +26,6 @@
 #include "platform/sdl/sdl_rasterizer.h"
 
 namespace px::game::testing {
-
-// Takes what is drawn and shows nothing, in a window of the size it is given.
-class BlindRenderDevice final : public render::RenderDevice {
-public:
-    std::optional<render::TextureId> CreateTexture(int, int) override { return ++lastId_; }
-    void UpdateTexture(render::TextureId, int, int, const render::Image&) override {}
-    void DestroyTexture(render::TextureId) override {}
-    std::optional<render::TextureId> CreateTarget(int, int) override { return ++lastId_; }
-    bool DrawInto(render::TextureId, const render::DrawList&, Color) override { return true; }
-    void Draw(const render::DrawList&, Color) override {}
-    void Present() override {}
-    glm::ivec2 PixelSize() const override { return size; }
-    std::optional<render::Image> ReadPixels() override { return std::nullopt; }
-
-    glm::ivec2 size{1016, 2208};
-
-private:
-    render::TextureId lastId_ = 0;
-};
 
 struct WholeGameOptions {
     // The save the game starts from; a new game without one.
@@ -70,7 +51,7 @@ protected:
             (void)files->WriteAndSync(game_save::GameSavePaths::In(DataFolder).save, saving::Encode(*options.save));
         }
         AcceptTermsIn(files, DataFolder);
-        device.size = options.window;
+        device.SetPixelSize(options.window);
         engine = std::make_unique<app::Engine>(
             app::EngineSettings{.clock = clock, .seed = 1, .width = options.window.x, .height = options.window.y});
         game = std::make_unique<GameApp>(*engine,
@@ -120,7 +101,7 @@ protected:
         Step({input::PointerUp{.pointerId = 0, .position = target.point}});
     }
 
-    BlindRenderDevice device;
+    render::NullRenderDevice device;
     std::unique_ptr<sdl::SdlRasterizer> rasterizer;
     audio::NullAudioDevice audio{audio::DecodeWav};
     device::HeadlessClipboard clipboard;
