@@ -47,7 +47,9 @@ done
 wait
 
 failed=0
-printf '%-14s %8s %8s %8s %9s %10s %6s\n' stage covered mean numbers overlaps width pool
+# `dimmed` counts the samples left out while a pop-up or a tutorial line dimmed the game screen; `worst by` names
+# what covered the crystal at the worst sample (its second) and how much of it, largest first, "+" for additive art.
+printf '%-14s %8s %8s %8s %9s %10s %6s %7s  %s\n' stage covered mean numbers overlaps width pool dimmed "worst by"
 for save in "${saves[@]}"; do
     name=$(basename "$save" .save)
     folder="$work/$name"
@@ -58,10 +60,11 @@ for save in "${saves[@]}"; do
         continue
     fi
     field() { sed -E "s/.*\"$1\":([-0-9.e]+).*/\\1/" <<<"$answer"; }
-    printf '%-14s %7.1f%% %7.1f%% %8d %9d %9.1f%% %6d\n' "$name" \
+    by=$(sed -E 's/.*"coveredBy":\{([^}]*)\}.*/\1/; s/"([^"]*)":([0-9.e-]+)/\1 \2/g; s/,/, /g' <<<"$answer")
+    printf '%-14s %7.1f%% %7.1f%% %8d %9d %9.1f%% %6d %7d  %ss: %s\n' "$name" \
         "$(awk "BEGIN{print $(field coveredMax) * 100}")" "$(awk "BEGIN{print $(field coveredMean) * 100}")" \
         "$(field numbersMax)" "$(field overlapsMax)" "$(awk "BEGIN{print $(field crystalWidthMin) * 100}")" \
-        "$(field poolWarnings)"
+        "$(field poolWarnings)" "$(field dimmedSamples)" "$(field coveredAt)" "$by"
     if [[ $(cat "$folder/status") != 0 ]]; then
         grep -o '"error":"[^"]*"' "$folder/answers" | head -n 1
         grep -m3 -E '\[error\]|Sanitizer|runtime error' "$folder/log"

@@ -1,14 +1,18 @@
 // battle-check: plays the game screen for a while, tapping the target, and measures from what is drawn whether the
 // crystal stays readable: how much of it effects and numbers cover, how many floating numbers show at once and how
-// many of them lie on one another, how wide the crystal is on the screen, and how often a pool ran dry.
+// many of them lie on one another, how wide the crystal is on the screen, and how often a pool ran dry. Samples taken
+// while a pop-up or the tutorial's dialogue dims the game screen on purpose are counted apart.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ranges>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "common/onboarding/onboarding_dialogue_controller.h"
+#include "common/scene_management/pop_up_scene_controller.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/scene/node.h"
@@ -39,6 +43,8 @@ constexpr float SeenAlpha = 0.1f;
 // changes by less than this is not the crystal's.
 constexpr int CoveredChannelDelta = 64;
 constexpr int CrystalChannelDelta = 24;
+// The worst sample's coverers named in the answer.
+constexpr size_t MaxCoversTold = 5;
 
 int ChannelDelta(Color32 a, Color32 b) {
     return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
@@ -81,6 +87,71 @@ std::optional<std::pair<uint32_t, uint32_t>> FindQuad(const render::DrawList& li
     return std::nullopt;
 }
 
+// Art drawn after the crystal that covered a share of it, named after its sprite ("glyphs" for text and other art
+// that is no sprite, "shapes" for untextured ones), with "+" for art blended additively.
+struct Cover {
+    std::string what;
+    double share = 0;
+};
+
+// The art of the triangle that starts at `first` in the list.
+std::string ArtOf(const render::DrawList& list, const render::DrawBatch& batch, uint32_t first,
+                  const render::SpriteCache& sprites) {
+    const auto additive = [&](std::string name) {
+        return batch.blend == render::BlendMode::Additive ? name + "+" : name;
+    };
+    if (batch.texture == render::WhiteTexture) return additive("shapes");
+    Vec2 uv{0, 0};
+    for (uint32_t i = 0; i < 3; ++i) uv += list.Vertices()[list.Indices()[first + i]].uv / 3.0f;
+    const std::optional<std::string_view> name = sprites.NameAt(batch.texture, uv);
+    return additive(name ? std::string(*name) : "glyphs");
+}
+
+// Who covered the crystal's pixels at one sample: the list after the crystal's quad is cut into runs of one art, and
+// each covered pixel goes to the run after which it first moved by more than the covered delta. Costs a drawing per
+// run, so it is done only for the worst samples.
+template <typename Draw, typename Pixels>
+std::vector<Cover> Attribute(const render::DrawList& list, uint32_t from, const render::SpriteCache& sprites,
+                             const render::Image& alone, const Pixels& coveredPixels, int crystalPixels,
+                             const Draw& draw) {
+    std::vector<std::pair<uint32_t, std::string>> runs;  // the index after each run, and its art
+    for (const render::DrawBatch& batch : list.Batches()) {
+        const uint32_t end = batch.firstIndex + batch.indexCount;
+        for (uint32_t first = std::max(batch.firstIndex, from); first + 3 <= end; first += 3) {
+            std::string art = ArtOf(list, batch, first, sprites);
+            if (!runs.empty() && runs.back().second == art) {
+                runs.back().first = first + 3;
+            } else {
+                runs.emplace_back(first + 3, std::move(art));
+            }
+        }
+    }
+    std::vector<std::optional<size_t>> by(coveredPixels.size());
+    std::vector<int> counts(runs.size());
+    size_t left = coveredPixels.size();
+    for (size_t run = 0; run < runs.size() && left > 0; ++run) {
+        const std::optional<render::Image> drawn = draw(Prefix(list, runs[run].first));
+        if (!drawn) break;
+        for (size_t p = 0; p < coveredPixels.size(); ++p) {
+            if (by[p]) continue;
+            const auto [x, y] = coveredPixels[p];
+            if (ChannelDelta(alone.At(x, y), drawn->At(x, y)) <= CoveredChannelDelta) continue;
+            by[p] = run;
+            ++counts[run];
+            --left;
+        }
+    }
+    std::vector<Cover> covers;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        if (counts[run] == 0) continue;
+        const auto same = std::ranges::find(covers, runs[run].second, &Cover::what);
+        Cover& cover = same != covers.end() ? *same : covers.emplace_back(Cover{runs[run].second});
+        cover.share += static_cast<double>(counts[run]) / crystalPixels;
+    }
+    std::ranges::sort(covers, std::greater{}, &Cover::share);
+    return covers;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     const float w = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
     const float h = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
@@ -102,9 +173,22 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
     const std::vector<presentation::battle::FloatingTextPresenter*> texts =
         game->FindAll<presentation::battle::FloatingTextPresenter>();
 
+    const auto& container = game_->Runner().GetContainer();
+    const auto popUps = container->Get<scene_management::PopUpSceneController>();
+    const auto dialogue = container->Get<onboarding::IOnboardingDialogueController>();
+    // A pop-up or a tutorial line dims the whole game screen on purpose: that is no effect or number over the crystal.
+    const auto dimmed = [&] {
+        const std::optional<std::string>& line = dialogue->CurrentDialogueText().Value();
+        return !popUps->IsEmpty() || (line && !line->empty());
+    };
+
     double coveredMax = 0;
     double coveredSum = 0;
     int coverageSamples = 0;
+    int dimmedSamples = 0;
+    double worstAt = 0;
+    std::vector<Cover> worstCovers;
+    std::vector<std::pair<int, int>> coveredPixels;
     int numbersMax = 0;
     int overlapsMax = 0;
     double widthMin = 1;
@@ -151,6 +235,10 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
             std::min(widthMin, static_cast<double>(glm::length(corners[1] - corners[0]) / ownScale / windowSize_.x));
 
         if (frame % CoverageEveryFrames != 0) continue;
+        if (dimmed()) {
+            ++dimmedSamples;
+            continue;
+        }
         render::Graphics& graphics = game_->Graphics();
         const render::DrawList& list = graphics.List();
         const auto quad = FindQuad(list, corners);
@@ -176,16 +264,21 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
         const int y0 = std::clamp(static_cast<int>(low.y), 0, full->height);
         const int y1 = std::clamp(static_cast<int>(std::ceil(high.y)), 0, full->height);
         int crystalPixels = 0;
-        int covered = 0;
+        coveredPixels.clear();
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 if (ChannelDelta(before->At(x, y), alone->At(x, y)) < CrystalChannelDelta) continue;
                 ++crystalPixels;
-                if (ChannelDelta(alone->At(x, y), full->At(x, y)) > CoveredChannelDelta) ++covered;
+                if (ChannelDelta(alone->At(x, y), full->At(x, y)) > CoveredChannelDelta)
+                    coveredPixels.emplace_back(x, y);
             }
         }
         if (crystalPixels == 0) continue;
-        const double share = static_cast<double>(covered) / crystalPixels;
+        const double share = static_cast<double>(coveredPixels.size()) / crystalPixels;
+        if (share > coveredMax) {
+            worstAt = frame / FramesPerSecond;
+            worstCovers = Attribute(list, quad->second, graphics.Sprites(), *alone, coveredPixels, crystalPixels, draw);
+        }
         coveredMax = std::max(coveredMax, share);
         coveredSum += share;
         ++coverageSamples;
@@ -194,6 +287,13 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
     nlohmann::ordered_json answer = {{"ok", true}};
     answer["coveredMax"] = std::round(coveredMax * 1000) / 1000;
     answer["coveredMean"] = coverageSamples ? std::round(coveredSum / coverageSamples * 1000) / 1000 : 0.0;
+    // The worst sample's second and what covered the crystal then, the largest first.
+    answer["coveredAt"] = std::round(worstAt * 10) / 10;
+    nlohmann::ordered_json by = nlohmann::ordered_json::object();
+    for (const Cover& cover : worstCovers | std::views::take(MaxCoversTold))
+        by[cover.what] = std::round(cover.share * 1000) / 1000;
+    answer["coveredBy"] = std::move(by);
+    answer["dimmedSamples"] = dimmedSamples;
     answer["numbersMax"] = numbersMax;
     answer["overlapsMax"] = overlapsMax;
     answer["crystalWidthMin"] = std::round(widthMin * 1000) / 1000;

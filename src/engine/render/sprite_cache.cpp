@@ -36,6 +36,20 @@ bool SpriteCache::IsValidName(std::string_view name) {
     });
 }
 
+std::optional<std::string_view> SpriteCache::NameAt(TextureId texture, Vec2 uv) const {
+    // Frames from before the atlas was cleared lie where other images are now.
+    if (atlas_->Generation() != atlasGeneration_) return std::nullopt;
+    for (const auto& [name, entry] : entries_) {
+        for (const auto& [size, frame] : entry.frames) {
+            if (!frame || frame->region.texture != texture) continue;
+            const Rect& area = frame->region.uv;
+            if (uv.x >= area.x && uv.y >= area.y && uv.x <= area.x + area.width && uv.y <= area.y + area.height)
+                return name;
+        }
+    }
+    return std::nullopt;
+}
+
 void SpriteCache::SetScreenScale(float scale) {
     if (scale == screenScale_) return;
     const bool first = screenScale_ == 0;

@@ -36,6 +36,10 @@ public:
     // Rasterises again at the new scale: clears the atlas, which glyph caches on it notice too.
     void SetScreenScale(float scale);
 
+    // The sprite whose frame in the atlas holds this texture coordinate; empty for glyphs, baked images and frames
+    // dropped since. For tools that tell what a draw list drew.
+    std::optional<std::string_view> NameAt(TextureId texture, Vec2 uv) const;
+
     // The pixel size Find rasterises at for a requested size.
     static int QuantizedSize(float pixelSize);
     // Lower-case letters, digits, '-' and '_': a name never leaves the art folder.

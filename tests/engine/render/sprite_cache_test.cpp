@@ -53,6 +53,22 @@ TEST_F(SpriteCacheTest, AScaleChangeRasterisesAgain) {
     EXPECT_TRUE(device.textures.contains(frame->region.texture)) << "the frame lies on a live page";
 }
 
+TEST_F(SpriteCacheTest, NamesTheSpriteDrawnFromAPlaceOfTheAtlasWhileItsFrameLiesThere) {
+    sprites.SetScreenScale(1);
+    const std::optional<SpriteFrame> wide = sprites.Find("wide", 64);
+    const std::optional<SpriteFrame> panel = sprites.Find("panel", 40);
+    ASSERT_TRUE(wide && panel);
+    const auto centre = [](const SpriteFrame& frame) {
+        return Vec2{frame.region.uv.x + frame.region.uv.width / 2, frame.region.uv.y + frame.region.uv.height / 2};
+    };
+    EXPECT_EQ(sprites.NameAt(wide->region.texture, centre(*wide)), "wide");
+    EXPECT_EQ(sprites.NameAt(panel->region.texture, centre(*panel)), "panel");
+    EXPECT_EQ(sprites.NameAt(wide->region.texture + 1000, centre(*wide)), std::nullopt) << "another texture";
+
+    sprites.SetScreenScale(2);
+    EXPECT_EQ(sprites.NameAt(wide->region.texture, centre(*wide)), std::nullopt) << "the cleared atlas holds other art";
+}
+
 TEST_F(SpriteCacheTest, RefusesBadNamesAndMissingArtWithoutAskingAgain) {
     for (const char* name : {"../secret", "Ship", "", "missing", "broken"}) {
         EXPECT_FALSE(sprites.Find(name, 64)) << name;
