@@ -87,7 +87,7 @@ std::optional<std::pair<uint32_t, uint32_t>> FindQuad(const render::DrawList& li
     return std::nullopt;
 }
 
-// Art drawn after the crystal that covered a share of it, named after its sprite ("glyphs" for text and other art
+// Art drawn after the crystal that covered a share of it, named after its sprite ("text/other" for glyphs and other art
 // that is no sprite, "shapes" for untextured ones), with "+" for art blended additively.
 struct Cover {
     std::string what;
@@ -104,7 +104,7 @@ std::string ArtOf(const render::DrawList& list, const render::DrawBatch& batch, 
     Vec2 uv{0, 0};
     for (uint32_t i = 0; i < 3; ++i) uv += list.Vertices()[list.Indices()[first + i]].uv / 3.0f;
     const std::optional<std::string_view> name = sprites.NameAt(batch.texture, uv);
-    return additive(name ? std::string(*name) : "glyphs");
+    return additive(name ? std::string(*name) : "text/other");
 }
 
 // Who covered the crystal's pixels at one sample: the list after the crystal's quad is cut into runs of one art, and

@@ -36,6 +36,9 @@ using world::TrailRenderer;
 constexpr int GlowOrder = -4;
 constexpr int TrailOrder = -3;
 constexpr int ProjectileOrder = -2;
+// The chips a tap knocks off and the sparks of a level's end burst out from behind the crystal: they show round its
+// rim and between its spires, and a late game that ends a level each second keeps its face clear.
+constexpr int BurstOrder = -1;
 constexpr int CrystalOrder = 0;
 constexpr int ExtractorOrder = 14;
 constexpr int DroneOrder = 16;
@@ -105,7 +108,7 @@ TargetParts BuildTarget(scene::Node& world) {
                           .drag = 0.8f,
                           .alphaOverLife = FadeOut,
                           .maxParticles = 120,
-                          .order = FeedbackOrder,
+                          .order = BurstOrder,
                       });
     parts.glints = root.AddChild("TapGlints")
                        .Add<ParticleSystem>({
@@ -138,7 +141,7 @@ TargetParts BuildTarget(scene::Node& world) {
         .alphaOverLife = Bell,
         .blend = render::BlendMode::Additive,
         .maxParticles = 160,
-        .order = FeedbackOrder,
+        .order = BurstOrder,
     });
     parts.explode = root.AddChild("Explode").Add<ParticleSystem>({
         .sprite = "fx-spark",
@@ -154,7 +157,7 @@ TargetParts BuildTarget(scene::Node& world) {
         .alphaOverLife = FadeOut,
         .blend = render::BlendMode::Additive,
         .maxParticles = 120,
-        .order = ExplosionOrder,
+        .order = BurstOrder,
     });
     return parts;
 }
@@ -173,10 +176,10 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
         auto& anchor =
             node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
         // Small and faint over the crystal: the touch area around it is larger than what shows.
-        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {104, 104}));
+        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {84, 84}));
         // Blended like the art above it, so that all the markers draw in one batch.
-        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.35f), .raycastTarget = false});
-        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {60, 60}));
+        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.3f), .raycastTarget = false});
+        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {50, 50}));
         art.Add<ui::Image>({.sprite = "anomaly", .raycastTarget = false});
         markers.emplace_back(node.Add<WeakspotPresenter>(
             {.weakspotController = assets.weakspots, .button = button, .anchor = anchor, .pulse = art}));
@@ -329,7 +332,7 @@ scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, cons
         scene::Node& effect = root.AddChild("Explosion");
         scene::Node& flash = effect.AddChild("Flash");
         auto& sprite = flash.Add<SpriteRenderer>({.sprite = "fx-explosion",
-                                                  .size = {1.3f, 1.3f},
+                                                  .size = {1.1f, 1.1f},
                                                   .order = ExplosionOrder,
                                                   .blend = render::BlendMode::Additive});
         auto& sparks = effect.Add<ParticleSystem>({.sprite = "fx-spark",
@@ -350,7 +353,7 @@ scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, cons
                                .burst = 8,
                                .flash = sprite,
                                .flashTo = 1,
-                               .flashAlpha = 0.6f,
+                               .flashAlpha = 0.5f,
                                .flashDuration = 0.3f});
         effect.SetActive(false);
         effects.emplace_back(effect);
@@ -408,7 +411,8 @@ scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& wo
                          .build = [](scene::Node& parent) -> OrbitingAttackerPresenter& {
                              scene::Node& node = parent.AddChild("Extractor");
                              auto& sprite = node.AddChild("ExtractorArt")
-                                                .Add<SpriteRenderer>({.size = {0.65f, 0.65f}, .order = ExtractorOrder});
+                                                .Add<SpriteRenderer>({.size = {ExtractorArtSize, ExtractorArtSize},
+                                                                      .order = ExtractorOrder});
                              return node.Add<OrbitingAttackerPresenter>({.sprite = sprite});
                          }},
         .parent = root};
@@ -436,9 +440,10 @@ scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canv
                                             .color = theme::TextMain,
                                             .outline = theme::WorldTextOutline});
         auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
-        // A steady rise keeps the numbers of one place a constant height apart: the later never catches up.
+        // A steady rise keeps the numbers of one place a constant height apart: the later never catches up. A number
+        // starts just above its place, so that one told on the crystal's rim rises from it rather than over it.
         texts.emplace_back(node.Add<FloatingTextPresenter>(
-            {.text = view, .graphic = group, .rise = {.to = -1.6f, .ease = animation::Ease::Linear}}));
+            {.text = view, .graphic = group, .rise = {.from = 0, .to = -2.1f, .ease = animation::Ease::Linear}}));
     }
     return root.Add<FloatingTextCollectionPresenter>({.camera = settings.camera,
                                                       .floatingNumbers = std::move(texts),
@@ -468,9 +473,10 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
     // Numbers rise from the crystal's top, never over its heart.
     views.floatingTexts = BuildFloatingTexts(canvas, {.camera = assets.camera,
                                                       .follow = target.scaleTarget,
-                                                      .worldPoint = {0, CrystalSize * 0.45f},
+                                                      .worldPoint = {0, CrystalSize * 0.5f},
                                                       .count = settings.pools.floatingTexts});
-    const TargetRim rim{.scaleTarget = target.scaleTarget, .radius = CrystalSize * 0.5f};
+    // A little beyond the art's edge: a word told at the side of the crystal stands beside its spires.
+    const TargetRim rim{.scaleTarget = target.scaleTarget, .radius = CrystalSize * 0.56f};
     views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, rim, settings.pools.anomalyMarkers);
     // Numbers read above the markers they rise from.
     views.floatingTexts->GetNode().SetAsLastSibling();

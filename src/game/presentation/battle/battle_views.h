@@ -18,6 +18,9 @@
 
 namespace px::presentation::battle {
 
+// The side of an extractor's art, world units.
+inline constexpr float ExtractorArtSize = 0.65f;
+
 // How many views of each kind are made up front: the most shown at once.
 struct BattlePoolSizes {
     // Four gathered numbers fly at once (one each 0.2 s for 0.8 s), beside a tapped anomaly's, the largest

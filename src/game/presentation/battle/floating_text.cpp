@@ -144,14 +144,25 @@ std::vector<const FloatingTextCollectionPresenter::Flight*> FloatingTextCollecti
     return found;
 }
 
+float FloatingTextCollectionPresenter::OutwardSide(Vec2 asked) {
+    if (std::abs(asked.x) < 1) return 0;
+    return asked.x > 0 ? 1.0f : -1.0f;
+}
+
 std::optional<Vec2> FloatingTextCollectionPresenter::FindPlace(Vec2 asked, Vec2 wanted,
                                                                const FloatingTextPresenter& text,
                                                                FloatingTextWeight weight) {
     const float spread = settings_.useRandomPosition ? settings_.randomPositionRangeX : 0;
+    const float side = OutwardSide(asked);
     std::vector<Vec2> places;
     for (const float row : {0.0f, settings_.footprint.y * 1.25f}) {
-        places.push_back({asked.x - spread, wanted.y + row});
-        places.push_back({asked.x + spread, wanted.y + row});
+        if (side == 0) {
+            places.push_back({asked.x - spread, wanted.y + row});
+            places.push_back({asked.x + spread, wanted.y + row});
+        } else {
+            places.push_back({asked.x, wanted.y + row});
+            places.push_back({asked.x + side * spread, wanted.y + row});
+        }
         places.push_back({wanted.x, wanted.y + row});
     }
     for (const Vec2 place : places)
@@ -174,7 +185,9 @@ bool FloatingTextCollectionPresenter::Add(std::string_view text, Vec2 localPosit
     const Vec2 asked = localPosition;
     if (settings_.useRandomPosition) {
         Random& random = CurrentRandom();
-        localPosition.x += random.Range(-settings_.randomPositionRangeX, settings_.randomPositionRangeX);
+        const float offset = random.Range(-settings_.randomPositionRangeX, settings_.randomPositionRangeX);
+        const float side = OutwardSide(asked);
+        localPosition.x += side == 0 ? offset : side * std::abs(offset);
         localPosition.y += random.Range(-settings_.randomPositionRangeY, settings_.randomPositionRangeY);
     }
     if (settings_.keepApart) {

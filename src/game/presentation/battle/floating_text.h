@@ -85,7 +85,8 @@ enum class FloatingTextWeight : uint8_t { Minor, Telling };
 // random range across, then its random place, then the same a footprint and a quarter higher) where its footprint
 // meets no flying text's during both flights. A minor text with no such place is dropped; a telling one takes the
 // first place that only minor texts stand in, and ends them, and when every text flies it ends the oldest minor
-// one.
+// one. A text asked for beside the middle (a word on the crystal's rim) moves only further out: moved toward the
+// middle, it would stand over what it tells of.
 class FloatingTextCollectionPresenter final : public scene::Component {
 public:
     // Where free texts wait, in the collection's space.
@@ -131,6 +132,9 @@ private:
     FloatingTextPresenter* PopFree();
     // The texts whose flights would meet one starting at `place` now; empty when none would.
     std::vector<const Flight*> InTheWay(Vec2 place, const FloatingTextPresenter& text) const;
+    // 1 or -1 for a place right or left of the collection's middle, toward which its offsets then never go; 0 at
+    // the middle.
+    static float OutwardSide(Vec2 asked);
     // `asked` is the place before its random offset, the middle of the range; `wanted` is the place with it.
     std::optional<Vec2> FindPlace(Vec2 asked, Vec2 wanted, const FloatingTextPresenter& text,
                                   FloatingTextWeight weight);

@@ -44,6 +44,26 @@ struct FloatingTextTest : ::testing::Test, testing::BattleViewFixture {
         return shown;
     }
     static Vec2 PlaceOf(const FloatingTextPresenter& text) { return ui::RectOf(text.GetNode())->AnchoredPosition(); }
+
+    // Eight texts kept apart, each with a random offset of up to 170 either side, as the battle's.
+    void BuildApart() {
+        root = &ui::AddChild(canvas, "Texts", ui::RectTransform::At({0, 0}, {508, 1104}, {0, 0}));
+        std::vector<scene::Ref<FloatingTextPresenter>> refs;
+        for (int i = 0; i < 8; ++i) {
+            scene::Node& node = ui::AddChild(*root, "Text", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {300, 96}));
+            auto& label = node.Add<ui::Label>({});
+            texts.push_back(&node.Add<FloatingTextPresenter>({.text = node.Add<ui_kit::TextView>({.label = label}),
+                                                              .graphic = node.Add<ui::CanvasGroup>({}),
+                                                              .rise = {.to = -1.6f, .ease = animation::Ease::Linear}}));
+            refs.emplace_back(*texts.back());
+        }
+        collection = &root->Add<FloatingTextCollectionPresenter>({.camera = assets.camera,
+                                                                  .floatingNumbers = refs,
+                                                                  .randomPositionRangeX = 170,
+                                                                  .keepApart = true,
+                                                                  .footprint = {320, 84}});
+        Step();
+    }
 };
 
 TEST_F(FloatingTextTest, ATextRisesFadesAndReturnsAndOneAddedWhileAllFlyIsDropped) {
@@ -101,22 +121,7 @@ TEST_F(FloatingTextTest, SplitsShowTheWordOnceAnInterval) {
 // Kept apart, texts added at one place as fast as the gathered numbers come take the two sides in turn, and none
 // ever lies on another; a minor one with no room left is dropped, a telling one ends the minor ones in its way.
 TEST_F(FloatingTextTest, KeptApartTextsNeverMeetAndTellingOnesEndMinorOnesInTheirWay) {
-    root = &ui::AddChild(canvas, "Texts", ui::RectTransform::At({0, 0}, {508, 1104}, {0, 0}));
-    std::vector<scene::Ref<FloatingTextPresenter>> refs;
-    for (int i = 0; i < 8; ++i) {
-        scene::Node& node = ui::AddChild(*root, "Text", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {300, 96}));
-        auto& label = node.Add<ui::Label>({});
-        texts.push_back(&node.Add<FloatingTextPresenter>({.text = node.Add<ui_kit::TextView>({.label = label}),
-                                                          .graphic = node.Add<ui::CanvasGroup>({}),
-                                                          .rise = {.to = -1.6f, .ease = animation::Ease::Linear}}));
-        refs.emplace_back(*texts.back());
-    }
-    collection = &root->Add<FloatingTextCollectionPresenter>({.camera = assets.camera,
-                                                              .floatingNumbers = refs,
-                                                              .randomPositionRangeX = 170,
-                                                              .keepApart = true,
-                                                              .footprint = {320, 84}});
-    Step();
+    BuildApart();
     const auto centres = [&] {
         std::vector<Vec2> shown;
         for (const FloatingTextPresenter* text : texts) {
@@ -152,6 +157,20 @@ TEST_F(FloatingTextTest, KeptApartTextsNeverMeetAndTellingOnesEndMinorOnesInThei
     const std::vector<std::string> flying = Flying();
     EXPECT_EQ(std::ranges::count(flying, "telling"), 1);
     EXPECT_LT(std::ranges::count(flying, "minor"), minors) << "the telling one ended a minor one in its way";
+}
+
+// A word told on the crystal's rim, beside the middle, makes room by moving further out, never back over the crystal.
+TEST_F(FloatingTextTest, KeptApartTextsBesideTheMiddleMoveOnlyFurtherOut) {
+    BuildApart();
+    for (const float side : {1.0f, -1.0f}) {
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(collection->Add("rim", Vec2{side * 200, 0}, FloatingTextWeight::Telling));
+            Step();
+        }
+        for (const FloatingTextPresenter* text : texts)
+            if (text->IsFlying()) EXPECT_GE(side * PlaceOf(*text).x, 200) << "side " << side;
+        Wait(1);
+    }
 }
 
 TEST_F(FloatingTextTest, DisablingReturnsFlyingTextsAndEnablingAgainPoolsEachOnce) {
