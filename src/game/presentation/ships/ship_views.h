@@ -20,7 +20,8 @@ namespace px::presentation::ships {
 
 // Where a ship stands on the map and the art its configuration names for its buildingSprite and its
 // silhouetteSprite (the silhouette is the same art, tinted). The laser's hull on the map is its own art without
-// the barrel, which turns as a separate head, whatever its configuration names.
+// the barrel, which turns as a separate head, whatever its configuration names. The bottom row stands below the
+// extractors' ring round the crystal.
 struct ShipLook {
     std::string_view id;
     std::string_view sprite;
@@ -28,10 +29,10 @@ struct ShipLook {
 };
 
 inline constexpr std::array<ShipLook, 10> ShipLooks{{
-    {ids::BuildingIds::SanctuaryBuilding, "ship-sanctuary", {-7.67f, -4.75f}},
+    {ids::BuildingIds::SanctuaryBuilding, "ship-sanctuary", {-7.67f, -6.35f}},
     {ids::BuildingIds::RocketHubBuilding, "ship-rocket-hub", ids::WorldPositions::RocketHubPosition},
-    {ids::BuildingIds::MissionControlBuilding, "ship-mothership", {0.67f, -4.75f}},
-    {ids::BuildingIds::ResearchBuilding, "ship-research", {4.83f, -4.75f}},
+    {ids::BuildingIds::MissionControlBuilding, "ship-mothership", {0.67f, -6.35f}},
+    {ids::BuildingIds::ResearchBuilding, "ship-research", {4.83f, -6.35f}},
     {ids::BuildingIds::DroneHubBuilding, "ship-drone-hub", ids::WorldPositions::DroneHubPosition},
     {ids::BuildingIds::SolarMirrorBuilding, "ship-solar-mirror", ids::WorldPositions::SolarMirrorBuildingPosition},
     {ids::BuildingIds::AsteroidDrillBuilding, "ship-drill", ids::WorldPositions::AsteroidDrillPosition},
@@ -45,8 +46,9 @@ const ShipLook& LookOf(std::string_view id);
 
 // The side length of a ship's art, world units.
 inline constexpr float ShipArtSize = 2.4f;
-// The side length of a ship's tap area, world units.
-inline constexpr float ShipTapAreaSize = 2.6f;
+// The side length of a ship's tap area, world units: at least the look's touch area of 130 canvas units where the
+// fleet is framed on the narrowest screen.
+inline constexpr float ShipTapAreaSize = 2.9f;
 
 // What others reach of one ship view.
 struct ShipViewParts {

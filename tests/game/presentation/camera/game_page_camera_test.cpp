@@ -8,6 +8,7 @@
 #include "engine/world/camera_brain.h"
 #include "engine/world/virtual_camera.h"
 #include "engine/world/world_fixture.h"
+#include "game/kit/theme.h"
 #include "game/presentation/camera/game_page_camera_rig.h"
 #include "game/presentation/ships/ship_views.h"
 
@@ -203,6 +204,7 @@ TEST_F(GamePageCameraTest, TheOpeningViewFramesTheFleetAcrossOnEveryScreenShape)
     Make({.orthographicSizeRange = {3.5f, 25}, .framedHalfWidth = half});
     Step();
     EXPECT_NEAR(view.Size(), half * 2208 / 1016, 1e-3f);
+    EXPECT_GE(ships::ShipTapAreaSize / (2 * view.Size()) * 2208, kit::theme::MinTouch) << "every ship an easy tap";
     Step({input::Resize{.width = 1656, .height = 2208}});
     Step();
     EXPECT_NEAR(view.Size(), half * 2208 / 1656, 1e-3f);

@@ -6,6 +6,9 @@
 
 #include "engine/ui/inspection.h"
 #include "engine/ui/ui_fixture.h"
+#include "game/bootstrapping/content_folder.h"
+#include "game/bootstrapping/game_content_records.h"
+#include "game/presentation/battle/battle_views.h"
 #include "game/presentation/ships/fake_ships.h"
 
 namespace px::presentation::ships {
@@ -27,6 +30,19 @@ TEST_F(ShipViewsTest, EveryShipHasItsPlaceTapAreaAndFireOrigin) {
         EXPECT_EQ(ship.button->GetNode().Name(), ship.id);
         EXPECT_TRUE(ship.fireOrigin && ship.pointerAnchor && ship.focusCamera) << ship.id;
         EXPECT_FALSE(ship.focusCamera->GetNode().ActiveSelf()) << ship.id;
+    }
+}
+
+// The extractors circle the crystal at the origin: the shipped content's widest orbit, with an extractor's art on it,
+// passes clear of every ship's art.
+TEST(ShipLooksTest, TheExtractorsRingPassesClearOfEveryShip) {
+    const auto folder = game::FindContentFolder();
+    ASSERT_TRUE(folder.has_value());
+    const float ring =
+        game::ReadGameContentRecords(*folder).extractor.orbitRadiusRange.y + battle::ExtractorArtSize / 2;
+    for (const ShipLook& look : ShipLooks) {
+        const Vec2 nearest = glm::max(glm::abs(look.position) - Vec2{ShipArtSize / 2}, Vec2{0});
+        EXPECT_GT(glm::length(nearest), ring) << look.id;
     }
 }
 
