@@ -25,13 +25,14 @@ using ids::BuildingIds;
 
 // Drawing order within a ship: what hides behind the hull, the hull, what sits on it, the silhouette that covers
 // them all while the ship is locked (the unlock shows the hull before the blocks are in place), the blocks, the
-// effects.
+// effects. The laser's beam goes under the crystal (drawn at 0) as the other shots do, so that it ends at the
+// crystal's face instead of crossing it; it leaves the barrel's tip, beyond the hull.
 enum Order : int {
+    BeamOrder = -2,
     BehindHullOrder = 15,
     HullOrder = 20,
     OnHullOrder = 25,
     SilhouetteOrder = 30,
-    BeamOrder = 35,
     BlockOrder = 40,
     EffectOrder = 50,
 };
