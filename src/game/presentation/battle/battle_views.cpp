@@ -45,10 +45,10 @@ constexpr int DroneOrder = 16;
 constexpr int FeedbackOrder = 20;
 constexpr int ExplosionOrder = 24;
 
-// The crystal's art is this many world units across at scale 1: a third of the width that frames the whole fleet
-// at the levels' smallest scale. Anomalies lie within two units of its centre, the extractors circle over it and the
-// drones' ring passes just beside it.
-constexpr float CrystalSize = 8.2f;
+// The crystal's art is this many world units across at scale 1: 37% of the width that frames the whole fleet at the
+// levels' smallest scale, the most that leaves the extractors' ring room above the bottom row of ships. Anomalies lie
+// within two units of its centre, the extractors circle just beyond its rim and the drones' ring crosses it.
+constexpr float CrystalSize = 9.0f;
 // World units between two marked anomalies, and between two explosions that play as one.
 constexpr float MarkerSpacing = 2.6f;
 constexpr float ExplosionMergeRadius = 1.4f;

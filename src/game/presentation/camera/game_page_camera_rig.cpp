@@ -17,8 +17,8 @@ constexpr int DragBlockerSortingOrder = 1000;
 // Above the page's camera (10) and the ship pop-up's (30). The target's framing lifts it above the dialogue box;
 // the ships' shows the extractors' orbit.
 constexpr std::array<int, 3> TutorialFocusPriorities{45, 41, 40};
-constexpr std::array<float, 3> TutorialFocusSizes{9.5f, 8.5f, 7.0f};
-constexpr std::array<Vec2, 3> TutorialFocusPositions{Vec2{0, -2.4f}, Vec2{0, -0.5f}, Vec2{0.67f, -4.8f}};
+constexpr std::array<float, 3> TutorialFocusSizes{10.4f, 8.5f, 7.0f};
+constexpr std::array<Vec2, 3> TutorialFocusPositions{Vec2{0, -2.4f}, Vec2{0, -0.5f}, Vec2{0.67f, -5.45f}};
 
 }  // namespace
 

@@ -29,10 +29,10 @@ struct ShipLook {
 };
 
 inline constexpr std::array<ShipLook, 10> ShipLooks{{
-    {ids::BuildingIds::SanctuaryBuilding, "ship-sanctuary", {-7.67f, -6.35f}},
+    {ids::BuildingIds::SanctuaryBuilding, "ship-sanctuary", {-7.67f, -7.0f}},
     {ids::BuildingIds::RocketHubBuilding, "ship-rocket-hub", ids::WorldPositions::RocketHubPosition},
-    {ids::BuildingIds::MissionControlBuilding, "ship-mothership", {0.67f, -6.35f}},
-    {ids::BuildingIds::ResearchBuilding, "ship-research", {4.83f, -6.35f}},
+    {ids::BuildingIds::MissionControlBuilding, "ship-mothership", {0.67f, -7.0f}},
+    {ids::BuildingIds::ResearchBuilding, "ship-research", {4.83f, -7.0f}},
     {ids::BuildingIds::DroneHubBuilding, "ship-drone-hub", ids::WorldPositions::DroneHubPosition},
     {ids::BuildingIds::SolarMirrorBuilding, "ship-solar-mirror", ids::WorldPositions::SolarMirrorBuildingPosition},
     {ids::BuildingIds::AsteroidDrillBuilding, "ship-drill", ids::WorldPositions::AsteroidDrillPosition},
