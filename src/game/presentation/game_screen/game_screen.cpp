@@ -55,6 +55,7 @@ constexpr float LevelRowTop = -150;
 constexpr float LevelRowWidth = 520;
 // Room for the widest damage per second the notation writes ("99.9dm") beside its icon.
 constexpr float DamageButtonWidth = 360;
+constexpr float SettingsGearSize = 84;
 // Both sides step down in rows a finger high, so that the controls beside each other line up.
 constexpr float SideRowPitch = theme::MinTouch + theme::Gap;
 // The running final boost's line hangs this far under the boosts button.
@@ -123,8 +124,15 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
         RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {DamageButtonWidth, theme::MinTouch}));
     kit::ButtonParts settings = kit::Button(
         sides, {.name = "SettingsButton",
-                .icon = "icon-settings",
                 .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - SideRowPitch}, {130, 130})});
+    // The gear as art on the face, which it drops with when pressed: as a sprite in a label it would be the
+    // text's size, a speck on the button.
+    if (scene::Node* face = settings.node.FindDescendant("Face")) {
+        RectTransform::Settings gear = RectTransform::At({0.5f, 0.5f}, {0, 0}, {SettingsGearSize, SettingsGearSize});
+        gear.ignoreLayout = true;
+        ui::AddChild(*face, "Gear", gear)
+            .Add<ui::Image>({.sprite = "icon-settings", .preserveAspect = true, .raycastTarget = false});
+    }
     settings.node.Add<scene_management::LoadPopUpButton>({.model = {.asset = assets.settings.loader},
                                                           .popUpSceneController = assets.settings.popUpSceneController,
                                                           .button = scene::Ref(settings.button)});
