@@ -15,11 +15,15 @@ constexpr float ShadowDrop = 12;
 PanelParts Surface(scene::Node& parent, std::string name, const ui::RectTransform::Settings& rect, std::string sprite,
                    float artSize, float padding, bool slideIn) {
     scene::Node& node = ui::AddChild(parent, std::move(name), rect);
-    // The shadow grows by 24 around the face and sinks 12: 36 below it, 12 above it.
+    // The shadow grows by 24 around the face and sinks 12: 36 below it, 12 above it. Its middle, at least 36 inside
+    // the face's edges and clear of its rounded corners, would only be drawn over to be hidden.
     ui::AddChild(node, "Shadow",
                  ui::RectTransform::Stretch(-ShadowGrowth, -ShadowGrowth - ShadowDrop, -ShadowGrowth,
                                             -ShadowGrowth + ShadowDrop))
-        .Add<ui::Image>({.sprite = "ui-panel-shadow", .sliceArtSize = art::PanelShadow, .raycastTarget = false});
+        .Add<ui::Image>({.sprite = "ui-panel-shadow",
+                         .sliceArtSize = art::PanelShadow,
+                         .fillCentre = false,
+                         .raycastTarget = false});
     scene::Node& faceNode = ui::AddChild(node, "Face", ui::RectTransform::Stretch());
     // The face catches taps, so that nothing under a panel is tapped through it.
     ui::Image& face = faceNode.Add<ui::Image>({.sprite = std::move(sprite), .sliceArtSize = artSize});
