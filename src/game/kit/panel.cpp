@@ -1,5 +1,6 @@
 #include "game/kit/panel.h"
 
+#include "engine/ui/mask.h"
 #include "game/kit/art_sizes.h"
 #include "game/kit/sheet_width.h"
 #include "game/kit/slide_in.h"
@@ -7,6 +8,9 @@
 namespace px::kit {
 
 namespace {
+
+// Wide enough to cover the canvas from wherever a hole is carried.
+constexpr float ShadeSize = 4 * 2208;
 
 // The shadow covers the surface grown by this much and lies this far below it.
 constexpr float ShadowGrowth = 24;
@@ -37,6 +41,14 @@ PanelParts Surface(scene::Node& parent, std::string name, const ui::RectTransfor
 PanelParts Panel(scene::Node& parent, PanelSettings settings) {
     return Surface(parent, std::move(settings.name), settings.rect, "ui-panel", art::Panel, settings.padding,
                    settings.slideIn);
+}
+
+scene::Node& ShadeAround(scene::Node& parent, ShadeSettings settings) {
+    scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.hole);
+    node.Add<ui::Mask>({.inverse = true});
+    ui::AddChild(node, "Shade", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {ShadeSize, ShadeSize}))
+        .Add<ui::Image>({.color = settings.color, .raycastTarget = settings.catchesTaps});
+    return node;
 }
 
 PanelParts Sheet(scene::Node& parent, SheetSettings settings) {

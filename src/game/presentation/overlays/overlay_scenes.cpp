@@ -93,7 +93,7 @@ void BuildTooltipOverlay(scene::Scene& scene, ui::UiSystem& ui, const OverlayAss
 void BuildPopUpBackground(scene::Scene& scene, ui::UiSystem& ui) {
     scene::Node& root = OverlayRoot(scene, ui, PopUpBackgroundSceneName, PopUpBackgroundSortingOrder);
     root.Add<ui_kit::SceneActiveHandler>({});
-    ui::AddChild(root, "Shade", RectTransform::Stretch()).Add<ui::Image>({.color = theme::Backdrop});
+    ui::AddChild(root, "Shade", RectTransform::Stretch()).Add<ui::Image>({.color = theme::PopUpShade});
 }
 
 }  // namespace
