@@ -1,6 +1,7 @@
 #include "game/kit/frames.h"
 
 #include "engine/ui/image.h"
+#include "game/kit/opaque_face.h"
 #include "game/kit/sheet_width.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -27,6 +28,7 @@ PopUpParts PopUp(scene::Node& parent, PopUpSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), ui::RectTransform::Stretch());
     PanelParts panel =
         Panel(node, {.rect = ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {settings.width, settings.height})});
+    panel.face.GetNode().Add<OpaqueFace>();
     if (settings.backdrop) {
         // Under the panel, round its face: the shade moves with it as it slides in.
         const float inset = OpaqueFaceInset;
