@@ -38,6 +38,21 @@ struct SheetSettings {
     bool slideIn = true;
 };
 
+// How far in from a panel's edges its face is opaque on every side: clear of the rounded corners (ui-panel's radius
+// of 44 reaches 13 in along the diagonal), with a little to spare for their soft edge.
+inline constexpr float OpaqueFaceInset = 16;
+
+struct ShadeSettings {
+    std::string name = "Shade";
+    // A rectangle of the parent that something opaque drawn above covers.
+    ui::RectTransform::Settings hole;
+    Color color = theme::Backdrop;
+    bool catchesTaps = true;
+};
+
+// A shade over the whole canvas but for its hole, which moves with the parent. Returns the hole's node.
+scene::Node& ShadeAround(scene::Node& parent, ShadeSettings settings);
+
 // The large panel that holds a screen's content: centred, as wide as the canvas less 20 a side up to 1202.
 PanelParts Sheet(scene::Node& parent, SheetSettings settings);
 

@@ -39,7 +39,6 @@ constexpr int DialogueSortingOrder = 130;
 constexpr int PointerViews = 2;
 constexpr float PointerViewSize = 140;
 constexpr float DialogueHeight = 420;
-// Clear of the navigation bar.
 constexpr float DialogueBottom = 300;
 constexpr Color BlockerShade = Color::Hex(0x05061A, 0.45f);
 
@@ -86,6 +85,15 @@ void BuildPointerOverlay(scene::Scene& scene, ui::UiSystem& ui, const Onboarding
                                              .inputBlockers = blockers});
 }
 
+// Along the bottom, clear of the navigation bar; `inset` in from each edge.
+RectTransform::Settings DialogueBoxRect(float inset) {
+    return {.anchorMin = {0, 0},
+            .anchorMax = {1, 0},
+            .pivot = {0.5f, 0},
+            .position = {0, DialogueBottom + inset},
+            .size = {-2 * (theme::Margin + inset), DialogueHeight - 2 * inset}};
+}
+
 struct FadedParts {
     ui_kit::ActiveHandler& handler;
     // Where the faded content goes.
@@ -110,8 +118,12 @@ FadedParts Faded(scene::Node& parent, std::string name) {
 void BuildDialogueOverlay(scene::Scene& scene, ui::UiSystem& ui, const OnboardingAssets& assets) {
     scene::Node& root = OverlayRoot(scene, ui, DialogueOverlaySceneName, DialogueSortingOrder);
 
+    // The shade leaves out what the dialogue box's face hides.
     FadedParts background = Faded(root, "DialogueBackground");
-    background.body.Add<ui::Image>({.color = BlockerShade, .raycastTarget = false});
+    kit::ShadeAround(background.body, {.name = "DialogueShade",
+                                       .hole = DialogueBoxRect(kit::OpaqueFaceInset),
+                                       .color = BlockerShade,
+                                       .catchesTaps = false});
     FadedParts blocker = Faded(root, "DialogueInputBlocker");
     blocker.body.Add<ui::Blocker>();
     FadedParts content = Faded(root, "DialogueContent");
@@ -120,14 +132,9 @@ void BuildDialogueOverlay(scene::Scene& scene, ui::UiSystem& ui, const Onboardin
     skip.Add<ui::Blocker>();
     ui::Button& skipButton = skip.Add<ui_kit::CustomButton>({});
 
-    kit::PanelParts panel = kit::Panel(content.body, {.name = "DialogueBox",
-                                                      .rect = {.anchorMin = {0, 0},
-                                                               .anchorMax = {1, 0},
-                                                               .pivot = {0.5f, 0},
-                                                               .position = {0, DialogueBottom},
-                                                               .size = {-2 * theme::Margin, DialogueHeight}},
-                                                      .padding = theme::SheetPadding,
-                                                      .slideIn = false});
+    kit::PanelParts panel = kit::Panel(
+        content.body,
+        {.name = "DialogueBox", .rect = DialogueBoxRect(0), .padding = theme::SheetPadding, .slideIn = false});
     panel.face.SetRaycastTarget(false);
     kit::Text(panel.body, {.name = "DialogueSpeaker",
                            .text = "Fleet Command",
