@@ -46,6 +46,8 @@ constexpr int ExplosionOrder = 24;
 // at the levels' smallest scale. Anomalies lie within two units of its centre, the extractors circle over it and the
 // drones' ring passes just beside it.
 constexpr float CrystalSize = 8.2f;
+// The halo is this many times as wide as the crystal.
+constexpr float HaloGrowth = 1.6f;
 // World units between two marked anomalies, and between two explosions that play as one.
 constexpr float MarkerSpacing = 2.6f;
 constexpr float ExplosionMergeRadius = 1.4f;
@@ -74,10 +76,11 @@ TargetParts BuildTarget(scene::Node& world) {
     scene::Node& root = world.AddChild("Morvantis");
     scene::Node& halo = root.AddChild("Halo");
     halo.Add<SpriteRenderer>({.sprite = "ui-glow",
-                              .size = {CrystalSize * 1.9f, CrystalSize * 1.9f},
+                              .size = {CrystalSize * HaloGrowth, CrystalSize * HaloGrowth},
                               .color = Alpha(theme::NebulaViolet, 0.75f),
                               .order = GlowOrder,
-                              .blend = render::BlendMode::Additive});
+                              .blend = render::BlendMode::Additive,
+                              .round = true});
     scene::Node& turning = root.AddChild("ScaleTarget");
     scene::Node& crystal = turning.AddChild("Crystal");
     crystal.Add<SpriteRenderer>({.sprite = "morvantis", .size = {CrystalSize, CrystalSize}, .order = CrystalOrder});
