@@ -46,7 +46,8 @@ PanelParts Panel(scene::Node& parent, PanelSettings settings) {
 scene::Node& ShadeAround(scene::Node& parent, ShadeSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), settings.hole);
     node.Add<ui::Mask>({.inverse = true});
-    ui::AddChild(node, "Shade", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {ShadeSize, ShadeSize}))
+    ui::AddChild(node, "Shade",
+                 settings.area.value_or(ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {ShadeSize, ShadeSize})))
         .Add<ui::Image>({.color = settings.color, .raycastTarget = settings.catchesTaps});
     return node;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -48,9 +49,12 @@ struct ShadeSettings {
     ui::RectTransform::Settings hole;
     Color color = theme::Backdrop;
     bool catchesTaps = true;
+    // Where the shade lies, relative to the hole; none for far past every edge of the canvas.
+    std::optional<ui::RectTransform::Settings> area;
 };
 
-// A shade over the whole canvas but for its hole, which moves with the parent. Returns the hole's node.
+// A shade over the whole canvas, or over its area, but for its hole, which moves with the parent. Returns the
+// hole's node.
 scene::Node& ShadeAround(scene::Node& parent, ShadeSettings settings);
 
 // The large panel that holds a screen's content: centred, as wide as the canvas less 20 a side up to 1202.

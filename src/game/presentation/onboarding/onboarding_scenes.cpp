@@ -41,6 +41,10 @@ constexpr float PointerViewSize = 140;
 constexpr float DialogueHeight = 420;
 constexpr float DialogueBottom = 300;
 constexpr Color BlockerShade = Color::Hex(0x05061A, 0.45f);
+// The dialogue's shade darkens the screen up to the box's top and fades out over this height above it.
+constexpr float ShadeFade = 240;
+// Past every edge of the widest and tallest canvas.
+constexpr float Beyond = 2208;
 
 scene::Node& OverlayRoot(scene::Scene& scene, ui::UiSystem& ui, std::string_view name, int sortingOrder) {
     scene::Node& root = scene.CreateRoot(std::string(name));
@@ -118,12 +122,23 @@ FadedParts Faded(scene::Node& parent, std::string name) {
 void BuildDialogueOverlay(scene::Scene& scene, ui::UiSystem& ui, const OnboardingAssets& assets) {
     scene::Node& root = OverlayRoot(scene, ui, DialogueOverlaySceneName, DialogueSortingOrder);
 
-    // The shade leaves out what the dialogue box's face hides.
+    // The shade darkens the bottom of the screen round the line and fades out above it, so that the crystal Fleet
+    // Command speaks of stays in full view. It leaves out what the dialogue box's face hides.
     FadedParts background = Faded(root, "DialogueBackground");
-    kit::ShadeAround(background.body, {.name = "DialogueShade",
-                                       .hole = DialogueBoxRect(kit::OpaqueFaceInset),
-                                       .color = BlockerShade,
-                                       .catchesTaps = false});
+    const float inset = kit::OpaqueFaceInset;
+    scene::Node& hole =
+        kit::ShadeAround(background.body, {.name = "DialogueShade",
+                                           .hole = DialogueBoxRect(inset),
+                                           .color = BlockerShade,
+                                           .catchesTaps = false,
+                                           .area = RectTransform::Stretch(-Beyond, -Beyond, -Beyond, -inset)});
+    ui::AddChild(hole, "DialogueShadeFade",
+                 {.anchorMin = {0, 1},
+                  .anchorMax = {1, 1},
+                  .pivot = {0.5f, 0},
+                  .position = {0, inset},
+                  .size = {2 * Beyond, ShadeFade}})
+        .Add<ui::Image>({.sprite = "ui-fade", .color = BlockerShade, .raycastTarget = false});
     FadedParts blocker = Faded(root, "DialogueInputBlocker");
     blocker.body.Add<ui::Blocker>();
     FadedParts content = Faded(root, "DialogueContent");
