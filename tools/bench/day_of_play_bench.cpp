@@ -19,9 +19,6 @@
 namespace px::bench {
 namespace {
 
-constexpr const char* Views[] = {"s_ShopPage",      "s_TalentPage",           "s_HeroCollectionPage",
-                                 "s_HeroGachaPage", "s_SpaceExplorationPage", "s_EquipmentPage",
-                                 "s_SettingsPopUp", "s_DamageStatPopUp",      "s_TimedAdBoostPopUp"};
 constexpr double ViewSeconds = 60;
 
 size_t CountNodes(const scene::Node& node) {
@@ -60,7 +57,7 @@ void BM_DayOfPlayWithEveryView(benchmark::State& state) {
     std::vector<size_t> nodes;
     for ([[maybe_unused]] auto _ : state) {
         for (int hour = 0; hour < 24; ++hour) {
-            for (const char* view : Views) {
+            for (const char* view : EveryView) {
                 const auto loader =
                     container->Get<scene_management::ISceneLoader>(dependency_injection::BindingKey(view));
                 loader->Load("bench");
@@ -70,7 +67,7 @@ void BM_DayOfPlayWithEveryView(benchmark::State& state) {
             }
             container->Get<scene_management::ISceneLoader>(dependency_injection::BindingKey("s_EmptyPage"))
                 ->Load("bench");
-            frames(3600 - std::size(Views) * (ViewSeconds + 1));
+            frames(3600 - std::size(EveryView) * (ViewSeconds + 1));
             heap.push_back(HeapMiB());
             nodes.push_back(NodeCount(*late->engine));
         }

@@ -32,6 +32,11 @@ inline constexpr const char* DataFolder = "/data";
 inline const DateTimeOffset Start =
     DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc));
 
+// Every page of the navigation bar, and the pop-ups that open without a selection.
+inline constexpr const char* EveryView[] = {"s_ShopPage",      "s_TalentPage",           "s_HeroCollectionPage",
+                                            "s_HeroGachaPage", "s_SpaceExplorationPage", "s_EquipmentPage",
+                                            "s_SettingsPopUp", "s_DamageStatPopUp",      "s_TimedAdBoostPopUp"};
+
 struct Quiet final : Logger {
     void Write(LogLevel, std::string_view) override {}
 };

@@ -64,7 +64,7 @@ void Image::Draw(const DrawContext& context) {
             {border.left * unitsPerPixel, border.bottom * unitsPerPixel, border.right * unitsPerPixel,
              border.top * unitsPerPixel},
             {border.left * uPerPixel, border.bottom * vPerPixel, border.right * uPerPixel, border.top * vPerPixel},
-            colors);
+            colors, settings_.fillCentre);
         return;
     }
     const auto frame = FrameFor(context.system, std::max(rect.width, rect.height) * ppu);

@@ -28,6 +28,8 @@ public:
         std::optional<Gradient> gradient;
         // Above zero, the sprite is drawn as a nine-slice.
         float sliceArtSize = 0;
+        // False leaves a nine-slice's middle undrawn: a shadow's, say, which an opaque face covers.
+        bool fillCentre = true;
         // Fits the sprite inside the rectangle, keeping its shape.
         bool preserveAspect = false;
         // Additive for glows.

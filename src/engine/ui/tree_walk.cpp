@@ -1,6 +1,7 @@
 #include "engine/ui/tree_walk.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace px::ui::detail {
 
@@ -12,7 +13,10 @@ size_t ClipStack::Push(size_t begin, size_t end, const Rect& mask, bool inverse)
             if (!kept.Empty()) rects_.push_back(kept);
             continue;
         }
-        const Rect hole = region.Intersect(mask);
+        // On whole pixels: a device clips to whole pixels, rounding each band outwards, so bands meeting within a
+        // pixel would both draw its row.
+        const Rect hole = region.Intersect(Rect::FromMinMax({std::round(mask.x), std::round(mask.y)},
+                                                            {std::round(mask.Max().x), std::round(mask.Max().y)}));
         if (hole.Empty()) {
             rects_.push_back(region);
             continue;

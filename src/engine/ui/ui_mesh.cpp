@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace px::ui {
 
@@ -48,7 +49,7 @@ void AddLocalQuad(render::DrawList& list, render::TextureId texture, render::Ble
 
 void AddLocalNineSlice(render::DrawList& list, render::TextureId texture, render::BlendMode blend,
                        const glm::mat3& matrix, const Rect& local, const Rect& uv, Edges border, Edges uvBorder,
-                       const CornerColors& colors) {
+                       const CornerColors& colors, bool centre) {
     // Borders wider than the rectangle shrink together, keeping their proportion.
     const float across = border.left + border.right;
     if (across > local.width && across > 0) {
@@ -83,12 +84,13 @@ void AddLocalNineSlice(render::DrawList& list, render::TextureId texture, render
     size_t at = 0;
     for (uint32_t row = 0; row < 3; ++row) {
         for (uint32_t column = 0; column < 3; ++column) {
+            if (!centre && row == 1 && column == 1) continue;
             const uint32_t topLeft = row * 4 + column;
             for (uint32_t index : {topLeft, topLeft + 1, topLeft + 5, topLeft, topLeft + 5, topLeft + 4})
                 indices[at++] = index;
         }
     }
-    list.AddTriangles(texture, blend, vertices, indices);
+    list.AddTriangles(texture, blend, vertices, std::span(indices).first(at));
 }
 
 }  // namespace px::ui

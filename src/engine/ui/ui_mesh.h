@@ -37,9 +37,10 @@ void AddLocalQuad(render::DrawList& list, render::TextureId texture, render::Ble
                   const Rect& local, const Rect& uv, const CornerColors& colors);
 
 // The same as nine quads: the corners keep their size (`border`, in local units; shrunk when the rectangle is
-// smaller than two of them) and show `uvBorder` of the texture; edges and centre stretch.
+// smaller than two of them) and show `uvBorder` of the texture; edges and centre stretch. Without `centre`, only
+// the eight quads of the border are drawn.
 void AddLocalNineSlice(render::DrawList& list, render::TextureId texture, render::BlendMode blend,
                        const glm::mat3& matrix, const Rect& local, const Rect& uv, Edges border, Edges uvBorder,
-                       const CornerColors& colors);
+                       const CornerColors& colors, bool centre = true);
 
 }  // namespace px::ui

@@ -22,6 +22,9 @@ public:
         render::BlendMode blend = render::BlendMode::Alpha;
         bool flipX = false;
         bool flipY = false;
+        // Art that is clear outside the ellipse filling its rectangle, such as a glow: only a polygon round that
+        // ellipse is drawn, four fifths of the rectangle, which a large glow saves in pixels filled.
+        bool round = false;
     };
 
     explicit SpriteRenderer(Settings settings);

@@ -1,6 +1,7 @@
 #include "game/kit/frames.h"
 
 #include "engine/ui/image.h"
+#include "game/kit/opaque_face.h"
 #include "game/kit/sheet_width.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
@@ -25,9 +26,15 @@ ui::RectTransform::Settings TopStrip(float inset, float height) {
 
 PopUpParts PopUp(scene::Node& parent, PopUpSettings settings) {
     scene::Node& node = ui::AddChild(parent, std::move(settings.name), ui::RectTransform::Stretch());
-    node.Add<ui::Image>({.color = theme::Backdrop});
     PanelParts panel =
         Panel(node, {.rect = ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {settings.width, settings.height})});
+    panel.face.GetNode().Add<OpaqueFace>();
+    if (settings.backdrop) {
+        // Under the panel, round its face: the shade moves with it as it slides in.
+        const float inset = OpaqueFaceInset;
+        ShadeAround(panel.node, {.name = "Backdrop", .hole = ui::RectTransform::Stretch(inset, inset, inset, inset)})
+            .SetAsFirstSibling();
+    }
     panel.node.Add<SheetWidth>({.widest = settings.width});
     scene::Node& head = ui::AddChild(panel.body, "Head", TopStrip(0, TitleRow));
     ui::Label& title = Text(head, {.name = "Title",

@@ -15,10 +15,13 @@ struct PopUpSettings {
     // The panel's height; its width follows the canvas up to `width`.
     float height = 1100;
     float width = 1000;
+    // Dims and blocks the screen around the panel. A pop-up scene bound without a background of its own leaves
+    // both to the shared pop-up background, which would otherwise dim the screen a second time.
+    bool backdrop = true;
 };
 
 struct PopUpParts {
-    // Destroy or hide this to close the pop-up; it dims and blocks the screen under it.
+    // Destroy or hide this to close the pop-up.
     scene::Node& node;
     PanelParts panel;
     ui::Label& title;

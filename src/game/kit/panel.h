@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -37,6 +38,24 @@ struct SheetSettings {
     float padding = theme::SheetPadding;
     bool slideIn = true;
 };
+
+// How far in from a panel's edges its face is opaque on every side: clear of the rounded corners (ui-panel's radius
+// of 44 reaches 13 in along the diagonal), with a little to spare for their soft edge.
+inline constexpr float OpaqueFaceInset = 16;
+
+struct ShadeSettings {
+    std::string name = "Shade";
+    // A rectangle of the parent that something opaque drawn above covers.
+    ui::RectTransform::Settings hole;
+    Color color = theme::Backdrop;
+    bool catchesTaps = true;
+    // Where the shade lies, relative to the hole; none for far past every edge of the canvas.
+    std::optional<ui::RectTransform::Settings> area;
+};
+
+// A shade over the whole canvas, or over its area, but for its hole, which moves with the parent. Returns the
+// hole's node.
+scene::Node& ShadeAround(scene::Node& parent, ShadeSettings settings);
 
 // The large panel that holds a screen's content: centred, as wide as the canvas less 20 a side up to 1202.
 PanelParts Sheet(scene::Node& parent, SheetSettings settings);

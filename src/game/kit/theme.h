@@ -59,6 +59,9 @@ inline constexpr ButtonColors InactiveButton{Color::Hex(0x2E3468), Color::Hex(0x
 inline constexpr Color DisabledTint{0.6f, 0.6f, 0.7f, 0.6f};
 // Behind a pop-up: the screen under it dims.
 inline constexpr Color Backdrop = Color::Hex(0x05061A, 0.72f);
+// The shared shade behind the pop-ups that have no background of their own: one layer as dark as two of Backdrop
+// (1 - 0.28 x 0.28), which keeps the battle's glows faint behind their panels.
+inline constexpr Color PopUpShade = Color::Hex(0x05061A, 0.9216f);
 
 // Type: Inter, in canvas units.
 struct Type {

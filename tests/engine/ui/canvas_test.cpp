@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -115,6 +117,23 @@ TEST_F(CanvasTest, InverseMaskDrawsAndCatchesEverywhereButItsHole) {
     EXPECT_EQ(HitName({500, 1050}), "Target");
     EXPECT_EQ(HitName({500, 900}), "Dim");
     EXPECT_EQ(HitName({300, 1050}), "Dim");
+}
+
+TEST_F(CanvasTest, AnInverseMaskCutsItsBandsOnWholePixels) {
+    scene::Node& canvas = MakeCanvas("Canvas");
+    scene::Node& hole = Box(canvas, "Hole", PixelBox(400.4f, 1000.6f, 200.3f, 100.2f));
+    hole.Add<ui::Mask>({.inverse = true});
+    Swatched(hole, "Dim", RectTransform::Stretch(-3000, -3000, -3000, -3000), Color{0, 0, 0, 0.6f});
+    Redraw();
+    // A device rounds each clip outwards: bands meeting inside a pixel would shade its row twice.
+    float covered = 0;
+    for (const auto& batch : list.Batches()) {
+        ASSERT_TRUE(batch.clip);
+        const Rect& clip = *batch.clip;
+        for (float edge : {clip.x, clip.y, clip.Max().x, clip.Max().y}) EXPECT_EQ(edge, std::round(edge));
+        covered += clip.width * clip.height;
+    }
+    EXPECT_FLOAT_EQ(covered, 1016.0f * 2208 - 201 * 100) << "the hole, 400.4 to 600.7 by 1000.6 to 1100.8, rounded";
 }
 
 TEST_F(CanvasTest, WorldCanvasesDrawThroughTheWorldView) {

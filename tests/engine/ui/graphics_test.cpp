@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/draw_list_coverage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui_fixture.h"
@@ -49,6 +50,14 @@ TEST_F(GraphicsTest, NineSliceKeepsItsCornersAtTheArtsScale) {
                 ::testing::ElementsAre(0, 16, 184, 200));
     ASSERT_EQ(list.Batches().size(), 1u);
     EXPECT_NE(list.Batches()[0].texture, render::WhiteTexture);
+}
+
+TEST_F(GraphicsTest, NineSliceWithoutItsCentreDrawsOnlyItsBorder) {
+    // Corners of 32 around an 800 × 400 rectangle leave a middle of 736 × 336 out.
+    Box(canvas, "Shadow", PixelBox(0, 0, 800, 400))
+        .Add<ui::Image>({.sprite = "panel", .sliceArtSize = 128, .fillCentre = false});
+    Redraw();
+    EXPECT_DOUBLE_EQ(render::CoveredArea(list, {0, 0, 1016, 2208}), 800.0 * 400 - 736.0 * 336);
 }
 
 TEST_F(GraphicsTest, SpritesAndTextDrawFromLivePagesAfterTheAtlasIsCleared) {

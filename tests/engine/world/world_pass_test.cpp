@@ -150,5 +150,44 @@ TEST_F(WorldPassTest, DrawsSpritesFromTheCacheAtTheirSizeOnScreenAndFlipsThem) {
     EXPECT_EQ(logger->errors.size(), 1u);
 }
 
+TEST_F(WorldPassTest, DrawsARoundSpriteAsThePolygonRoundItsEllipseWithinItsRectangle) {
+    Kept().CreateRoot("Glow").Add<SpriteRenderer>({.sprite = "ship", .size = {2, 1}, .round = true});
+    const std::optional<render::SpriteFrame> frame = graphics.Sprites().Find("ship", 441.6f);
+    ASSERT_TRUE(frame);
+    Step();
+    const auto vertices = list.Vertices();
+    const auto indices = list.Indices();
+    ASSERT_EQ(vertices.size(), 16u);
+    ASSERT_EQ(indices.size(), 3u * 14);
+    // The rectangle on the screen: 441.6 × 220.8 pixels about the centre of 1016 × 2208.
+    const Rect pixels{508 - 220.8f, 1104 - 110.4f, 441.6f, 220.8f};
+    const Rect& uv = frame->region.uv;
+    for (const render::Vertex& vertex : vertices) {
+        const Vec2 at = (vertex.position - Vec2(pixels.x, pixels.y)) / Vec2(pixels.width, pixels.height);
+        EXPECT_GE(at.x, -1e-4f);
+        EXPECT_LE(at.x, 1 + 1e-4f);
+        EXPECT_GE(at.y, -1e-4f);
+        EXPECT_LE(at.y, 1 + 1e-4f);
+        // The art is stretched over the polygon as over the rectangle.
+        EXPECT_NEAR(vertex.uv.x, uv.x + at.x * uv.width, 1e-5f);
+        EXPECT_NEAR(vertex.uv.y, uv.y + at.y * uv.height, 1e-5f);
+    }
+    // It holds the ellipse (its sides touch it) and fills 16 tan(pi / 16) / 4 of the rectangle.
+    double area = 0;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const Vec2 a = vertices[indices[i]].position;
+        const Vec2 b = vertices[indices[i + 1]].position;
+        const Vec2 c = vertices[indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    EXPECT_NEAR(area / (pixels.width * pixels.height), 0.7956, 1e-3);
+    const Vec2 centre(508, 1104);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vec2 middle = (vertices[i].position + vertices[(i + 1) % vertices.size()].position) / 2.0f;
+        const Vec2 onUnit = (middle - centre) / Vec2(pixels.width / 2, pixels.height / 2);
+        EXPECT_NEAR(glm::length(onUnit), 1, 1e-3) << "side " << i;
+    }
+}
+
 }  // namespace
 }  // namespace px::testing

@@ -1,8 +1,10 @@
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/draw_list_coverage.h"
 #include "engine/ui/label.h"
 #include "game/kit/kit_fixture.h"
 #include "game/kit/kit_sheet.h"
@@ -333,6 +335,25 @@ TEST(KitFrameTest, APopUpShowsItsTitleAndCloseAboveItsBody) {
     EXPECT_LT(close.rect.y + close.rect.height, fixture.Seen("Music").rect.y + 1);
     EXPECT_GT(close.rect.x, fixture.Seen("Title").rect.x);
     EXPECT_EQ(ui::FindTapTarget(fixture.ui, "Music").status, ui::TapStatus::Tappable);
+}
+
+TEST(KitFrameTest, APopUpDimsTheScreenOnceRoundItsPanelUnlessTheSharedShadeDoes) {
+    // The fixture draws no art: what it draws of a pop-up is its shade and its text.
+    const auto drawn = [](bool backdrop) {
+        KitFixture fixture;
+        kit::PopUpParts popUp = kit::PopUp(fixture.canvas, {.title = "Settings", .height = 1100, .backdrop = backdrop});
+        fixture.Wait(0.4);
+        const ui::RectTransform& face = *ui::RectOf(popUp.panel.face.GetNode());
+        const auto corner = fixture.ui.HitTest({8, 8});
+        return std::tuple{render::CoveredArea(fixture.list, {0, 0, 1016, 2208}), face.Size().x, corner.has_value()};
+    };
+    const auto [withBackdrop, faceWidth, cornerCaught] = drawn(true);
+    const auto [without, faceWidthToo, cornerCaughtWithout] = drawn(false);
+    const double inset = 2 * kit::OpaqueFaceInset;
+    EXPECT_NEAR(withBackdrop - without, 1016.0 * 2208 - (faceWidth - inset) * (1100 - inset), 1)
+        << "the whole screen once, less what the face hides";
+    EXPECT_TRUE(cornerCaught) << "the shade blocks the screen under it";
+    EXPECT_FALSE(cornerCaughtWithout) << "the shared background's part";
 }
 
 }  // namespace

@@ -102,8 +102,10 @@ void RegisterPopUp(scene::SceneManager& scenes, ui::UiSystem& ui, std::string_vi
 
 void BuildTimedAdBoostPopUp(scene::Node& parent, const AdsAssets& assets, size_t rowCount) {
     const float rowsHeight = static_cast<float>(rowCount + 1) * (RowHeight + theme::Gap);
-    kit::PopUpParts popUp = kit::PopUp(
-        parent, {.name = "TimedAdBoostPopUp", .title = "Boosts", .height = 580 + DescriptionHeight + rowsHeight});
+    kit::PopUpParts popUp = kit::PopUp(parent, {.name = "TimedAdBoostPopUp",
+                                                .title = "Boosts",
+                                                .height = 580 + DescriptionHeight + rowsHeight,
+                                                .backdrop = false});
     ui::Label& description = kit::Text(
         popUp.body, {.name = "TimedAdBoostDescription", .color = theme::TextMuted, .rect = Row(0, DescriptionHeight)});
 
@@ -141,8 +143,8 @@ void BuildTimedAdBoostPopUp(scene::Node& parent, const AdsAssets& assets, size_t
 }
 
 void BuildInstantIncomePopUp(scene::Node& parent, const AdsAssets& assets) {
-    kit::PopUpParts popUp =
-        kit::PopUp(parent, {.name = "InstantIncomePopUp", .title = "Instant Shards", .height = 1000});
+    kit::PopUpParts popUp = kit::PopUp(
+        parent, {.name = "InstantIncomePopUp", .title = "Instant Shards", .height = 1000, .backdrop = false});
     scene::Node& well = ui::AddChild(popUp.body, "InstantIncomeRewardWell", Row(0, 200));
     well.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card});
     ui::Label& reward =

@@ -49,6 +49,8 @@ constexpr int ExplosionOrder = 24;
 // levels' smallest scale, the most that leaves the extractors' ring room above the bottom row of ships. Anomalies lie
 // within two units of its centre, the extractors circle just beyond its rim and the drones' ring crosses it.
 constexpr float CrystalSize = 9.0f;
+// The halo is this many times as wide as the crystal.
+constexpr float HaloGrowth = 1.6f;
 // World units between two marked anomalies, and between two explosions that play as one.
 constexpr float MarkerSpacing = 2.6f;
 constexpr float ExplosionMergeRadius = 1.4f;
@@ -77,10 +79,11 @@ TargetParts BuildTarget(scene::Node& world) {
     scene::Node& root = world.AddChild("Morvantis");
     scene::Node& halo = root.AddChild("Halo");
     halo.Add<SpriteRenderer>({.sprite = "ui-glow",
-                              .size = {CrystalSize * 1.9f, CrystalSize * 1.9f},
+                              .size = {CrystalSize * HaloGrowth, CrystalSize * HaloGrowth},
                               .color = Alpha(theme::NebulaViolet, 0.75f),
                               .order = GlowOrder,
-                              .blend = render::BlendMode::Additive});
+                              .blend = render::BlendMode::Additive,
+                              .round = true});
     scene::Node& turning = root.AddChild("ScaleTarget");
     scene::Node& crystal = turning.AddChild("Crystal");
     crystal.Add<SpriteRenderer>({.sprite = "morvantis", .size = {CrystalSize, CrystalSize}, .order = CrystalOrder});

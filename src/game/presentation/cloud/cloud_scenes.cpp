@@ -49,7 +49,8 @@ scene::Node& Group(scene::Node& parent, std::string name, RectTransform::Setting
 
 void BuildSignInPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSettings& settings) {
     scene::Node& root = PopUpRoot(scene, ui, "SignInPopUp", NoticeSortingOrder);
-    kit::PopUpParts popUp = kit::PopUp(root, {.name = "SignIn", .title = "Cloud save", .height = 820});
+    kit::PopUpParts popUp =
+        kit::PopUp(root, {.name = "SignIn", .title = "Cloud save", .height = 820, .backdrop = false});
     CloseWith(popUp.close, settings.assets.signInPopUp);
 
     scene::Node& explanation = Group(popUp.body, "Explanation", Row(0, 220));
@@ -81,7 +82,8 @@ void BuildSignInPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSe
 
 void BuildDeleteAccountPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSettings& settings) {
     scene::Node& root = PopUpRoot(scene, ui, "DeleteAccountPopUp", DeletePopUpSortingOrder);
-    kit::PopUpParts popUp = kit::PopUp(root, {.name = "DeleteAccount", .title = "Delete account", .height = 1000});
+    kit::PopUpParts popUp =
+        kit::PopUp(root, {.name = "DeleteAccount", .title = "Delete account", .height = 1000, .backdrop = false});
 
     kit::Text(popUp.body, {.name = "Message",
                            .text = "This deletes your account and its cloud save for good. Type " +
@@ -112,8 +114,8 @@ void BuildDeleteAccountPopUp(scene::Scene& scene, ui::UiSystem& ui, const CloudS
 
 void BuildOverwriteNotice(scene::Scene& scene, ui::UiSystem& ui, const CloudScenesSettings& settings) {
     scene::Node& root = PopUpRoot(scene, ui, "CloudSaveOverwritePopUp", NoticeSortingOrder);
-    kit::PopUpParts popUp =
-        kit::PopUp(root, {.name = "CloudSaveOverwrite", .title = "Cloud save loaded", .height = 740});
+    kit::PopUpParts popUp = kit::PopUp(
+        root, {.name = "CloudSaveOverwrite", .title = "Cloud save loaded", .height = 740, .backdrop = false});
     CloseWith(popUp.close, settings.assets.overwritePopUp);
     kit::Text(popUp.body, {.name = "Message",
                            .text = "Your game goes on from your cloud save, which has more play time. The progress "

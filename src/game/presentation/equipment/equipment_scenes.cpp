@@ -268,8 +268,9 @@ EquipmentPagePresenter& BuildEquipmentPage(scene::Node& canvas, const EquipmentA
 EquipmentSetPopUpPresenter& BuildEquipmentSetPopUp(scene::Node& canvas, const EquipmentAssets& assets) {
     const float stageHeight = DetailHeight + theme::Gap + ItemSide + 2 * theme::Gap;
     const float bodyHeight = PagingHeight + theme::Gap + stageHeight + theme::Gap + SetRewardHeight;
-    kit::PopUpParts popUp = kit::PopUp(
-        canvas, {.name = "EquipmentSetPopUp", .height = bodyHeight + theme::MinTouch + theme::Gap + 2 * theme::Margin});
+    kit::PopUpParts popUp = kit::PopUp(canvas, {.name = "EquipmentSetPopUp",
+                                                .height = bodyHeight + theme::MinTouch + theme::Gap + 2 * theme::Margin,
+                                                .backdrop = false});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.popUpLoader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
     scene::Node& body = popUp.body;

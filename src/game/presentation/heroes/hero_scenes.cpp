@@ -420,7 +420,8 @@ void BuildHeroGachaPage(scene::Node& canvas, const HeroAssets& assets) {
 }
 
 void BuildHeroDetailPopUp(scene::Node& canvas, const HeroAssets& assets) {
-    kit::PopUpParts popUp = kit::PopUp(canvas, {.name = "HeroDetail", .title = "Hero", .height = 1080});
+    kit::PopUpParts popUp =
+        kit::PopUp(canvas, {.name = "HeroDetail", .title = "Hero", .height = 1080, .backdrop = false});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.detailPopUp}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
     scene::Node& body = popUp.body;

@@ -32,7 +32,8 @@ constexpr int PopUpSortingOrder = 100;
 }  // namespace
 
 void BuildIdlePopUp(scene::Node& parent, const IdlePopUpAssets& assets) {
-    kit::PopUpParts popUp = kit::PopUp(parent, {.name = "IdlePopUp", .title = "Welcome Back!", .height = 1040});
+    kit::PopUpParts popUp =
+        kit::PopUp(parent, {.name = "IdlePopUp", .title = "Welcome Back!", .height = 1040, .backdrop = false});
 
     kit::Text(popUp.body, {.name = "IdleIntro",
                            .text = "While you were away, your fleet kept mining.",

@@ -124,7 +124,8 @@ void BuildLiveOpsPopUp(scene::Node& parent, const LiveOpsAssets& assets) {
     kit::PopUpParts popUp =
         kit::PopUp(parent, {.name = "LiveOpsPopUp",
                             .title = "Events",
-                            .height = 300 + eventsHeight + IndicatorHeight + theme::Gap + EnergyPanelHeight});
+                            .height = 300 + eventsHeight + IndicatorHeight + theme::Gap + EnergyPanelHeight,
+                            .backdrop = false});
     popUp.close.SetName("LiveOpsClose");
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = assets.popUp}, .button = scene::Ref(popUp.close.Get<ui::Button>())});

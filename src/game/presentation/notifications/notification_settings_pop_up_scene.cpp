@@ -65,8 +65,8 @@ kit::PopUpParts BuildNotificationSettingsPopUp(
     const float togglesHeight = static_cast<float>(switches.size()) * (RowHeight + theme::Gap);
     const float permissionTop = togglesHeight + theme::Gap;
     const float height = permissionTop + NoteHeight + theme::Gap + ButtonHeight + 280;
-    kit::PopUpParts popUp =
-        kit::PopUp(parent, {.name = "NotificationSettings", .title = "Notifications", .height = height});
+    kit::PopUpParts popUp = kit::PopUp(
+        parent, {.name = "NotificationSettings", .title = "Notifications", .height = height, .backdrop = false});
 
     scene::Node& toggles = ui::AddChild(popUp.body, "Toggles", kit::Row(0, togglesHeight));
     auto& group = toggles.Add<ui::CanvasGroup>(ui::CanvasGroup::Settings{});

@@ -39,9 +39,12 @@ constexpr int DialogueSortingOrder = 130;
 constexpr int PointerViews = 2;
 constexpr float PointerViewSize = 140;
 constexpr float DialogueHeight = 420;
-// Clear of the navigation bar.
 constexpr float DialogueBottom = 300;
 constexpr Color BlockerShade = Color::Hex(0x05061A, 0.45f);
+// The dialogue's shade darkens the screen up to the box's top and fades out over this height above it.
+constexpr float ShadeFade = 240;
+// Past every edge of the widest and tallest canvas.
+constexpr float Beyond = 2208;
 
 scene::Node& OverlayRoot(scene::Scene& scene, ui::UiSystem& ui, std::string_view name, int sortingOrder) {
     scene::Node& root = scene.CreateRoot(std::string(name));
@@ -86,6 +89,15 @@ void BuildPointerOverlay(scene::Scene& scene, ui::UiSystem& ui, const Onboarding
                                              .inputBlockers = blockers});
 }
 
+// Along the bottom, clear of the navigation bar; `inset` in from each edge.
+RectTransform::Settings DialogueBoxRect(float inset) {
+    return {.anchorMin = {0, 0},
+            .anchorMax = {1, 0},
+            .pivot = {0.5f, 0},
+            .position = {0, DialogueBottom + inset},
+            .size = {-2 * (theme::Margin + inset), DialogueHeight - 2 * inset}};
+}
+
 struct FadedParts {
     ui_kit::ActiveHandler& handler;
     // Where the faded content goes.
@@ -110,8 +122,23 @@ FadedParts Faded(scene::Node& parent, std::string name) {
 void BuildDialogueOverlay(scene::Scene& scene, ui::UiSystem& ui, const OnboardingAssets& assets) {
     scene::Node& root = OverlayRoot(scene, ui, DialogueOverlaySceneName, DialogueSortingOrder);
 
+    // The shade darkens the bottom of the screen round the line and fades out above it, so that the crystal Fleet
+    // Command speaks of stays in full view. It leaves out what the dialogue box's face hides.
     FadedParts background = Faded(root, "DialogueBackground");
-    background.body.Add<ui::Image>({.color = BlockerShade, .raycastTarget = false});
+    const float inset = kit::OpaqueFaceInset;
+    scene::Node& hole =
+        kit::ShadeAround(background.body, {.name = "DialogueShade",
+                                           .hole = DialogueBoxRect(inset),
+                                           .color = BlockerShade,
+                                           .catchesTaps = false,
+                                           .area = RectTransform::Stretch(-Beyond, -Beyond, -Beyond, -inset)});
+    ui::AddChild(hole, "DialogueShadeFade",
+                 {.anchorMin = {0, 1},
+                  .anchorMax = {1, 1},
+                  .pivot = {0.5f, 0},
+                  .position = {0, inset},
+                  .size = {2 * Beyond, ShadeFade}})
+        .Add<ui::Image>({.sprite = "ui-fade", .color = BlockerShade, .raycastTarget = false});
     FadedParts blocker = Faded(root, "DialogueInputBlocker");
     blocker.body.Add<ui::Blocker>();
     FadedParts content = Faded(root, "DialogueContent");
@@ -120,14 +147,9 @@ void BuildDialogueOverlay(scene::Scene& scene, ui::UiSystem& ui, const Onboardin
     skip.Add<ui::Blocker>();
     ui::Button& skipButton = skip.Add<ui_kit::CustomButton>({});
 
-    kit::PanelParts panel = kit::Panel(content.body, {.name = "DialogueBox",
-                                                      .rect = {.anchorMin = {0, 0},
-                                                               .anchorMax = {1, 0},
-                                                               .pivot = {0.5f, 0},
-                                                               .position = {0, DialogueBottom},
-                                                               .size = {-2 * theme::Margin, DialogueHeight}},
-                                                      .padding = theme::SheetPadding,
-                                                      .slideIn = false});
+    kit::PanelParts panel = kit::Panel(
+        content.body,
+        {.name = "DialogueBox", .rect = DialogueBoxRect(0), .padding = theme::SheetPadding, .slideIn = false});
     panel.face.SetRaycastTarget(false);
     kit::Text(panel.body, {.name = "DialogueSpeaker",
                            .text = "Fleet Command",

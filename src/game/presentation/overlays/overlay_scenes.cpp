@@ -21,6 +21,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/kit/panel.h"
 #include "game/kit/text.h"
+#include "game/presentation/overlays/pop_up_face_hole.h"
 
 namespace px::presentation {
 
@@ -93,7 +94,10 @@ void BuildTooltipOverlay(scene::Scene& scene, ui::UiSystem& ui, const OverlayAss
 void BuildPopUpBackground(scene::Scene& scene, ui::UiSystem& ui) {
     scene::Node& root = OverlayRoot(scene, ui, PopUpBackgroundSceneName, PopUpBackgroundSortingOrder);
     root.Add<ui_kit::SceneActiveHandler>({});
-    ui::AddChild(root, "Shade", RectTransform::Stretch()).Add<ui::Image>({.color = theme::Backdrop});
+    // Round the top pop-up's face, which hides what lies under it.
+    scene::Node& frame = ui::AddChild(root, "ShadeFrame", RectTransform::Stretch());
+    kit::ShadeAround(frame, {.name = "ShadeHole", .hole = RectTransform::Stretch(), .color = theme::PopUpShade})
+        .Add<PopUpFaceHole>({.ui = &ui, .canvas = scene::Ref(*root.Get<ui::Canvas>())});
 }
 
 }  // namespace

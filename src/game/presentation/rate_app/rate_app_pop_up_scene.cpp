@@ -31,7 +31,8 @@ constexpr float ButtonWidth = 700;
 
 kit::PopUpParts BuildRateAppPopUp(scene::Node& parent,
                                   std::shared_ptr<px::rate_app::RateAppPopUpControllerReactiveAsset> controller) {
-    kit::PopUpParts popUp = kit::PopUp(parent, {.name = "RateApp", .title = "Enjoying Morvantis?", .height = 1240});
+    kit::PopUpParts popUp =
+        kit::PopUp(parent, {.name = "RateApp", .title = "Enjoying Morvantis?", .height = 1240, .backdrop = false});
 
     scene::Node& stars = ui::AddChild(popUp.body, "Stars", kit::Row(20, StarSize));
     for (int i = 0; i < 5; ++i) {

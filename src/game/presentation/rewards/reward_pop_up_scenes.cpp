@@ -220,7 +220,8 @@ std::string PercentOf(float share) {
 
 void BuildRewardsPopUp(scene::Node& canvas, const RewardPopUpServices& services) {
     auto controller = services.rewards;
-    auto popUp = kit::PopUp(canvas, {.name = "RewardsPopUp", .title = controller->Title().Value(), .height = 1060});
+    auto popUp = kit::PopUp(
+        canvas, {.name = "RewardsPopUp", .title = controller->Title().Value(), .height = 1060, .backdrop = false});
     // Both lists end clear of the claim button, with room for two rows of four.
     const RectTransform::Settings listRect = RectTransform::Stretch(0, 264, 0, 0);
 

@@ -42,8 +42,10 @@ void BuildSettingsPopUp(scene::Scene& scene, ui::UiSystem& ui, const SettingsPop
     const float accountHeight = settings.account ? cloud::AccountEntryHeight + theme::Gap : 0;
     const bool hasCloudButtons = settings.notificationSettings || settings.rateApp;
     const float cloudButtonsHeight = hasCloudButtons ? ButtonHeight + theme::Gap : 0;
-    kit::PopUpParts popUp = kit::PopUp(
-        root, {.name = "Settings", .title = "Settings", .height = 1060 + accountHeight + cloudButtonsHeight});
+    kit::PopUpParts popUp = kit::PopUp(root, {.name = "Settings",
+                                              .title = "Settings",
+                                              .height = 1060 + accountHeight + cloudButtonsHeight,
+                                              .backdrop = false});
     popUp.close.Add<scene_management::UnloadSceneButton>(
         {.model = {.asset = settings.assets.loader}, .button = scene::Ref(popUp.close.Get<ui::Button>())});
 

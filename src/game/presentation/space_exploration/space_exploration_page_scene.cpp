@@ -487,8 +487,9 @@ SpaceExplorationPageParts BuildSpaceExplorationPage(scene::Node& canvas, const S
 SpaceExplorationMissionSkipTimerAdPlacementPopUpPresenter& BuildSkipMissionTimerPopUp(
     scene::Node& canvas, const SpaceExplorationAssets& assets,
     SpaceExplorationMissionSkipTimerAdPlacementPopUpPresenter::SkipHandler skip) {
-    kit::PopUpParts popUp =
-        kit::PopUp(canvas, {.name = "SkipMissionTimerPopUp", .title = "Skip the wait", .height = 900, .width = 1000});
+    kit::PopUpParts popUp = kit::PopUp(
+        canvas,
+        {.name = "SkipMissionTimerPopUp", .title = "Skip the wait", .height = 900, .width = 1000, .backdrop = false});
     scene::Node& art = ui::AddChild(popUp.body, "Art", RectTransform::At({0.5f, 1}, {0, 0}, {200, 200}));
     art.Add<ui::Image>({.sprite = "rocket-tier-2", .preserveAspect = true, .raycastTarget = false});
     kit::Text(popUp.body, {.name = "SkipNote",

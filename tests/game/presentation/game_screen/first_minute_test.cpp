@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/rect_transform.h"
 #include "game/bootstrapping/whole_game_test.h"
 #include "game/kit/theme.h"
 #include "game/presentation/ads/ads_scenes.h"
@@ -36,6 +37,15 @@ TEST_F(FirstMinuteTest, TheFirstFlowKeepsTheBoostsDotBackAndTheDamageButtonTakes
     ASSERT_TRUE(damage);
     EXPECT_GE(damage->rect.height, 56.0f)
         << "a touch area of " << theme::MinTouch << " units is " << theme::MinTouch * PixelsPerUnit << " px here";
+    // The line's shade darkens the bottom of the screen round its box and has faded out before the crystal.
+    const scene::Node* fade = Find("DialogueShadeFade");
+    const std::optional<ui::InspectedNode> crystal = Seen("Target");
+    ASSERT_TRUE(fade && crystal);
+    const std::optional<Rect> shaded = ui::RectOf(*fade)->PixelRect();
+    ASSERT_TRUE(shaded);
+    EXPECT_GE(shaded->y, crystal->rect.y + crystal->rect.height * 0.75f)
+        << "the shade reaches " << shaded->y << " px, the crystal spans " << crystal->rect.y << " to "
+        << crystal->rect.y + crystal->rect.height;
 
     // Each line takes a tap to finish it and one to move on.
     for (int tap = 0; tap < 8 && Seen("DialogueSkip"); ++tap) {
