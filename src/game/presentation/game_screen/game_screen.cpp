@@ -53,6 +53,18 @@ constexpr int HudCanvasOrder = 10;
 // Below the top bar's row of counters. Rectangles are placed by the corner of their anchor.
 constexpr float LevelRowTop = -150;
 constexpr float LevelRowWidth = 520;
+// Room for the widest damage per second the notation writes ("99.9dm") beside its icon.
+constexpr float DamageButtonWidth = 360;
+constexpr float SettingsGearSize = 84;
+// Both sides step down in rows a finger high, so that the controls beside each other line up.
+constexpr float SideRowPitch = theme::MinTouch + theme::Gap;
+// The running final boost's line hangs this far under the boosts button.
+constexpr float BoostIndicatorDrop = 40;
+
+// The top of a control on the left side, in rows under the level's.
+constexpr float LeftRowTop(int row) {
+    return LevelRowTop - static_cast<float>(row) * SideRowPitch - (row >= 2 ? BoostIndicatorDrop : 0);
+}
 // From the canvas's centre line: right of the top ship, and as wide as the narrowest canvas leaves.
 constexpr float MissionWidgetLeft = 150;
 constexpr Vec2 MissionWidgetSize{326, 260};
@@ -80,18 +92,20 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     // The counters and the build panel, which the tutorial hides until the first shards are in.
     scene::Node& resourceAndBuild = ui::AddChild(canvas, "ResourceAndBuildUI", RectTransform::Stretch());
     tutorial.resourceAndBuildUi = &resourceAndBuild;
-    top_bar::BuildTopBar(resourceAndBuild, assets.topBar,
-                         {.adBoosts = assets.ads.boosts, .projectSource = WindowToCanvas(canvas)});
 
-    // The controls down both sides, under the counters. The ship pop-up frames its ship in the space they take, so
-    // they step aside while it shows; the counters stay.
+    // The controls down both sides, under the counters, which move them down when they take a second row. The
+    // ship pop-up frames its ship in the space they take, so they step aside while it shows; the counters stay.
     scene::Node& sides = ui::AddChild(canvas, "SideControls", RectTransform::Stretch());
     canvas.Add<scene_management::HiddenWhileSceneWanted>(
         {.model = {.asset = assets.shipDetail.popUpLoader}, .objects = {scene::Ref(sides)}});
+    top_bar::BuildTopBar(resourceAndBuild, assets.topBar,
+                         {.adBoosts = assets.ads.boosts,
+                          .projectSource = WindowToCanvas(canvas),
+                          .below = {scene::Ref(*ui::RectOf(sides))}});
 
     // The level being played and how far the crystal is broken, under the counters on the left.
-    scene::Node& level =
-        ui::AddChild(sides, "Level", RectTransform::At({0, 1}, {theme::Margin, LevelRowTop}, {LevelRowWidth, 110}));
+    scene::Node& level = ui::AddChild(
+        sides, "Level", RectTransform::At({0, 1}, {theme::Margin, LevelRowTop}, {LevelRowWidth, theme::MinTouch}));
     ui::Label& levelText = kit::Text(level, {.name = "LevelText",
                                              .text = "Level 1",
                                              .type = theme::Heading,
@@ -106,33 +120,37 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
 
     // The damage per second opens the statistics; the settings sit under it. Both take a finger's height.
     damage_statistics::BuildTotalDamagePerSecondButton(
-        sides, assets.damage, RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {320, theme::MinTouch}));
+        sides, assets.damage,
+        RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop}, {DamageButtonWidth, theme::MinTouch}));
     kit::ButtonParts settings = kit::Button(
-        sides,
-        {.name = "SettingsButton",
-         .icon = "icon-settings",
-         .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - theme::MinTouch - theme::Gap}, {130, 130})});
+        sides, {.name = "SettingsButton",
+                .rect = RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - SideRowPitch}, {130, 130})});
+    // The gear as art on the face, which it drops with when pressed: as a sprite in a label it would be the
+    // text's size, a speck on the button.
+    if (scene::Node* face = settings.node.FindDescendant("Face")) {
+        RectTransform::Settings gear = RectTransform::At({0.5f, 0.5f}, {0, 0}, {SettingsGearSize, SettingsGearSize});
+        gear.ignoreLayout = true;
+        ui::AddChild(*face, "Gear", gear)
+            .Add<ui::Image>({.sprite = "icon-settings", .preserveAspect = true, .raycastTarget = false});
+    }
     settings.node.Add<scene_management::LoadPopUpButton>({.model = {.asset = assets.settings.loader},
                                                           .popUpSceneController = assets.settings.popUpSceneController,
                                                           .button = scene::Ref(settings.button)});
 
     // The boosts a player can watch for, and the offer that turns up now and then, down the left side.
     scene::Node& boosts = ads::BuildTimedAdBoostButton(
-        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 110 - theme::Gap}, {250, 130}));
+        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(1)}, {250, 130}));
     tutorial.boostsAlert = boosts.FindDescendant(ads::TimedAdBoostAlertHolderName);
-    ads::BuildInstantIncomeOfferButton(
-        sides, assets.ads,
-        RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {250, 130}));
+    ads::BuildInstantIncomeOfferButton(sides, assets.ads,
+                                       RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(2)}, {250, 130}));
     if (assets.liveOps) {
-        live_ops::BuildLiveOpsButton(
-            sides, *assets.liveOps,
-            RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 3 * (110 + theme::Gap) - 80}, {250, 130}));
+        live_ops::BuildLiveOpsButton(sides, *assets.liveOps,
+                                     RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(3)}, {250, 130}));
     }
     // The battle pass under the events, once the tutorial is over and while its window is open.
     if (assets.battlePass) {
-        scene::Node& holder = ui::AddChild(
-            sides, "BattlePassButtonHolder",
-            RectTransform::At({0, 1}, {theme::Margin, LevelRowTop - 4 * (110 + theme::Gap) - 100}, {250, 130}));
+        scene::Node& holder = ui::AddChild(sides, "BattlePassButtonHolder",
+                                           RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(4)}, {250, 130}));
         battle_pass::BuildOpenBattlePassButton(
             holder, *assets.battlePass,
             {.enableWhenFlowIsCompletedKey = std::string(px::onboarding::OnboardingFlowIds::HireExtractorFlow),
@@ -142,9 +160,9 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
     // The promoted offers' bubbles, highest first, down the right side under the settings. The game has no kind of
     // highlightable offer yet, so the strip holds no bubble and shows nothing.
     if (assets.offerHighlights) {
-        scene::Node& bubbles = ui::AddChild(
-            sides, "OfferBubbles",
-            RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 2 * (110 + theme::Gap) - 60}, {130, 3 * 130}));
+        scene::Node& bubbles =
+            ui::AddChild(sides, "OfferBubbles",
+                         RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 2 * SideRowPitch}, {130, 3 * 130}));
         bubbles.Add<ui::ColumnLayout>({.spacing = 0, .childAlignment = ui::align::UpperCenter});
         bubbles.Add<shop::HighlightableOffersBubbleCollectionPresenter>({.model = {.asset = *assets.offerHighlights}});
     }

@@ -49,10 +49,8 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const 
     scene::Node& bar = ui::AddChild(canvas, "TopBar", settings.rect);
     const float height = ui::RectOf(bar)->Size().y;
     const float icon = height * IconGrowth;
-    bar.Add<CounterRowsLayout>(
-        {.rowHeight = height, .spacing = {icon * 0.2f + theme::Gap / 2, theme::Gap}, .leftInset = icon * 0.2f});
-
     std::vector<ResourceContainerPresenter::ResourcePresenter> entries;
+    std::vector<scene::Ref<ui::Label>> amounts;
     std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flights;
     for (const TopBarCurrency& currency : settings.currencies) {
         kit::BadgeParts badge = kit::Badge(bar, {.name = currency.itemId + "Counter",
@@ -72,6 +70,7 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const 
                                                             .projectSource = settings.projectSource});
         flights.emplace_back(flying);
 
+        amounts.emplace_back(badge.value);
         ui_kit::TextView& amount = kit::ViewOn(badge.value);
         badge.node.Add<inventory::presentation::OwnedInventoryItemPresenter>(
             {.model = {.defaultValue = currency.itemId},
@@ -102,6 +101,11 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const 
         // Hidden until the inventory says otherwise.
         badge.node.SetActive(false);
     }
+    bar.Add<CounterRowsLayout>({.rowHeight = height,
+                                .spacing = {icon * 0.2f + theme::Gap / 2, theme::Gap},
+                                .leftInset = icon * 0.2f,
+                                .amounts = std::move(amounts),
+                                .below = settings.below});
     bar.Add<ResourceContainerPresenter>(
         {.model = {.asset = assets.inventory}, .saveData = assets.saveData, .presenters = std::move(entries)});
 

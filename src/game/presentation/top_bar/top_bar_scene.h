@@ -32,6 +32,9 @@ struct TopBarSettings {
     // Takes a reward's source (window pixels) into the canvas's units, where its icons fly; none when the
     // sources are canvas points already.
     std::function<Vec2(Vec2 source)> projectSource;
+    // Laid out under the bar's first row: each is moved down by the height of the rows the bar adds on a narrow
+    // canvas or for wide amounts, so that no counter covers them. Their vertical position is the bar's to set.
+    std::vector<scene::Ref<ui::RectTransform>> below;
     // A strip along the top of the canvas, inside its margin; its height is one row of counters, and it grows
     // downwards when a narrow canvas needs two.
     ui::RectTransform::Settings rect = {
@@ -39,7 +42,8 @@ struct TopBarSettings {
 };
 
 // The top bar on a screen canvas: a counter per currency ("<item id>Counter") sharing the width, each the owned
-// amount less what is still flying to it, shown from the first time the player holds any. Reward icons of the
+// amount less what is still flying to it, shown from the first time the player holds any. Counters too narrow
+// for the widest amount shown go on two rows. Reward icons of the
 // flying-icons controller (keyed by item id) fly over the bar to their counter, which bumps and chimes as they
 // arrive. A currency with a boost wears the boost's mark ("BoostMarker") at its counter's corner while that boost
 // runs. The canvas's root must sit at the origin.

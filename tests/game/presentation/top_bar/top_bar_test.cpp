@@ -116,6 +116,33 @@ TEST_F(TopBarTest, CountersShareOneRowWhereTheyFitAndTwoEvenRowsWhereTheyDoNot) 
     EXPECT_FLOAT_EQ(place("singularityCounter").width, place("shardsCounter").width);
 }
 
+TEST_F(TopBarTest, AnAmountTooWideForItsRowMovesCountersToASecondRowForGoodAndALoneCounterKeepsItsShare) {
+    Build({StackableInventoryItem<BigDouble>("shards", BigDouble(1.0)),
+           StackableInventoryItem<int32_t>("hard-currency", 0),
+           StackableInventoryItem<BigDouble>("singularity", BigDouble::Zero()),
+           StackableInventoryItem<int32_t>("soft-currency", 0)});
+    const auto place = [&](std::string_view counter) {
+        return *ui::RectOf(*canvas.FindDescendant(counter))->PixelRect();
+    };
+    // Four counters of the least width just share a row of this canvas.
+    SetWidth(1150);
+    const float alone = place("shardsCounter").width;
+    inventory->Add<int32_t>("hard-currency", 1);
+    inventory->Add<BigDouble>("singularity", BigDouble(1.0));
+    inventory->Add<int32_t>("soft-currency", 1);
+    Step();
+    EXPECT_FLOAT_EQ(place("shardsCounter").width, alone) << "as wide alone as beside the others";
+    EXPECT_FLOAT_EQ(place("shardsCounter").y, place("soft-currencyCounter").y);
+
+    inventory->Add<BigDouble>("shards", BigDouble(9.99, 286));
+    Step();
+    Step();
+    EXPECT_GT(place("singularityCounter").y, place("shardsCounter").y) << AmountOn("shardsCounter") << " fits no row";
+    ASSERT_TRUE(inventory->TryRemove<BigDouble>("shards", BigDouble(9.99, 286)));
+    Step();
+    EXPECT_GT(place("singularityCounter").y, place("shardsCounter").y) << "the rows stay as the amount narrows";
+}
+
 TEST_F(TopBarTest, ACurrencyThatIsNeitherAnIntNorABigNumberStackStopsTheSetUp) {
     inventory = std::make_shared<inventory::InventoryItemCollection>(
         std::vector<InventoryItem>{StackableInventoryItem<float>("shards", 2.0f)});
