@@ -1,6 +1,5 @@
 #include "game/presentation/game_screen/game_screen.h"
 
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -131,12 +130,10 @@ camera::GamePageCamera::FramingAreaSource FleetArea(scene::Node& canvas, const S
 
 // Each ship's tap area, high and low as it bobs, world units.
 std::vector<Rect> FleetRects() {
+    const Vec2 half = Vec2{ships::ShipTapAreaSize / 2} + Vec2{0, ships::ShipHover::Settings{}.height};
     std::vector<Rect> rects;
-    for (const ships::ShipLook& look : ships::ShipLooks) {
-        const float half = ships::ShipTapAreaSize / 2;
-        rects.push_back(Rect::FromMinMax(look.position - Vec2{half, half + ships::ShipHover::Settings{}.height},
-                                         look.position + Vec2{half, half + ships::ShipHover::Settings{}.height}));
-    }
+    for (const ships::ShipLook& look : ships::ShipLooks)
+        rects.push_back(Rect::FromMinMax(look.position - half, look.position + half));
     return rects;
 }
 
@@ -192,13 +189,13 @@ SideColumns BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships:
 
     // The boosts a player can watch for, and the offer that turns up now and then, down the left side.
     scene::Node& boosts = ads::BuildTimedAdBoostButton(
-        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(1)}, {250, 130}));
+        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(1)}, {LeftButtonWidth, 130}));
     tutorial.boostsAlert = boosts.FindDescendant(ads::TimedAdBoostAlertHolderName);
-    ads::BuildInstantIncomeOfferButton(sides, assets.ads,
-                                       RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(2)}, {250, 130}));
+    ads::BuildInstantIncomeOfferButton(
+        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(2)}, {LeftButtonWidth, 130}));
     if (assets.liveOps) {
         live_ops::BuildLiveOpsButton(sides, *assets.liveOps,
-                                     RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(3)}, {250, 130}));
+                                     RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(3)}, {LeftButtonWidth, 130}));
     }
     // The battle pass beside the events, once the tutorial is over and while its window is open: under them it
     // would stand over the fleet's upper side ships on the widest screens, or push the fleet down and small.
@@ -213,9 +210,9 @@ SideColumns BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships:
              .rect = RectTransform::Stretch()});
     }
 
+    SideColumns columns{.sides = &sides, .level = &level};
     // The promoted offers' bubbles, highest first, down the right side under the settings. The game has no kind of
     // highlightable offer yet, so the strip holds no bubble and shows nothing.
-    SideColumns columns{.sides = &sides, .level = &level};
     if (assets.offerHighlights) {
         scene::Node& bubbles =
             ui::AddChild(sides, "OfferBubbles",
