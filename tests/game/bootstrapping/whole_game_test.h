@@ -31,6 +31,8 @@ struct WholeGameOptions {
     // The save the game starts from; a new game without one.
     std::optional<game_save::GameSaveData> save;
     glm::ivec2 window{1016, 2208};
+    // The optional features; the window and the folders are the test's.
+    GameOptions game;
 };
 
 // The whole game with its views and the shipped content on a simulated clock, as a player who has accepted the
@@ -64,7 +66,7 @@ protected:
                                                  .haptics = haptics,
                                                  .dataFolder = DataFolder,
                                                  .contentFolder = *content},
-                                         GameOptions{});
+                                         options.game);
         Step({input::Resize{.width = options.window.x, .height = options.window.y}});
         for (int frame = 0; frame < 600 && !game->Runner().IsBootstrapped().Value(); ++frame) Step();
         ASSERT_TRUE(game->Runner().IsBootstrapped().Value());

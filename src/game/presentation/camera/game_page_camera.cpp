@@ -31,6 +31,15 @@ bool Finite(Vec2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// Areas a pixel apart or less frame alike: a reframe on rounding alone would undo the player's zoom.
+bool SameArea(const std::optional<FramingArea>& a, const std::optional<FramingArea>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    const auto near = [](const Rect& p, const Rect& q) {
+        return glm::length(p.Min() - q.Min()) < 1 && glm::length(p.Max() - q.Max()) < 1;
+    };
+    return near(a->free, b->free) && std::ranges::equal(a->covered, b->covered, near);
+}
+
 }  // namespace
 
 Vec2 GamePageCamera::PixelToWorld(Vec2 pixels, Vec2 screen, float size, bool centred) {
@@ -45,9 +54,21 @@ void GamePageCamera::OnCreated() {
 }
 
 void GamePageCamera::Frame(Vec2 screen) {
-    if (settings_.framedHalfWidth <= 0 || screen == framedScreen_ || screen.x <= 0 || screen.y <= 0) return;
+    if (settings_.framedHalfWidth <= 0 || screen.x <= 0 || screen.y <= 0) return;
+    std::optional<FramingArea> area = area_ ? area_() : std::nullopt;
+    if (screen == framedScreen_ && SameArea(area, framedArea_)) return;
     framedScreen_ = screen;
-    SetSize(std::max(openingSize_, settings_.framedHalfWidth * screen.y / screen.x));
+    framedArea_ = std::move(area);
+    const float size = std::max(openingSize_, settings_.framedHalfWidth * screen.y / screen.x);
+    const std::optional<ClearView> clear =
+        framedArea_ ? FrameClear(framed_, *framedArea_, screen, size, settings_.orthographicSizeRange.y) : std::nullopt;
+    if (!clear) {
+        SetSize(size);
+        return;
+    }
+    SetSize(clear->size);
+    MoveView({0, clear->centreY - ViewPosition().y});
+    home_ = {0, clear->centreY};
 }
 
 void GamePageCamera::OnDisabled() {
@@ -223,7 +244,7 @@ void GamePageCamera::SetBlocker(bool on) {
 }
 
 Vec2 GamePageCamera::BoundsOffset(Vec2 screen) const {
-    const Vec2 view = ViewPosition();
+    const Vec2 view = ViewPosition() - home_;
     const float size = Size();
     const float aspect = screen.x / screen.y;
     const float x = view.x > 0 ? view.x + size * aspect : view.x - size * aspect;

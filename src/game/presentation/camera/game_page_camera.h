@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "common/cameras/camera_reactive_asset.h"
 #include "engine/animation/animation_curve.h"
@@ -13,14 +15,16 @@
 #include "engine/scene/ref.h"
 #include "engine/world/camera_brain.h"
 #include "engine/world/virtual_camera.h"
+#include "game/presentation/camera/clear_framing.h"
 
 namespace px::presentation::camera {
 
 // Lets the fingers move the game page's virtual camera: one or more fingers drag the view, two pinch it about the
 // point between them (the mouse wheel pinches about the pointer), a fast drag glides on with decaying momentum,
 // the zoom stays in its range and, with no finger down, the view is pulled back until its far corner is within
-// `maxDistanceFromCenter` of the world origin. While a drag has moved the view by more than 0.3 world units the
-// blocker node is on, so that the drag does not also press what lies under the fingers.
+// `maxDistanceFromCenter` of the world origin (of the point the framing last centred on, once it has moved the view).
+// While a drag has moved the view by more than 0.3 world units the blocker node is on, so that the drag does not also
+// press what lies under the fingers.
 //
 // It follows touches only while its virtual camera is the live one of the camera's rig, and only touches that
 // began while it was; at most four, the first four of the touch list. Time is the unscaled frame time.
@@ -53,6 +57,10 @@ public:
         float framedHalfWidth = 0;
     };
 
+    // The part of the window the controls over the view leave free; empty while it is not known. It is read each
+    // frame, and the view frames again when it changes.
+    using FramingAreaSource = std::function<std::optional<FramingArea>()>;
+
     explicit GamePageCamera(Settings settings) : settings_(std::move(settings)) {}
 
     // Both axes use the same scale, 2 × size ÷ height world units per pixel; pixels here are y up. Centred
@@ -62,6 +70,13 @@ public:
     bool IsMomentumActive() const { return isMomentumActive_; }
     Vec2 MomentumVelocity() const { return momentumVelocity_; }
     bool IsDragging() const { return beginDragCameraPosition_.has_value(); }
+    // From the next frame on, the framing also keeps these world rectangles clear of the controls (see
+    // `FrameClear`), zooming out further where it must and moving the view up or down; until then, and when no
+    // view keeps them clear, the view keeps its height.
+    void FrameIn(std::vector<Rect> framed, FramingAreaSource area) {
+        framed_ = std::move(framed);
+        area_ = std::move(area);
+    }
 
 protected:
     void OnCreated() override;
@@ -101,6 +116,11 @@ private:
     std::optional<std::pair<Vec2, float>> wheel_;
     float openingSize_ = 0;
     Vec2 framedScreen_{0, 0};
+    std::vector<Rect> framed_;
+    FramingAreaSource area_;
+    std::optional<FramingArea> framedArea_;
+    // What the bounds are measured from.
+    Vec2 home_{0, 0};
 };
 
 }  // namespace px::presentation::camera

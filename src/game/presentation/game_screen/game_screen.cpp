@@ -32,8 +32,10 @@
 #include "game/presentation/damage_statistics/damage_statistics_scenes.h"
 #include "game/presentation/game_screen/level_label.h"
 #include "game/presentation/live_ops/live_ops_pop_up_scene.h"
+#include "game/presentation/navigation/navigation_bar_scene.h"
 #include "game/presentation/onboarding/onboarding_pointer_animation_presenter.h"
 #include "game/presentation/ship_detail/ship_detail_pop_up_scene.h"
+#include "game/presentation/ships/ship_hover.h"
 #include "game/presentation/ships/ship_views.h"
 #include "game/presentation/shop/highlightable_offers_bubble_collection_presenter.h"
 #include "game/presentation/starfield/star_field.h"
@@ -65,6 +67,8 @@ constexpr float BoostIndicatorDrop = 40;
 constexpr float LeftRowTop(int row) {
     return LevelRowTop - static_cast<float>(row) * SideRowPitch - (row >= 2 ? BoostIndicatorDrop : 0);
 }
+// The buttons down the left side; the battle pass's stands beside the events' in one row.
+constexpr float LeftButtonWidth = 250;
 // From the canvas's centre line: right of the top ship, and as wide as the narrowest canvas leaves.
 constexpr float MissionWidgetLeft = 150;
 constexpr Vec2 MissionWidgetSize{326, 260};
@@ -87,8 +91,54 @@ struct TutorialTargets {
     scene::Node* boostsAlert = nullptr;
 };
 
-void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipViewsSettings& shipSettings,
-              TutorialTargets& tutorial) {
+// The controls down both sides, and the strip of offer bubbles among them.
+struct SideColumns {
+    scene::Node* sides = nullptr;
+    scene::Node* level = nullptr;
+    scene::Node* bubbles = nullptr;
+};
+
+// Where the fleet may show: from the level's row down to the navigation bar, clear of every control down the sides.
+// Each counts whether it shows now or turns up later, so that the view holds still when one does; the offers'
+// strip counts by the bubbles it shows.
+camera::GamePageCamera::FramingAreaSource FleetArea(scene::Node& canvas, const SideColumns& columns) {
+    scene::Node& aboveBar = ui::AddChild(
+        canvas, "AboveNavigationBar",
+        {.anchorMin = {0, 0}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, -navigation::NavigationBarHeight}});
+    return [aboveBar = scene::Ref(aboveBar), sides = scene::Ref(*columns.sides), level = scene::Ref(*columns.level),
+            bubbles = scene::Ref<scene::Node>(columns.bubbles)]() -> std::optional<camera::FramingArea> {
+        const auto pixels = [](const scene::Node& node) {
+            const ui::RectTransform* rect = ui::RectOf(node);
+            return rect ? rect->PixelRect() : std::nullopt;
+        };
+        const std::optional<Rect> free = aboveBar ? pixels(*aboveBar) : std::nullopt;
+        const std::optional<Rect> top = level ? pixels(*level) : std::nullopt;
+        if (!free || !top || !sides) return std::nullopt;
+        camera::FramingArea area{.free = Rect::FromMinMax({free->x, top->y}, free->Max())};
+        const auto cover = [&](const scene::Node& node) {
+            if (const std::optional<Rect> rect = pixels(node)) area.covered.push_back(*rect);
+        };
+        for (const scene::Node& control : sides->Children())
+            if (&control != bubbles.Get()) cover(control);
+        if (bubbles) {
+            for (const scene::Node& bubble : bubbles->Children())
+                if (bubble.ActiveSelf()) cover(bubble);
+        }
+        return area;
+    };
+}
+
+// Each ship's tap area, high and low as it bobs, world units.
+std::vector<Rect> FleetRects() {
+    const Vec2 half = Vec2{ships::ShipTapAreaSize / 2} + Vec2{0, ships::ShipHover::Settings{}.height};
+    std::vector<Rect> rects;
+    for (const ships::ShipLook& look : ships::ShipLooks)
+        rects.push_back(Rect::FromMinMax(look.position - half, look.position + half));
+    return rects;
+}
+
+SideColumns BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipViewsSettings& shipSettings,
+                     TutorialTargets& tutorial) {
     // The counters and the build panel, which the tutorial hides until the first shards are in.
     scene::Node& resourceAndBuild = ui::AddChild(canvas, "ResourceAndBuildUI", RectTransform::Stretch());
     tutorial.resourceAndBuildUi = &resourceAndBuild;
@@ -139,24 +189,28 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
 
     // The boosts a player can watch for, and the offer that turns up now and then, down the left side.
     scene::Node& boosts = ads::BuildTimedAdBoostButton(
-        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(1)}, {250, 130}));
+        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(1)}, {LeftButtonWidth, 130}));
     tutorial.boostsAlert = boosts.FindDescendant(ads::TimedAdBoostAlertHolderName);
-    ads::BuildInstantIncomeOfferButton(sides, assets.ads,
-                                       RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(2)}, {250, 130}));
+    ads::BuildInstantIncomeOfferButton(
+        sides, assets.ads, RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(2)}, {LeftButtonWidth, 130}));
     if (assets.liveOps) {
         live_ops::BuildLiveOpsButton(sides, *assets.liveOps,
-                                     RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(3)}, {250, 130}));
+                                     RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(3)}, {LeftButtonWidth, 130}));
     }
-    // The battle pass under the events, once the tutorial is over and while its window is open.
+    // The battle pass beside the events, once the tutorial is over and while its window is open: under them it
+    // would stand over the fleet's upper side ships on the widest screens, or push the fleet down and small.
     if (assets.battlePass) {
-        scene::Node& holder = ui::AddChild(sides, "BattlePassButtonHolder",
-                                           RectTransform::At({0, 1}, {theme::Margin, LeftRowTop(4)}, {250, 130}));
+        scene::Node& holder =
+            ui::AddChild(sides, "BattlePassButtonHolder",
+                         RectTransform::At({0, 1}, {theme::Margin + LeftButtonWidth + theme::Gap, LeftRowTop(3)},
+                                           {LeftButtonWidth, 130}));
         battle_pass::BuildOpenBattlePassButton(
             holder, *assets.battlePass,
             {.enableWhenFlowIsCompletedKey = std::string(px::onboarding::OnboardingFlowIds::HireExtractorFlow),
              .rect = RectTransform::Stretch()});
     }
 
+    SideColumns columns{.sides = &sides, .level = &level};
     // The promoted offers' bubbles, highest first, down the right side under the settings. The game has no kind of
     // highlightable offer yet, so the strip holds no bubble and shows nothing.
     if (assets.offerHighlights) {
@@ -165,6 +219,7 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
                          RectTransform::At({1, 1}, {-theme::Margin, LevelRowTop - 2 * SideRowPitch}, {130, 3 * 130}));
         bubbles.Add<ui::ColumnLayout>({.spacing = 0, .childAlignment = ui::align::UpperCenter});
         bubbles.Add<shop::HighlightableOffersBubbleCollectionPresenter>({.model = {.asset = *assets.offerHighlights}});
+        columns.bubbles = &bubbles;
     }
 
     // Until the Mothership stands, the way to build it.
@@ -186,6 +241,7 @@ void BuildHud(scene::Node& canvas, const GameScreenAssets& assets, ships::ShipVi
              .position = {MissionWidgetLeft, LevelRowTop - 2 * theme::MinTouch - 2 * theme::Gap - 12},
              .size = MissionWidgetSize});
     }
+    return columns;
 }
 
 // The hint to tap the target, over the crystal in the world.
@@ -259,7 +315,8 @@ void BuildGameScreen(scene::Scene& scene, ui::UiSystem& ui, const GameScreenAsse
     scene::Node& hud = root.AddChild("Hud");
     hud.Add<ui::Canvas>({.system = ui, .sortingOrder = HudCanvasOrder});
     ships::ShipViewsSettings shipSettings{.ui = ui};
-    BuildHud(hud, assets, shipSettings, tutorial);
+    const SideColumns columns = BuildHud(hud, assets, shipSettings, tutorial);
+    if (rig.controls) rig.controls->FrameIn(FleetRects(), FleetArea(hud, columns));
 
     for (const ships::ShipViewParts& ship : ships::BuildShipViews(root.AddChild("Ships"), assets.ships, shipSettings)) {
         if (ship.id != ids::BuildingIds::MissionControlBuilding || !ship.pointerAnchor) continue;

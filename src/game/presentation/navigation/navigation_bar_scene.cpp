@@ -29,7 +29,6 @@ using ui::RectTransform;
 
 // Over the game screen's HUD, under pop-ups.
 constexpr int NavigationBarSortingOrder = 50;
-constexpr float BarHeight = 236;
 constexpr int ButtonCount = 5;
 constexpr float IconSize = 100;
 constexpr Color LockedColor{0.62f, 0.66f, 0.85f, 0.6f};
@@ -93,7 +92,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> ReactiveAss
 void BuildNavigationBar(scene::Node& canvas, const NavigationAssets& assets) {
     scene::Node& bar =
         ui::AddChild(canvas, "NavigationBar",
-                     {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, BarHeight}});
+                     {.anchorMin = {0, 0}, .anchorMax = {1, 0}, .pivot = {0.5f, 0}, .size = {0, NavigationBarHeight}});
     bar.Add<ui::Image>({.gradient = ui::Gradient{.from = theme::PanelBottom, .to = theme::Well}});
     ui::AddChild(bar, "Edge", {.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = {0, 3}})
         .Add<ui::Image>({.color = theme::Line, .raycastTarget = false});

@@ -22,6 +22,8 @@
 namespace px::presentation::navigation {
 
 inline constexpr std::string_view NavigationBarSceneName = "s_NavigationBar";
+// Canvas units along the bottom of the screen; what the pages show above it stays clear of it.
+inline constexpr float NavigationBarHeight = 236;
 
 using MissionsAsset = reactive_assets::ReactiveAsset<std::shared_ptr<space_exploration::MissionsByPosition>>;
 

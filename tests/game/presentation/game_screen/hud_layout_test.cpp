@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "game/bootstrapping/whole_game_test.h"
+#include "game/domain/ids/building_ids.h"
+#include "game/kit/theme.h"
 #include "game/presentation/equipment/crafting_save.h"
+#include "game/presentation/ships/ship_views.h"
 
 namespace px::presentation::game_screen {
 namespace {
@@ -22,6 +27,12 @@ game_save::GameSaveData WideAmounts() {
         items.hasOwnedItem[id] = true;
     }
     return save;
+}
+
+game_save::GameSaveData StoredSave(const std::string& name) {
+    std::ifstream file(std::string(PX_SAVE_FIXTURES_DIR) + "/" + name + ".save", std::ios::binary);
+    const saving::Bytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return saving::Decode<game_save::GameSaveData>(bytes);
 }
 
 class HudLayoutTest : public game::testing::WholeGameTest, public ::testing::WithParamInterface<glm::ivec2> {
@@ -58,6 +69,35 @@ TEST_P(HudLayoutTest, TheCountersHoldTheWidestAmountsOnOneLineAndCoverNoControlU
     // The second row of controls starts level on both sides.
     EXPECT_FLOAT_EQ(Place("TimedAdBoostButton").y, Place("SettingsButton").y);
     EXPECT_FLOAT_EQ(Place("TimedAdBoostButton").height, Place("SettingsButton").height);
+}
+
+// With the optional features on, every control down the sides and every slot one may turn up in lies clear of the
+// whole fleet, which is in sight and an easy tap.
+TEST_P(HudLayoutTest, NoSideControlCoversAShipAndEveryShipIsInSightAndAnEasyTap) {
+    const glm::ivec2 window = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartGame({.save = StoredSave("day-30"), .window = window, .game = {.withLiveOps = true}}));
+    Seconds(3);
+    const float unitsPerPixel = 2208.0f / static_cast<float>(window.y);
+    const Vec2 screen{window};
+    std::vector<std::pair<std::string, Rect>> controls;
+    for (const char* control :
+         {"Level", "DamageStatButton", "SettingsButton", "TimedAdBoostButton", "InstantIncomeOfferButton",
+          "LiveOpsButtonHolder", "BattlePassButtonHolder", "MissionWidget"}) {
+        scene::Node* node = Find(control);
+        ASSERT_TRUE(node) << control;
+        controls.emplace_back(control, ui::RectOf(*node)->PixelRect().value_or(Rect{}));
+    }
+    for (std::string_view id : ids::BuildingIds::All) {
+        const Rect ship = Place(id);
+        // The art, a little smaller than the tap area round it.
+        const Vec2 centre = (ship.Min() + ship.Max()) / 2.0f;
+        const Vec2 art = ship.Size() * (ships::ShipArtSize / ships::ShipTapAreaSize);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(centre - art / 2.0f, Vec2{0, 0})) &&
+                    glm::all(glm::lessThanEqual(centre + art / 2.0f, screen)))
+            << id << " is out of sight";
+        EXPECT_GE(ship.height * unitsPerPixel, kit::theme::MinTouch - 0.5f) << id;
+        for (const auto& [name, rect] : controls) EXPECT_FALSE(rect.Overlaps(ship)) << name << " covers " << id;
+    }
 }
 
 // The narrowest canvas, a small phone's, the widest, and a large phone's.
