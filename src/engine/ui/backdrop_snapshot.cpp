@@ -19,17 +19,19 @@ void BackdropSnapshot::OnDisabled() {
     showed_ = false;
 }
 
-void BackdropSnapshot::Finish(render::DrawList& list, const render::DrawList& canvas, render::Graphics* graphics,
-                              glm::ivec2 size, double now) {
-    const bool resting = !canvas.Vertices().empty() && render::SameDrawing(canvas, previous_, Tolerance);
+void BackdropSnapshot::Finish(render::DrawList& list, const render::DrawList& canvas, Place place,
+                              render::Graphics* graphics, glm::ivec2 size, double now) {
+    const bool resting =
+        !canvas.Vertices().empty() && place == previousPlace_ && render::SameDrawing(canvas, previous_, Tolerance);
     previous_ = canvas;
+    previousPlace_ = place;
     showed_ = false;
     if (!graphics || !resting || size.x <= 0 || size.y <= 0) {
         list.Append(canvas);
         return;
     }
     const bool current = texture_ && texture_->Size() == size && now - bakedAt_ < settings_.refresh &&
-                         render::SameDrawing(canvas, baked_, Tolerance);
+                         place == bakedPlace_ && render::SameDrawing(canvas, baked_, Tolerance);
     if (!current) {
         list.Append(canvas);
         if (!Target(*graphics, size)) return;
@@ -38,6 +40,7 @@ void BackdropSnapshot::Finish(render::DrawList& list, const render::DrawList& ca
             return;
         }
         baked_ = canvas;
+        bakedPlace_ = place;
         bakedAt_ = now;
         ++bakes_;
     }

@@ -31,10 +31,18 @@ public:
 
     explicit BackdropSnapshot(Settings settings) : settings_(settings) {}
 
+    // Where the canvas lies among the canvases: a canvas opened or closed below it, or a move of its own in the
+    // order, leaves the snapshot out of date.
+    struct Place {
+        size_t below = 0;
+        int sortingOrder = 0;
+        bool operator==(const Place&) const = default;
+    };
+
     // Ends the frame's `list` with the canvas's own drawing, `canvas`: either replaces all of it with the
     // snapshot's quad or appends the drawing. `size` is the window's, in pixels; `now` in seconds.
-    void Finish(render::DrawList& list, const render::DrawList& canvas, render::Graphics* graphics, glm::ivec2 size,
-                double now);
+    void Finish(render::DrawList& list, const render::DrawList& canvas, Place place, render::Graphics* graphics,
+                glm::ivec2 size, double now);
 
     // How many times the frame was drawn into the texture.
     int Bakes() const { return bakes_; }
@@ -51,6 +59,8 @@ private:
     Settings settings_;
     render::DrawList previous_;
     render::DrawList baked_;
+    Place previousPlace_;
+    Place bakedPlace_;
     std::unique_ptr<render::OffscreenTexture> texture_;
     glm::ivec2 failedSize_{0, 0};
     double bakedAt_ = 0;

@@ -190,7 +190,8 @@ void UiSystem::Draw(render::DrawList& list) {
     const std::optional<Rect> before = list.Clip();
     std::vector<Canvas*> sorted = std::move(sorted_);
     SortInto(sorted);
-    for (Canvas* canvas : sorted) {
+    for (size_t index = 0; index < sorted.size(); ++index) {
+        Canvas* canvas = sorted[index];
         // Only the frame is shown with a snapshot: a list drawn besides it (to inspect or measure) is drawn whole.
         BackdropSnapshot* snapshot = &list == settings_.drawList ? canvas->GetNode().Get<BackdropSnapshot>() : nullptr;
         if (!snapshot || !snapshot->Enabled()) {
@@ -201,8 +202,8 @@ void UiSystem::Draw(render::DrawList& list) {
         canvasList_.Clear();
         DrawVisitor alone{canvasList_, *this, *clips_};
         detail::Walk<false>(*canvas, *clips_, alone);
-        snapshot->Finish(list, canvasList_, settings_.graphics, {engine_->Width(), engine_->Height()},
-                         engine_->Time().unscaledTime);
+        snapshot->Finish(list, canvasList_, {.below = index, .sortingOrder = canvas->SortingOrder()},
+                         settings_.graphics, {engine_->Width(), engine_->Height()}, engine_->Time().unscaledTime);
     }
     sorted_ = std::move(sorted);
     list.SetClip(before);

@@ -110,10 +110,19 @@ TEST_F(BackdropSnapshotTest, WhileTheShadeFadesOrTheWindowChangesTheFrameIsDrawn
     EXPECT_TRUE(snapshot.ShowedSnapshot()) << "as it rests again";
     EXPECT_EQ(snapshot.Bakes(), 2);
 
+    // A second pop-up opens: the shade moves up over the first, which the snapshot did not hold.
+    shadeCanvas.Get<ui::Canvas>()->SetSortingOrder(3);
+    Step();
+    EXPECT_FALSE(snapshot.ShowedSnapshot()) << "the canvases under the shade changed";
+    EXPECT_THAT(DrawnColors(), ::testing::ElementsAre(gameColor, popUpColor, ::testing::_)) << "it under the shade";
+    Step();
+    EXPECT_EQ(snapshot.Bakes(), 3);
+    EXPECT_EQ(device.lastDrawnInto.Vertices().size(), 12u) << "the first pop-up went into it";
+
     Step({input::Resize{.width = 540, .height = 960}});
     EXPECT_FALSE(snapshot.ShowedSnapshot()) << "a new window size";
     Step();
-    EXPECT_EQ(snapshot.Bakes(), 3);
+    EXPECT_EQ(snapshot.Bakes(), 4);
     ASSERT_EQ(device.targets.size(), 1u) << "the old texture is freed";
     EXPECT_EQ(device.targets.begin()->second, glm::ivec2(540, 960));
 
