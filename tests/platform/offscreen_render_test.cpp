@@ -106,6 +106,57 @@ TEST_P(OffscreenRenderTest, DrawsIntoATextureThatShowsWhatItDrew) {
     EXPECT_FALSE(device.DrawInto(*target, sky, Color::Hex(0x000000)));
 }
 
+// A frame that already shows a baked texture, drawn with a heavy shade over it into a second texture, shows as
+// drawn straight: the snapshot under a pop-up.
+TEST_P(OffscreenRenderTest, AFrameWithABakedSkyUnderAShadeDrawsIntoATextureAsStraight) {
+    render::RenderDevice& device = renderer->Device();
+    render::DrawList sky;
+    sky.AddRect(render::WhiteTexture, render::BlendMode::Alpha, {0, 0, 64, 48}, {0, 0, 1, 1}, {7, 10, 31, 255});
+    sky.AddRect(render::WhiteTexture, render::BlendMode::Additive, {10, 5, 30, 30}, {0, 0, 1, 1}, {122, 43, 224, 90});
+    const std::optional<render::TextureId> skyTarget = device.CreateTarget(64, 48);
+    ASSERT_TRUE(skyTarget);
+    ASSERT_TRUE(device.DrawInto(*skyTarget, sky, Color::Hex(0x000000)));
+
+    render::DrawList game;
+    game.AddRect(*skyTarget, render::BlendMode::Alpha, {0, 0, 64, 48}, {0, 0, 1, 1}, {});
+    game.AddRect(render::WhiteTexture, render::BlendMode::Additive, {20, 10, 20, 20}, {0, 0, 1, 1},
+                 {255, 200, 40, 200});
+    game.AddRect(render::WhiteTexture, render::BlendMode::Alpha, {0, 0, 64, 8}, {0, 0, 1, 1}, {240, 240, 255, 255});
+    // Round a hole, as the shade goes round the pop-up's face.
+    for (const Rect& band : {Rect{0, 0, 64, 16}, Rect{0, 16, 24, 16}, Rect{44, 16, 20, 16}, Rect{0, 32, 64, 16}})
+        game.AddRect(render::WhiteTexture, render::BlendMode::Alpha, band, {0, 0, 1, 1}, {5, 6, 26, 235});
+    render::DrawList popUp;
+    popUp.AddRect(render::WhiteTexture, render::BlendMode::Alpha, {24, 16, 20, 16}, {0, 0, 1, 1}, {60, 70, 160, 255});
+
+    const Color clear = Color::Hex(0x070A1F);
+    render::DrawList straight = game;
+    straight.Append(popUp);
+    device.Draw(straight, clear);
+    const std::optional<render::Image> expected = device.ReadPixels();
+    ASSERT_TRUE(expected);
+
+    const std::optional<render::TextureId> snapshot = device.CreateTarget(64, 48);
+    ASSERT_TRUE(snapshot);
+    ASSERT_TRUE(device.DrawInto(*snapshot, game, clear));
+    render::DrawList frame;
+    frame.AddRect(*snapshot, render::BlendMode::Alpha, {0, 0, 64, 48}, {0, 0, 1, 1}, {});
+    frame.Append(popUp);
+    device.Draw(frame, Color::Hex(0xFFFFFF));
+    const std::optional<render::Image> shown = device.ReadPixels();
+    ASSERT_TRUE(shown);
+    int worst = 0;
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const Color32 a = expected->At(x, y);
+            const Color32 b = shown->At(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    EXPECT_LE(worst, 2) << "every pixel as drawn straight";
+    device.DestroyTexture(*snapshot);
+    device.DestroyTexture(*skyTarget);
+}
+
 TEST_P(OffscreenRenderTest, SavesTheFrameAsPng) {
     render::DrawList list;
     renderer->Device().Draw(list, Color::Hex(0x070A1F));

@@ -1,5 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
+#include <glm/common.hpp>
+
 namespace px::render {
 
 void DrawList::Clear() {
@@ -59,6 +63,19 @@ void DrawList::Append(const DrawList& other) {
         into.indexCount += batch.indexCount;
     }
     clip_ = clip;
+}
+
+bool SameDrawing(const DrawList& a, const DrawList& b, float tolerance) {
+    const auto sameBatch = [](const DrawBatch& x, const DrawBatch& y) {
+        return x.texture == y.texture && x.blend == y.blend && x.clip == y.clip && x.firstIndex == y.firstIndex &&
+               x.indexCount == y.indexCount;
+    };
+    const auto sameVertex = [tolerance](const Vertex& x, const Vertex& y) {
+        const glm::vec2 apart = glm::abs(x.position - y.position);
+        return x.color == y.color && x.uv == y.uv && apart.x <= tolerance && apart.y <= tolerance;
+    };
+    return std::ranges::equal(a.Batches(), b.Batches(), sameBatch) && std::ranges::equal(a.Indices(), b.Indices()) &&
+           std::ranges::equal(a.Vertices(), b.Vertices(), sameVertex);
 }
 
 }  // namespace px::render

@@ -68,4 +68,8 @@ private:
     std::optional<Rect> clip_;
 };
 
+// The same triangles in the same batches, the same colours and texture coordinates, each corner within
+// `tolerance` pixels of where it was: a picture of one drawn stands for the other.
+bool SameDrawing(const DrawList& a, const DrawList& b, float tolerance);
+
 }  // namespace px::render

@@ -6,6 +6,7 @@
 #include "engine/app/engine.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image.h"
+#include "engine/ui/backdrop_snapshot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -189,7 +190,21 @@ void UiSystem::Draw(render::DrawList& list) {
     const std::optional<Rect> before = list.Clip();
     std::vector<Canvas*> sorted = std::move(sorted_);
     SortInto(sorted);
-    for (Canvas* canvas : sorted) detail::Walk<false>(*canvas, *clips_, visitor);
+    for (size_t index = 0; index < sorted.size(); ++index) {
+        Canvas* canvas = sorted[index];
+        // Only the frame is shown with a snapshot: a list drawn besides it (to inspect or measure) is drawn whole.
+        BackdropSnapshot* snapshot = &list == settings_.drawList ? canvas->GetNode().Get<BackdropSnapshot>() : nullptr;
+        if (!snapshot || !snapshot->Enabled()) {
+            detail::Walk<false>(*canvas, *clips_, visitor);
+            continue;
+        }
+        // The canvas on its own, to tell whether it rests.
+        canvasList_.Clear();
+        DrawVisitor alone{canvasList_, *this, *clips_};
+        detail::Walk<false>(*canvas, *clips_, alone);
+        snapshot->Finish(list, canvasList_, {.below = index, .sortingOrder = canvas->SortingOrder()},
+                         settings_.graphics, {engine_->Width(), engine_->Height()}, engine_->Time().unscaledTime);
+    }
     sorted_ = std::move(sorted);
     list.SetClip(before);
 }

@@ -97,7 +97,8 @@ public:
 
     // Runs the layout groups of every canvas now, as the Layout stage does.
     void Layout();
-    // Appends every canvas to the list, as the Draw stage does.
+    // Appends every canvas to the list, as the Draw stage does. Into the frame's list, a canvas with a
+    // BackdropSnapshot may replace what the list held before it with one quad of its snapshot.
     void Draw(render::DrawList& list);
     // The topmost raycast target at a window pixel: canvases from the highest sorting order down, and in each the
     // graphics in reverse drawing order, within their masks, skipping groups that do not block raycasts.
@@ -138,6 +139,7 @@ private:
     std::vector<Canvas*> canvases_;
     // Reused by the passes, so that a frame allocates nothing of its own.
     std::vector<Canvas*> sorted_;
+    render::DrawList canvasList_;
     std::unique_ptr<detail::ClipStack> clips_;
     std::optional<render::AtlasRegion> white_;
     uint64_t whiteGeneration_ = 0;

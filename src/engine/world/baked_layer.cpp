@@ -12,25 +12,6 @@
 
 namespace px::world {
 
-namespace {
-
-// The same triangles in the same batches, the same colours and texture coordinates, each corner within
-// `tolerance` pixels of where it was.
-bool SameDrawing(const render::DrawList& a, const render::DrawList& b, float tolerance) {
-    const auto sameBatch = [](const render::DrawBatch& x, const render::DrawBatch& y) {
-        return x.texture == y.texture && x.blend == y.blend && x.clip == y.clip && x.firstIndex == y.firstIndex &&
-               x.indexCount == y.indexCount;
-    };
-    const auto sameVertex = [tolerance](const render::Vertex& x, const render::Vertex& y) {
-        const glm::vec2 apart = glm::abs(x.position - y.position);
-        return x.color == y.color && x.uv == y.uv && apart.x <= tolerance && apart.y <= tolerance;
-    };
-    return std::ranges::equal(a.Batches(), b.Batches(), sameBatch) && std::ranges::equal(a.Indices(), b.Indices()) &&
-           std::ranges::equal(a.Vertices(), b.Vertices(), sameVertex);
-}
-
-}  // namespace
-
 BakedLayer::BakedLayer(Settings settings)
     : WorldRenderer(settings.sortingLayer, settings.order), settings_(std::move(settings)) {}
 
@@ -76,8 +57,10 @@ void BakedLayer::Draw(const WorldDrawContext& context) {
                                           Vec2(context.toScreen * glm::vec3(visible.Max(), 1)));
         const glm::ivec2 size{static_cast<int>(std::lround(corner.x)), static_cast<int>(std::lround(corner.y))};
         if (size.x > 0 && size.y > 0) {
-            bool baked = texture_ && texture_->Size() == size && SameDrawing(current_, baked_, settings_.tolerance);
-            if (!baked && SameDrawing(current_, previous_, settings_.tolerance)) baked = Bake(*context.offscreen, size);
+            bool baked =
+                texture_ && texture_->Size() == size && render::SameDrawing(current_, baked_, settings_.tolerance);
+            if (!baked && render::SameDrawing(current_, previous_, settings_.tolerance))
+                baked = Bake(*context.offscreen, size);
             if (baked) {
                 context.list.AddRect(texture_->Id(), render::BlendMode::Alpha,
                                      {0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, {0, 0, 1, 1},

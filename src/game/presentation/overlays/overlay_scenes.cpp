@@ -15,6 +15,7 @@
 #include "common/ui/text/text_view.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/backdrop_snapshot.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -94,6 +95,8 @@ void BuildTooltipOverlay(scene::Scene& scene, ui::UiSystem& ui, const OverlayAss
 void BuildPopUpBackground(scene::Scene& scene, ui::UiSystem& ui) {
     scene::Node& root = OverlayRoot(scene, ui, PopUpBackgroundSceneName, PopUpBackgroundSortingOrder);
     root.Add<ui_kit::SceneActiveHandler>({});
+    // Under the shade at rest the game shows at under a tenth: a snapshot of it costs one screen, not every layer.
+    root.Add<ui::BackdropSnapshot>({.background = theme::SpaceTop});
     // Round the top pop-up's face, which hides what lies under it.
     scene::Node& frame = ui::AddChild(root, "ShadeFrame", RectTransform::Stretch());
     kit::ShadeAround(frame, {.name = "ShadeHole", .hole = RectTransform::Stretch(), .color = theme::PopUpShade})
