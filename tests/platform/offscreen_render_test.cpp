@@ -10,6 +10,19 @@
 namespace px::headless {
 namespace {
 
+// The most any colour channel of a pixel differs between two pictures of one size.
+int WorstChannelDifference(const render::Image& one, const render::Image& other) {
+    int worst = 0;
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            const Color32 a = one.At(x, y);
+            const Color32 b = other.At(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        }
+    }
+    return worst;
+}
+
 // Runs on the accelerated offscreen renderer, and on the software one it falls back to.
 class OffscreenRenderTest : public ::testing::TestWithParam<bool> {
 protected:
@@ -89,15 +102,7 @@ TEST_P(OffscreenRenderTest, DrawsIntoATextureThatShowsWhatItDrew) {
     device.Draw(frame, Color::Hex(0xFFFFFF));
     const std::optional<render::Image> baked = device.ReadPixels();
     ASSERT_TRUE(baked);
-    int worst = 0;
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const Color32 a = straight->At(x, y);
-            const Color32 b = baked->At(x, y);
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-    }
-    EXPECT_LE(worst, 2) << "every pixel as drawn straight";
+    EXPECT_LE(WorstChannelDifference(*straight, *baked), 2) << "every pixel as drawn straight";
 
     const std::optional<render::TextureId> still = device.CreateTexture(8, 8);
     ASSERT_TRUE(still);
@@ -144,15 +149,7 @@ TEST_P(OffscreenRenderTest, AFrameWithABakedSkyUnderAShadeDrawsIntoATextureAsStr
     device.Draw(frame, Color::Hex(0xFFFFFF));
     const std::optional<render::Image> shown = device.ReadPixels();
     ASSERT_TRUE(shown);
-    int worst = 0;
-    for (int y = 0; y < 48; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            const Color32 a = expected->At(x, y);
-            const Color32 b = shown->At(x, y);
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-    }
-    EXPECT_LE(worst, 2) << "every pixel as drawn straight";
+    EXPECT_LE(WorstChannelDifference(*expected, *shown), 2) << "every pixel as drawn straight";
     device.DestroyTexture(*snapshot);
     device.DestroyTexture(*skyTarget);
 }

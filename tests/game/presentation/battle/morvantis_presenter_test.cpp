@@ -61,6 +61,15 @@ public:
     int taps = 0;
 };
 
+class RecordingConsumer final : public flying_icons::IFlyingIconsConsumer {
+public:
+    using IFlyingIconsConsumer::Show;
+    void Show(Vec2 source, int32_t amount, const flying_icons::FlyingIcon&) override {
+        bursts.emplace_back(source, amount);
+    }
+    std::vector<std::pair<Vec2, int32_t>> bursts;
+};
+
 struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
     std::shared_ptr<TapCountingTarget> target = std::make_shared<TapCountingTarget>();
     std::shared_ptr<FakeLevels> levels = std::make_shared<FakeLevels>();
@@ -119,25 +128,21 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
             if (text->IsFlying()) shown.push_back(text->GetNode().Get<ui::Label>()->Text());
         return shown;
     }
-};
-
-class RecordingConsumer final : public flying_icons::IFlyingIconsConsumer {
-public:
-    using IFlyingIconsConsumer::Show;
-    void Show(Vec2 source, int32_t amount, const flying_icons::FlyingIcon&) override {
-        bursts.emplace_back(source, amount);
+    // Levels that reward 18 shards, whose icons' bursts `shards` records; the consumer is the caller's to remove.
+    std::shared_ptr<flying_icons::FlyingIconsController> RewardEighteenShards(RecordingConsumer& shards) {
+        auto icons = std::make_shared<flying_icons::FlyingIconsController>(flying_icons::ItemIconLookup{});
+        icons->AddConsumer("shards", shards);
+        assets.flyingIcons->SetValue(icons);
+        levels->config.Set(levels::LevelConfig{
+            .completionRewards = inventory::SerializableInventoryItemCollection(
+                {}, {}, {}, {inventory::StackableInventoryItem<BigDouble>("shards", BigDouble(18.0))})});
+        return icons;
     }
-    std::vector<std::pair<Vec2, int32_t>> bursts;
 };
 
 TEST_F(MorvantisPresenterTest, ACompletedLevelThrowsItsRewardsFromWhereTheCrystalIsOnTheScreen) {
-    auto icons = std::make_shared<flying_icons::FlyingIconsController>(flying_icons::ItemIconLookup{});
     RecordingConsumer shards;
-    icons->AddConsumer("shards", shards);
-    assets.flyingIcons->SetValue(icons);
-    levels->config.Set(levels::LevelConfig{
-        .completionRewards = inventory::SerializableInventoryItemCollection(
-            {}, {}, {}, {inventory::StackableInventoryItem<BigDouble>("shards", BigDouble(18.0))})});
+    const std::shared_ptr<flying_icons::FlyingIconsController> icons = RewardEighteenShards(shards);
     scaleTarget.SetLocalPosition({2, 0});
 
     levels->CompleteLevel();
@@ -159,13 +164,8 @@ TEST_F(MorvantisPresenterTest, RewardsFlyFromAboveTheCrystalAtMostOnceAnInterval
                                                       .scaleTarget = scaleTarget,
                                                       .rewardsAbove = 3,
                                                       .minTimeBetweenRewardBursts = 1});
-    auto icons = std::make_shared<flying_icons::FlyingIconsController>(flying_icons::ItemIconLookup{});
     RecordingConsumer shards;
-    icons->AddConsumer("shards", shards);
-    assets.flyingIcons->SetValue(icons);
-    levels->config.Set(levels::LevelConfig{
-        .completionRewards = inventory::SerializableInventoryItemCollection(
-            {}, {}, {}, {inventory::StackableInventoryItem<BigDouble>("shards", BigDouble(18.0))})});
+    const std::shared_ptr<flying_icons::FlyingIconsController> icons = RewardEighteenShards(shards);
     Step();
     levels->CompleteLevel();
     Wait(0.5);
