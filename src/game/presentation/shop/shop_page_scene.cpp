@@ -138,7 +138,7 @@ float BuildDaily(scene::Node& content, const ShopAssets& assets, float top) {
 
     auto& option = panel.node.Add<ShopOfferFreePurchaseOptionPresenter>(
         ShopOfferPurchaseOptionPresenter::Settings{.button = scene::Ref(claim.button)});
-    auto& rewardView = claim.node.Add<ShopOfferCurrencyPurchaseRewardPresenter<int32_t>>(
+    auto& rewardView = claim.node.Add<ShopOfferIntCurrencyPurchaseRewardPresenter>(
         {.rewardPresenter = {.presentationProvider = assets.presentationProvider,
                              .texts = {{.format = "+{amount} {name}", .textView = ViewOn(reward)}}},
          .flyingIconsController = assets.flyingIcons});
