@@ -88,6 +88,9 @@ public:
 
     // Where the screen canvases lie in the window, for the window's size as of this frame.
     const ScreenFit& Fit() const { return fit_; }
+    // What every screen canvas matches (see CanvasScaler); takes effect at once.
+    void SetMatchWidthOrHeight(std::optional<float> match);
+    std::optional<float> MatchWidthOrHeight() const { return scaler_.MatchWidthOrHeight(); }
     // From world units to window pixels, for world canvases: what the world's camera shows.
     glm::mat3 WorldToPixels() const;
     void SetWorldView(std::function<glm::mat3()> worldToPixels) { worldToPixels_ = std::move(worldToPixels); }
