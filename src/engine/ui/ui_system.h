@@ -118,6 +118,8 @@ public:
 
     // Expires with the system.
     std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+    // What turns the touch list into pointer events for every canvas of the system.
+    EventSystem& Events() const { return *events_; }
 
 private:
     friend class Canvas;
