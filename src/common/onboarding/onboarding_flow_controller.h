@@ -49,7 +49,8 @@ using OnboardingStep = std::function<tasks::Task<>(tasks::CancellationToken)>;
 // complete, or whose condition holds, completes at once; otherwise it waits one frame, tells OnStarted and runs.
 // Work done inside a step is not saved: a flow stopped in a step runs that step again from its beginning at the
 // next start. Its coroutines live in its own scope, so disposing it ends every wait of its steps, those that take
-// no token included.
+// no token included, and the frame's wait before the first step: a flow disposed there never tells OnStarted nor
+// runs a step, whose services the disposal may have freed.
 class OnboardingFlowController final : public IOnboardingFlowController,
                                        public initializables::IInitializable,
                                        public dependency_injection::IDisposable {
@@ -69,6 +70,9 @@ public:
     void Initialize() override;
     // Cancels the running steps; a flow never initialized has nothing to cancel.
     void Dispose() override;
+
+    // What the debug menu calls on a flow; it changes nothing.
+    void DebugComplete() {}
 
 private:
     tasks::Task<> Run(tasks::CancellationToken token);

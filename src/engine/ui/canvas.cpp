@@ -25,6 +25,8 @@ Vec2 Canvas::Pivot() const {
 glm::mat3 Canvas::PixelMatrix() const {
     if (!SystemAlive()) return ScreenFit{}.CanvasToPixels();
     if (space_ == Space::Screen) return system_->Fit().CanvasToPixels();
+    if (const world::Camera2D* camera = camera_.Get())
+        return camera->View().WorldToScreenMatrix() * GetNode().WorldMatrix();
     return system_->WorldToPixels() * GetNode().WorldMatrix();
 }
 

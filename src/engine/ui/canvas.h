@@ -8,6 +8,8 @@
 
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/world/camera_2d.h"
 
 namespace px::ui {
 
@@ -21,7 +23,7 @@ class UiSystem;
 // A screen canvas covers the window as the system's scaler fits it: CanvasSize() units, y up, its origin at
 // the lower left; its node's own transform is not used. A world canvas is a rectangle of `worldSize` units
 // about its node's position in the world, drawn through the system's world view; scale its node to set the
-// units per world unit.
+// units per world unit. A world canvas given a camera of its own is drawn and hit through that camera instead.
 class Canvas final : public scene::Component {
 public:
     enum class Space : uint8_t { Screen, World };
@@ -50,6 +52,10 @@ public:
     glm::mat3 PixelMatrix() const;
     // What the canvas may draw on, in window pixels: the canvas area of a screen canvas; none for a world one.
     std::optional<Rect> PixelClip() const;
+    // The camera a world canvas is seen through; none (or a destroyed one) means the system's world view. A screen
+    // canvas keeps it unused: the scaler places it.
+    const scene::Ref<world::Camera2D>& WorldCamera() const { return camera_; }
+    void SetWorldCamera(scene::Ref<world::Camera2D> camera) { camera_ = std::move(camera); }
     // Orders canvases of equal sorting order: the later enabled draws above.
     uint64_t EnabledSequence() const { return enabledSequence_; }
 
@@ -68,6 +74,7 @@ private:
     int sortingOrder_;
     Vec2 worldSize_;
     Vec2 worldPivot_;
+    scene::Ref<world::Camera2D> camera_;
     uint64_t enabledSequence_ = 0;
 };
 

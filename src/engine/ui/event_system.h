@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     explicit EventSystem(UiSystem& system) : system_(&system) {}
 
     void Process(std::span<const input::Touch> touches);
+
+    // Expires with the event system, so that a scene::Ref to it reads as empty once its UI is gone.
+    std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
 private:
     // A handler held across frames: the component reads as empty once it is gone.
@@ -59,6 +63,7 @@ private:
 
     UiSystem* system_;
     std::vector<Pointer> pointers_;
+    std::shared_ptr<const void> lifetime_ = std::make_shared<char>();
 };
 
 }  // namespace px::ui

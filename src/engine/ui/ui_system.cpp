@@ -169,6 +169,13 @@ void UiSystem::SortInto(std::vector<Canvas*>& sorted) const {
     });
 }
 
+void UiSystem::SetMatchWidthOrHeight(std::optional<float> match) {
+    if (match == scaler_.MatchWidthOrHeight()) return;
+    scaler_.SetMatchWidthOrHeight(match);
+    fittedWindow_ = {-1, -1};
+    RefreshFit();
+}
+
 void UiSystem::RefreshFit() {
     const Vec2 window(static_cast<float>(engine_->Width()), static_cast<float>(engine_->Height()));
     if (window == fittedWindow_) return;

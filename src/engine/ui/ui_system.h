@@ -88,6 +88,9 @@ public:
 
     // Where the screen canvases lie in the window, for the window's size as of this frame.
     const ScreenFit& Fit() const { return fit_; }
+    // What every screen canvas matches (see CanvasScaler); takes effect at once.
+    void SetMatchWidthOrHeight(std::optional<float> match);
+    std::optional<float> MatchWidthOrHeight() const { return scaler_.MatchWidthOrHeight(); }
     // From world units to window pixels, for world canvases: what the world's camera shows.
     glm::mat3 WorldToPixels() const;
     void SetWorldView(std::function<glm::mat3()> worldToPixels) { worldToPixels_ = std::move(worldToPixels); }
@@ -115,6 +118,8 @@ public:
 
     // Expires with the system.
     std::weak_ptr<const void> Lifetime() const { return lifetime_; }
+    // What turns the touch list into pointer events for every canvas of the system.
+    EventSystem& Events() const { return *events_; }
 
 private:
     friend class Canvas;

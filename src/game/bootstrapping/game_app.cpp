@@ -35,6 +35,7 @@
 #include "game/presentation/pages/page_assets.h"
 #include "game/presentation/rate_app/rate_app_pop_up_scene.h"
 #include "game/presentation/rewards/reward_pop_up_scenes.h"
+#include "game/presentation/screen_effects/screen_effects_overlay_scene.h"
 #include "game/presentation/settings/settings_pop_up_scene.h"
 #include "game/presentation/shop/shop_page_scene.h"
 #include "game/presentation/space_exploration/space_exploration_page_scene.h"
@@ -198,6 +199,7 @@ GameApp::GameApp(app::Engine& engine, Devices devices, const GameOptions& option
     presentation::equipment::RegisterEquipmentScenes(scenes, *ui_, assets.equipment);
     presentation::explore::RegisterSpaceExplorationScenes(scenes, *ui_, assets.explore);
     presentation::shop::RegisterShopPageScene(scenes, *ui_, assets.shop);
+    presentation::screen_effects::RegisterScreenEffectsOverlayScene(scenes, *ui_, assets.screenEffects);
     presentation::talents::RegisterTalentPage(scenes, *ui_, assets.talents);
     presentation::heroes::RegisterHeroScenes(scenes, *ui_, assets.heroes);
     presentation::notifications::RegisterNotificationSettingsPopUp(scenes, *ui_, assets.notifications);

@@ -51,6 +51,7 @@ SceneAssets::SceneAssets(const presentation::GameSounds& sounds) {
     shop.flyingIcons = flyingIcons;
     shop.pageSceneController = pages.pageSceneController;
     shop.timeProvider = explore.timeProvider;
+    shop.openedEffect = screenEffects.shopOpened;
     navigation.shopDot = shop;
     talents.inventory = topBar.inventory;
     talents.presentationProvider = presentations;
@@ -120,6 +121,7 @@ std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> SceneAssets
     all.push_back(notifications.settings);
     all.push_back(rateApp.controller);
     add(presentation::cloud::ReactiveAssetsOf(cloud));
+    add(presentation::screen_effects::ReactiveAssetsOf(screenEffects));
 
     // Shared slots appear once per feature that shows them.
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> unique;

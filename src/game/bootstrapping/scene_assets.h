@@ -24,6 +24,7 @@
 #include "game/presentation/overlays/overlay_scenes.h"
 #include "game/presentation/pages/page_assets.h"
 #include "game/presentation/rate_app/rate_app_pop_up_scene.h"
+#include "game/presentation/screen_effects/screen_effects_overlay_scene.h"
 #include "game/presentation/settings/settings_assets.h"
 #include "game/presentation/ship_detail/ship_detail_assets.h"
 #include "game/presentation/ships/ship_assets.h"
@@ -80,6 +81,7 @@ public:
     presentation::rate_app::RateAppAssets rateApp;
     presentation::live_ops::LiveOpsAssets liveOps;
     presentation::battle_pass::BattlePassAssets battlePass;
+    presentation::screen_effects::ScreenEffectAssets screenEffects;
 
     // Each slot once, for the start-up runner (the sounds are the GameSounds' own).
     std::vector<std::shared_ptr<dependency_injection::IBindingObserver>> All() const;

@@ -1,6 +1,8 @@
 #include "common/ui/screen_effects/screen_effect.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,34 @@ TEST_F(ScreenEffectTest, AnEffectPlaysEachTimeItsComponentIsEnabled) {
     EXPECT_TRUE(effect->IsPlaying().Value());
 }
 
+// The queue as the presenter sees it, counting the records handed back.
+class CountingReturns final : public ICelebrationTextController {
+public:
+    CountingReturns(std::shared_ptr<ICelebrationTextController> queue, int& returned)
+        : queue_(std::move(queue)), returned_(&returned) {}
+
+    void Enqueue(std::string header, std::string content, std::string sprite, Color primary, Color secondary) override {
+        queue_->Enqueue(std::move(header), std::move(content), std::move(sprite), primary, secondary);
+    }
+    const rx::ReadOnlyProperty<bool>& CanDisplay() const override { return queue_->CanDisplay(); }
+    rx::Observable<rx::Unit> OnTextAdded() const override { return queue_->OnTextAdded(); }
+    std::optional<DequeuedCelebrationText> TryDequeue() override {
+        std::optional<DequeuedCelebrationText> dequeued = queue_->TryDequeue();
+        if (dequeued) {
+            dequeued->returnAction = [inner = std::move(dequeued->returnAction), returned = returned_] {
+                ++*returned;
+                inner();
+            };
+        }
+        return dequeued;
+    }
+    void SetEnabled(bool isEnabled) override { queue_->SetEnabled(isEnabled); }
+
+private:
+    std::shared_ptr<ICelebrationTextController> queue_;
+    int* returned_;
+};
+
 class CelebrationTest : public ScreenEffectTest {
 protected:
     CelebrationTextPresenter& Presenter() {
@@ -74,24 +104,55 @@ protected:
         header.Add<ui::Label>({});
         headerView = &header.Add<TextView>({});
         return node.Add<CelebrationTextPresenter>({
-            .model = {.defaultValue = controller},
+            .model = {.defaultValue = std::make_shared<CountingReturns>(controller, returned)},
             .headerText = *headerView,
             .finishWithClip = false,
         });
     }
-    void Enqueue(std::string header) { controller->Enqueue({.header = std::move(header)}); }
+    void Enqueue(std::string header) { controller->Enqueue(std::move(header), "", "", Color{}, Color{}); }
 
     rx::Property<bool> blocked{false};
     std::shared_ptr<CelebrationTextController> controller =
         std::make_shared<CelebrationTextController>(blocked.AsObservable());
     TextView* headerView = nullptr;
+    int returned = 0;
 };
 
 TEST_F(CelebrationTest, TheQueueHoldsFiveTextsAndDropsMore) {
     for (int i = 1; i <= 6; ++i) Enqueue("text " + std::to_string(i));
     std::vector<std::string> queued;
-    while (auto text = controller->TryDequeue()) queued.push_back(text->header);
+    while (auto dequeued = controller->TryDequeue()) queued.push_back(dequeued->text->header);
     EXPECT_EQ(queued, (std::vector<std::string>{"text 1", "text 2", "text 3", "text 4", "text 5"}));
+}
+
+TEST_F(CelebrationTest, ATakenTextsRecordCarriesALaterTextOnceItsReturnActionHasRun) {
+    controller->Enqueue("Level 3", "The crystal grows", "icon-crystal", Color::Hex(0xFFD45E), Color::Hex(0x5BE7FF));
+    std::optional<DequeuedCelebrationText> first = controller->TryDequeue();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text->content, "The crystal grows");
+    EXPECT_EQ(first->text->sprite, "icon-crystal");
+    EXPECT_EQ(first->text->primaryColor, Color::Hex(0xFFD45E));
+    EXPECT_EQ(first->text->secondaryColor, Color::Hex(0x5BE7FF));
+    EXPECT_FALSE(controller->TryDequeue()) << "the queue is empty";
+
+    const CelebrationText* record = first->text.get();
+    Enqueue("kept out");
+    EXPECT_NE(controller->TryDequeue()->text.get(), record) << "a record not handed back is not reused";
+    first->text.reset();
+    first->returnAction();
+    first->returnAction();  // harmless, and it does not pool the record twice
+    Enqueue("second");
+    Enqueue("third");
+    std::optional<DequeuedCelebrationText> second = controller->TryDequeue();
+    std::optional<DequeuedCelebrationText> third = controller->TryDequeue();
+    EXPECT_EQ(second->text.get(), record);
+    EXPECT_EQ(second->text->header, "second");
+    EXPECT_EQ(second->text->content, "") << "every value is set again";
+    EXPECT_NE(third->text.get(), record);
+
+    std::function<void()> afterTheQueue = std::move(third->returnAction);
+    controller.reset();
+    afterTheQueue();  // the queue is gone: nothing to hand back to
 }
 
 TEST_F(CelebrationTest, ThePresenterShowsTextsOneAfterAnotherUntilTheQueueIsEmpty) {
@@ -106,6 +167,7 @@ TEST_F(CelebrationTest, ThePresenterShowsTextsOneAfterAnotherUntilTheQueueIsEmpt
         Step();
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"text 1", "text 2", "text 3", "text 3", "text 3"}));
+    EXPECT_EQ(returned, 3) << "each shown text's record went back to the queue";
     // The presenter is idle again and takes the next text.
     Enqueue("later");
     Step();

@@ -11,20 +11,38 @@ CelebrationTextController::CelebrationTextController(const rx::Observable<bool>&
     });
 }
 
-void CelebrationTextController::Enqueue(CelebrationText text) {
+void CelebrationTextController::Enqueue(std::string header, std::string content, std::string sprite, Color primaryColor,
+                                        Color secondaryColor) {
     if (static_cast<int>(textQueue_.size()) >= MaxTextCount) {
         log::Warning("Max celebration text count reached. Cannot add more texts. Current count: {}", textQueue_.size());
         return;
     }
-    textQueue_.push_back(std::move(text));
+    std::shared_ptr<CelebrationText> record;
+    if (textPool_->empty()) {
+        record = std::make_shared<CelebrationText>();
+    } else {
+        record = std::move(textPool_->back());
+        textPool_->pop_back();
+    }
+    record->Set(std::move(header), std::move(content), std::move(sprite), primaryColor, secondaryColor);
+    textQueue_.push_back(std::move(record));
     onTextAdded_.OnNext();
 }
 
-std::optional<CelebrationText> CelebrationTextController::TryDequeue() {
+std::optional<DequeuedCelebrationText> CelebrationTextController::TryDequeue() {
     if (textQueue_.empty()) return std::nullopt;
-    CelebrationText first = std::move(textQueue_.front());
+    std::shared_ptr<CelebrationText> record = std::move(textQueue_.front());
     textQueue_.pop_front();
-    return first;
+    std::weak_ptr<std::vector<std::shared_ptr<CelebrationText>>> pool = textPool_;
+    return DequeuedCelebrationText{
+        .text = record,
+        .returnAction =
+            [pool = std::move(pool), record]() mutable {
+                const auto live = pool.lock();
+                if (live && record) live->push_back(std::move(record));
+                record.reset();
+            },
+    };
 }
 
 void CelebrationTextController::SetEnabled(bool isEnabled) {

@@ -19,14 +19,17 @@ void CelebrationTextPresenter::Dequeue() {
 
 tasks::Task<> CelebrationTextPresenter::DequeueRoutine(std::shared_ptr<ICelebrationTextController> controller) {
     for (;;) {
-        std::optional<CelebrationText> text = controller->TryDequeue();
-        if (!text) {
+        std::optional<DequeuedCelebrationText> dequeued = controller->TryDequeue();
+        if (!dequeued) {
             isDequeuing_ = false;
             co_return;
         }
         co_await tasks::WaitUntil([controller] { return controller->CanDisplay().Value(); });
         isAwaitingAnimation_ = true;
-        Show(*text);
+        Show(*dequeued->text);
+        // The views hold their own copies: the record may carry the next text.
+        dequeued->text.reset();
+        if (dequeued->returnAction) dequeued->returnAction();
         if (settings_.animation) settings_.animation->PlayDefault();
         if (settings_.screenEffect && settings_.screenEffect.HasValue()) {
             if (const auto effect = settings_.screenEffect.Value()) effect->Play().Forget();

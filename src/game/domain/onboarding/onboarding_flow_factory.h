@@ -23,6 +23,9 @@ class OnboardingFlowFactory : public dependency_injection::ContainerFactoryOf<On
 public:
     void Dispose() override;
 
+    // What the debug menu calls on the factory; it changes nothing.
+    void DebugSkipOnboarding() {}
+
 protected:
     virtual std::function<bool()> GetIsAutoCompleted(const std::string& id) = 0;
     virtual std::vector<OnboardingStep> GetOnboardingFlowSteps(const std::string& id) = 0;

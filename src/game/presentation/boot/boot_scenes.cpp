@@ -6,6 +6,7 @@
 #include "common/ui/animations/ui_animations.h"
 #include "common/ui/bootstrap/bootstrap_initializer.h"
 #include "common/ui/bootstrap/bootstrap_presenter.h"
+#include "common/utilities/ui_scale_match.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -41,6 +42,8 @@ void BuildLoadingScene(scene::Scene& scene, ui::UiSystem& ui,
                        const std::shared_ptr<bootstrap::BootstrapRunner>& runner) {
     scene::Node& root = scene.CreateRoot("LoadingScreen");
     root.Add<ui::Canvas>({.system = ui, .sortingOrder = LoadingScreenSortingOrder});
+    // The first screen canvas: the shared scaler matches the screen's shape from here on.
+    root.Add<utilities::UiScaleMatchController>();
     ui::CanvasGroup& group = root.Add<ui::CanvasGroup>({});
     root.Add<ui_kit::SceneActiveHandler>(
         {.hideAnimation = std::make_unique<ui_kit::FadeOutUIAnimation>(ui_kit::FadeOutUIAnimation::Settings{

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/cameras/set_reactive_camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -29,7 +30,11 @@ GamePageCameraRig BuildGamePageCameraRig(scene::Scene& scene, const GamePageCame
     rig.camera = scene::Ref(camera);
     rig.brain = scene::Ref(cameraNode.Add<world::CameraBrain>({.blendSeconds = 0.6f}));
     cameraNode.Add<UiWorldView>({.ui = &settings.ui, .camera = rig.camera});
-    if (settings.cameraAsset) settings.cameraAsset->SetValue(rig.camera);
+    // The one game camera: a rig built again (the game restarted) takes the last one's place.
+    if (settings.cameraAsset) {
+        cameraNode.Add<cameras::SetReactiveCamera>(
+            {.reactiveCamera = settings.cameraAsset, .cameraToSet = rig.camera, .destroyExisting = true});
+    }
 
     scene::Node& page = scene.CreateRoot("GamePageVirtualCamera");
     page.SetLocalPosition(settings.startPosition);

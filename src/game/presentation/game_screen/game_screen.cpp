@@ -314,7 +314,7 @@ void BuildGameScreen(scene::Scene& scene, ui::UiSystem& ui, const GameScreenAsse
 
     scene::Node& hud = root.AddChild("Hud");
     hud.Add<ui::Canvas>({.system = ui, .sortingOrder = HudCanvasOrder});
-    ships::ShipViewsSettings shipSettings{.ui = ui};
+    ships::ShipViewsSettings shipSettings{.ui = ui, .tapAreaCamera = assets.battle.camera};
     const SideColumns columns = BuildHud(hud, assets, shipSettings, tutorial);
     if (rig.controls) rig.controls->FrameIn(FleetRects(), FleetArea(hud, columns));
 

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "common/cameras/set_ui_camera.h"
 #include "common/ui/selectables/custom_button.h"
 #include "engine/animation/animation_curve.h"
 #include "engine/particles/particle_system.h"
@@ -110,12 +111,14 @@ Blocks AddBlocks(scene::Node& parent, size_t seed) {
 }
 
 // The tap area: a world canvas over the ship with one button named after it.
-scene::Ref<ui::Button> AddTapArea(scene::Node& root, std::string_view id, ui::UiSystem& ui) {
+scene::Ref<ui::Button> AddTapArea(scene::Node& root, std::string_view id, ui::UiSystem& ui,
+                                  const std::shared_ptr<const cameras::CameraReactiveAsset>& camera) {
     scene::Node& canvasNode = root.AddChild("TapCanvas");
     canvasNode.SetLocalScale({TapCanvasScale, TapCanvasScale});
     const Vec2 size{ShipTapAreaSize / TapCanvasScale, ShipTapAreaSize / TapCanvasScale};
     canvasNode.Add<ui::Canvas>({.system = ui, .space = ui::Canvas::Space::World, .worldSize = size});
     canvasNode.Add<ShipTapGuard>();
+    if (camera) canvasNode.Add<cameras::SetUICamera>({.uiCamera = camera, .deleteExistingCamera = false});
     scene::Node& area = ui::AddChild(canvasNode, std::string(id), ui::RectTransform::Stretch());
     area.Add<ui::Blocker>();
     return scene::Ref(area.Add<ui_kit::CustomButton>({}));
@@ -314,7 +317,7 @@ ShipViewParts BuildShipView(scene::Node& parent, const ShipLook& look, const Shi
 
     scene::Node& pointer = root.AddChild("PointerAnchor");
     pointer.SetLocalPosition({0, ShipArtSize * 0.45f});
-    const scene::Ref<ui::Button> button = AddTapArea(root, id, views.ui);
+    const scene::Ref<ui::Button> button = AddTapArea(root, id, views.ui, views.tapAreaCamera);
     settings.button = button;
 
     auto& presenter = root.Add<BuildingPresenter>(std::move(settings));

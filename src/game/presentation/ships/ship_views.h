@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/cameras/camera_reactive_asset.h"
 #include "engine/math/rect.h"
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
@@ -66,6 +68,8 @@ struct ShipViewParts {
 
 struct ShipViewsSettings {
     ui::UiSystem& ui;
+    // The camera the ships' tap areas are seen through; none means the UI's world view.
+    std::shared_ptr<const cameras::CameraReactiveAsset> tapAreaCamera;
     // Above the game page's camera, so that it takes over while the pop-up shows its ship.
     int focusCameraPriority = 30;
     float focusCameraSize = 4.3f;

@@ -9,6 +9,7 @@
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/reactive_assets/reactive_asset.h"
 #include "common/time_provider/time_provider.h"
+#include "common/ui/screen_effects/screen_effect.h"
 #include "game/domain/shop/offer_highlight_controller.h"
 #include "game/domain/shop/shop_config.h"
 #include "game/domain/shop/shop_offer_controller.h"
@@ -40,6 +41,8 @@ struct ShopAssets {
     // The offers promoted outside the shop, which the game screen's bubble strip shows.
     std::shared_ptr<px::shop::OfferHighlightControllerReactiveAsset> offerHighlights =
         std::make_shared<px::shop::OfferHighlightControllerReactiveAsset>();
+    // Played each time the page opens; none plays nothing.
+    std::shared_ptr<ui_kit::ScreenEffectReactiveAsset> openedEffect;
 };
 
 // The slots above that belong to the shop, for the start-up runner (not the shared ones).

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "common/ui/text/numeric_abbreviation.h"
+#include "core/text/culture.h"
 #include "engine/ui/rect_transform.h"
 
 namespace px::presentation::shop {
@@ -55,31 +57,22 @@ tasks::Task<> ShopOfferPurchaseOptionPresenter::Purchase(px::shop::ShopOfferPtr 
     if (!result.isSuccess) HandleUnsuccessfulPurchase(result.failureReason);
 }
 
-ShopOfferIntCurrencyPurchaseOptionPresenter::ShopOfferIntCurrencyPurchaseOptionPresenter(Settings settings)
-    : ShopOfferPurchaseOptionPresenter(std::move(settings.base)),
-      flyingIconsPresenters_(std::move(settings.flyingIconsPresenters)),
-      cost_(std::move(settings.costPresenter)),
-      owned_(std::move(settings.ownedPriceCurrencyPresenter)),
-      palette_(std::move(settings.palette)) {}
-
-void ShopOfferIntCurrencyPurchaseOptionPresenter::OnPurchaseOptionChanged(const px::shop::ReadOnlyOptionPtr& option) {
-    option_ = std::dynamic_pointer_cast<px::shop::CurrencyPurchaseOption<int32_t>>(option);
-    if (!option_) throw std::bad_cast();
-    OptionSubscriptions() += option_->OnCurrencyAmountChanged().Subscribe([this](int32_t) { UpdateText(); });
-    for (const auto& icons : flyingIconsPresenters_) {
-        if (icons) OptionSubscriptions() += icons->TotalOutstandingAmount().Subscribe([this](float) { UpdateText(); });
-    }
-}
-
 void ShopOfferIntCurrencyPurchaseOptionPresenter::UpdateText() {
-    if (!option_) return;
-    int32_t owned = option_->OnCurrencyAmountChanged().Value();
-    for (const auto& icons : flyingIconsPresenters_) {
+    if (!Option()) return;
+    int32_t owned = Option()->OnCurrencyAmountChanged().Value();
+    for (const auto& icons : FlyingIconsPresenters()) {
         if (icons) owned -= static_cast<int32_t>(std::trunc(icons->TotalOutstandingAmount().Value()));
     }
-    owned_.Present(option_->CurrencyId(), owned);
-    cost_.Present(option_->CurrencyId(), option_->Price());
-    palette_.SetActive(owned >= option_->Price());
+    Present(owned);
+}
+
+void ShopOfferFloatCurrencyPurchaseOptionPresenter::UpdateText() {
+    if (!Option()) return;
+    float owned = Option()->OnCurrencyAmountChanged().Value();
+    for (const auto& icons : FlyingIconsPresenters()) {
+        if (icons) owned -= icons->TotalOutstandingAmount().Value();
+    }
+    Present(owned);
 }
 
 void DailyPurchaseOptionRequirementPresenter::SetUp(
@@ -125,34 +118,42 @@ void TimedPurchaseOptionRequirementPresenter::SetUp(
     });
 }
 
-ShopOfferFirstPurchaseIntCurrencyRewardPresenter::ShopOfferFirstPurchaseIntCurrencyRewardPresenter(Settings settings)
-    : settings_(std::move(settings)), reward_(settings_.rewardText), withoutBonus_(settings_.rewardWithoutBonusText) {}
-
-void ShopOfferFirstPurchaseIntCurrencyRewardPresenter::SetUp(
-    const std::shared_ptr<px::shop::FirstPurchaseIntPurchaseReward>& reward) {
-    subscriptions_.Clear();
-    const std::weak_ptr<px::shop::FirstPurchaseIntPurchaseReward> weak = reward;
-    const auto redraw = [this, weak] {
-        if (const auto live = weak.lock()) UpdateView(*live);
-    };
-    subscriptions_ += reward->Amount().Subscribe([redraw](int32_t) { redraw(); });
-    subscriptions_ += reward->IsFirstPurchaseBonusActive().Subscribe([this, redraw](bool active) {
-        for (const auto& node : settings_.isFirstPurchaseBonusAvailableObjects) Show(node, active);
-        for (const auto& node : settings_.isFirstPurchaseBonusNotAvailableObjects) Show(node, !active);
-        redraw();
-    });
-    subscriptions_ += reward->OnRewardGranted().Subscribe([this, id = reward->CurrencyId()](int32_t amount) {
-        const auto icons = settings_.flyingIconsController ? settings_.flyingIconsController.Value() : nullptr;
-        const auto from = CentreOf(GetNode());
-        if (icons && from) {
-            icons->Show(*from, inventory::InventoryItem(inventory::StackableInventoryItem<int32_t>(id, amount)),
-                        std::nullopt, std::nullopt);
-        }
-    });
+void ShowRewardIcons(const FlyingIconsAsset& flyingIcons, const scene::Node& from, inventory::InventoryItem item) {
+    const auto icons = flyingIcons ? flyingIcons.Value() : nullptr;
+    const auto centre = CentreOf(from);
+    if (icons && centre) icons->Show(*centre, item, std::nullopt, std::nullopt);
 }
 
-void ShopOfferFirstPurchaseIntCurrencyRewardPresenter::UpdateView(
-    const px::shop::FirstPurchaseIntPurchaseReward& reward) {
+std::string ShopOfferIntCurrencyPurchaseRewardPresenter::CurrencyToString(const int32_t& amount) const {
+    return ui_kit::ToAbbreviatedCurrencyString(amount, 0, text::Culture::Current());
+}
+
+void ShopOfferIntCurrencyPurchaseRewardPresenter::OnRewardGranted(const std::string& currencyId,
+                                                                  const int32_t& amount) {
+    ShowRewardIcons(FlyingIcons(), GetNode(), inventory::StackableInventoryItem<int32_t>(currencyId, amount));
+}
+
+std::string ShopOfferFloatCurrencyPurchaseRewardPresenter::CurrencyToString(const float& amount) const {
+    return ui_kit::ToAbbreviatedCurrencyString(amount, 0, text::Culture::Current());
+}
+
+void ShopOfferFloatCurrencyPurchaseRewardPresenter::OnRewardGranted(const std::string& currencyId,
+                                                                    const float& amount) {
+    ShowRewardIcons(FlyingIcons(), GetNode(),
+                    inventory::StackableInventoryItem<int32_t>(currencyId, static_cast<int32_t>(std::trunc(amount))));
+}
+
+ShopOfferFirstPurchaseIntCurrencyRewardPresenter::ShopOfferFirstPurchaseIntCurrencyRewardPresenter(Settings settings)
+    : ShopOfferFirstPurchaseCurrencyRewardPresenter(std::move(settings)),
+      reward_(GetSettings().rewardText),
+      withoutBonus_(GetSettings().rewardWithoutBonusText) {}
+
+void ShopOfferFirstPurchaseIntCurrencyRewardPresenter::OnRewardGranted(const Reward& reward, const int32_t& amount) {
+    ShowRewardIcons(GetSettings().flyingIconsController, GetNode(),
+                    inventory::StackableInventoryItem<int32_t>(reward.CurrencyId(), amount));
+}
+
+void ShopOfferFirstPurchaseIntCurrencyRewardPresenter::UpdateView(const Reward& reward) {
     const bool bonus = reward.IsFirstPurchaseBonusActive().Value();
     reward_.Present(reward.CurrencyId(), reward.Amount().Value());
     if (bonus) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "common/flying_icons/flying_icons_controller.h"
@@ -92,10 +93,11 @@ protected:
     void HandleUnsuccessfulPurchase(const std::string&) override {}
 };
 
-// An int currency option's button: its price and the held amount of the price currency. The held amount leaves
-// out what is still flying towards its counter, so a gain shows as its icons land while a payment shows at once.
-// A refused payment is told by the inventory itself ("Not enough ...").
-class ShopOfferIntCurrencyPurchaseOptionPresenter final : public ShopOfferPurchaseOptionPresenter {
+// A currency option's button: its price and the held amount of the price currency. The held amount leaves out
+// what is still flying towards its counter, so a gain shows as its icons land while a payment shows at once. A
+// refused payment is told by the inventory itself ("Not enough ...").
+template <inventory::StackAmount T>
+class ShopOfferCurrencyPurchaseOptionPresenter : public ShopOfferPurchaseOptionPresenter {
 public:
     struct Settings {
         ShopOfferPurchaseOptionPresenter::Settings base;
@@ -106,25 +108,80 @@ public:
         // still tries, so that a short player hears why.
         ui_kit::ButtonColorPaletteSwitcher palette;
     };
-    explicit ShopOfferIntCurrencyPurchaseOptionPresenter(Settings settings);
 
 protected:
-    void OnPurchaseOptionChanged(const px::shop::ReadOnlyOptionPtr& option) override;
+    explicit ShopOfferCurrencyPurchaseOptionPresenter(Settings settings)
+        : ShopOfferPurchaseOptionPresenter(std::move(settings.base)),
+          flyingIconsPresenters_(std::move(settings.flyingIconsPresenters)),
+          cost_(std::move(settings.costPresenter)),
+          owned_(std::move(settings.ownedPriceCurrencyPresenter)),
+          palette_(std::move(settings.palette)) {}
+
+    // Throws std::bad_cast for an option of another kind.
+    void OnPurchaseOptionChanged(const px::shop::ReadOnlyOptionPtr& option) override {
+        option_ = std::dynamic_pointer_cast<px::shop::CurrencyPurchaseOption<T>>(option);
+        if (!option_) throw std::bad_cast();
+        OptionSubscriptions() += option_->OnCurrencyAmountChanged().Subscribe([this](const T&) { UpdateText(); });
+        for (const auto& icons : flyingIconsPresenters_) {
+            if (icons) {
+                OptionSubscriptions() += icons->TotalOutstandingAmount().Subscribe([this](float) { UpdateText(); });
+            }
+        }
+    }
     void HandleUnsuccessfulPurchase(const std::string&) override {}
 
-private:
-    void UpdateText();
+    virtual void UpdateText() = 0;
 
+    const std::shared_ptr<px::shop::CurrencyPurchaseOption<T>>& Option() const { return option_; }
+    const std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>>& FlyingIconsPresenters() const {
+        return flyingIconsPresenters_;
+    }
+    // Shows the owned amount and the price, and lights the button while the one pays the other.
+    void Present(const T& owned) {
+        owned_.Present(option_->CurrencyId(), owned);
+        cost_.Present(option_->CurrencyId(), option_->Price());
+        palette_.SetActive(owned >= option_->Price());
+    }
+
+private:
     std::vector<scene::Ref<flying_icons::FlyingIconsPresenter>> flyingIconsPresenters_;
     inventory::presentation::InventoryItemAmountPresenter cost_;
     inventory::presentation::InventoryItemAmountPresenter owned_;
     ui_kit::ButtonColorPaletteSwitcher palette_;
-    std::shared_ptr<px::shop::CurrencyPurchaseOption<int32_t>> option_;
+    std::shared_ptr<px::shop::CurrencyPurchaseOption<T>> option_;
+};
+
+// An int price: each flying-icons presenter's outstanding amount is cut to a whole number before it is left out.
+class ShopOfferIntCurrencyPurchaseOptionPresenter final : public ShopOfferCurrencyPurchaseOptionPresenter<int32_t> {
+public:
+    explicit ShopOfferIntCurrencyPurchaseOptionPresenter(Settings settings)
+        : ShopOfferCurrencyPurchaseOptionPresenter(std::move(settings)) {}
+
+protected:
+    void UpdateText() override;
+};
+
+// A float price: the outstanding amounts are left out as they are.
+class ShopOfferFloatCurrencyPurchaseOptionPresenter final : public ShopOfferCurrencyPurchaseOptionPresenter<float> {
+public:
+    explicit ShopOfferFloatCurrencyPurchaseOptionPresenter(Settings settings)
+        : ShopOfferCurrencyPurchaseOptionPresenter(std::move(settings)) {}
+
+protected:
+    void UpdateText() override;
+};
+
+// The view of one requirement of an option; its tile hands it the requirement.
+template <typename TRequirement>
+class PurchaseOptionRequirementsPresenter : public scene::Component {
+public:
+    virtual void SetUp(const std::shared_ptr<TRequirement>& requirement) = 0;
 };
 
 // The once-a-day requirement: `isAvailableObject` while fulfilled; otherwise `isUnavailableObject` and the time to
 // the next local midnight.
-class DailyPurchaseOptionRequirementPresenter final : public scene::Component {
+class DailyPurchaseOptionRequirementPresenter final
+    : public PurchaseOptionRequirementsPresenter<px::shop::DailyPurchaseOptionRequirement> {
 public:
     struct Settings {
         scene::Ref<scene::Node> isAvailableObject;
@@ -134,7 +191,7 @@ public:
     };
     explicit DailyPurchaseOptionRequirementPresenter(Settings settings) : settings_(std::move(settings)) {}
 
-    void SetUp(const std::shared_ptr<px::shop::DailyPurchaseOptionRequirement>& requirement);
+    void SetUp(const std::shared_ptr<px::shop::DailyPurchaseOptionRequirement>& requirement) override;
 
 protected:
     void OnDestroyed() override { subscriptions_.Clear(); }
@@ -145,7 +202,8 @@ private:
 };
 
 // A deadline: its time left while it is fulfilled, nothing after.
-class LimitedPurchaseOptionRequirementPresenter final : public scene::Component {
+class LimitedPurchaseOptionRequirementPresenter final
+    : public PurchaseOptionRequirementsPresenter<px::shop::LimitedTimePurchaseOptionRequirement> {
 public:
     struct Settings {
         scene::Ref<ui_kit::TimeSpanView> timeUntilNotAvailableText;
@@ -153,7 +211,7 @@ public:
     };
     explicit LimitedPurchaseOptionRequirementPresenter(Settings settings) : settings_(std::move(settings)) {}
 
-    void SetUp(const std::shared_ptr<px::shop::LimitedTimePurchaseOptionRequirement>& requirement);
+    void SetUp(const std::shared_ptr<px::shop::LimitedTimePurchaseOptionRequirement>& requirement) override;
 
 protected:
     void OnDestroyed() override { subscriptions_.Clear(); }
@@ -164,7 +222,8 @@ private:
 };
 
 // A cool-down: `isAvailableObject` while fulfilled, otherwise the time until it is again.
-class TimedPurchaseOptionRequirementPresenter final : public scene::Component {
+class TimedPurchaseOptionRequirementPresenter final
+    : public PurchaseOptionRequirementsPresenter<px::shop::TimedPurchaseOptionRequirement> {
 public:
     struct Settings {
         scene::Ref<scene::Node> isAvailableObject;
@@ -173,7 +232,7 @@ public:
     };
     explicit TimedPurchaseOptionRequirementPresenter(Settings settings) : settings_(std::move(settings)) {}
 
-    void SetUp(const std::shared_ptr<px::shop::TimedPurchaseOptionRequirement>& requirement);
+    void SetUp(const std::shared_ptr<px::shop::TimedPurchaseOptionRequirement>& requirement) override;
 
 protected:
     void OnDestroyed() override { subscriptions_.Clear(); }
@@ -183,48 +242,86 @@ private:
     rx::SubscriptionBag subscriptions_;
 };
 
-// A currency reward: its currency and amount, following the amount; each grant sends its icons flying from here.
-template <inventory::StackAmount T>
-class ShopOfferCurrencyPurchaseRewardPresenter final : public scene::Component {
+// The view of one reward of an offer; its tile hands it the reward.
+template <typename TReward>
+class ShopOfferRewardPresenter : public scene::Component {
+public:
+    virtual void SetUp(const std::shared_ptr<TReward>& reward) = 0;
+};
+
+// Sends a granted amount's icons flying from the node's centre, when there is a controller and the node is laid
+// out.
+void ShowRewardIcons(const FlyingIconsAsset& flyingIcons, const scene::Node& from, inventory::InventoryItem item);
+
+// A currency reward: its currency and amount, following the amount; each grant is handed to OnRewardGranted.
+template <inventory::StackAmount TCurrency>
+class ShopOfferCurrencyPurchaseRewardPresenter
+    : public ShopOfferRewardPresenter<px::shop::CurrencyPurchaseReward<TCurrency>> {
 public:
     struct Settings {
         inventory::presentation::InventoryItemAmountPresenter::Settings rewardPresenter;
         FlyingIconsAsset flyingIconsController;
     };
-    explicit ShopOfferCurrencyPurchaseRewardPresenter(Settings settings)
-        : flyingIcons_(std::move(settings.flyingIconsController)), reward_(std::move(settings.rewardPresenter)) {}
 
-    void SetUp(const std::shared_ptr<px::shop::CurrencyPurchaseReward<T>>& reward) {
+    void SetUp(const std::shared_ptr<px::shop::CurrencyPurchaseReward<TCurrency>>& reward) override {
         subscriptions_.Clear();
         reward_.Present(reward->CurrencyId(), reward->Amount().AsObservable());
         subscriptions_ += reward->OnRewardGranted().Subscribe(
-            [this, id = reward->CurrencyId()](const T& amount) { OnRewardGranted(id, amount); });
+            [this, id = reward->CurrencyId()](const TCurrency& amount) { OnRewardGranted(id, amount); });
     }
+
+    // The amount as a short text ("950", "12.3k").
+    virtual std::string CurrencyToString(const TCurrency& amount) const = 0;
 
 protected:
+    explicit ShopOfferCurrencyPurchaseRewardPresenter(Settings settings)
+        : flyingIcons_(std::move(settings.flyingIconsController)), reward_(std::move(settings.rewardPresenter)) {}
+
+    virtual void OnRewardGranted(const std::string&, const TCurrency&) {}
     void OnDestroyed() override {
-        subscriptions_.Clear();
         reward_.Clear();
+        subscriptions_.Clear();
     }
+
+    const FlyingIconsAsset& FlyingIcons() const { return flyingIcons_; }
 
 private:
-    void OnRewardGranted(const std::string& currencyId, const T& amount) {
-        const auto icons = flyingIcons_ ? flyingIcons_.Value() : nullptr;
-        const auto from = CentreOf(GetNode());
-        if (!icons || !from) return;
-        icons->Show(*from, inventory::InventoryItem(inventory::StackableInventoryItem<T>(currencyId, amount)),
-                    std::nullopt, std::nullopt);
-    }
-
     FlyingIconsAsset flyingIcons_;
     inventory::presentation::InventoryItemAmountPresenter reward_;
     rx::SubscriptionBag subscriptions_;
 };
 
-// A pack's contents with its first-purchase bonus: while the bonus is on, the amount with it and, struck apart,
-// the amount without; the bonus objects show while it is on.
-class ShopOfferFirstPurchaseIntCurrencyRewardPresenter final : public scene::Component {
+// An int currency reward, whose grants fly from the view.
+class ShopOfferIntCurrencyPurchaseRewardPresenter final : public ShopOfferCurrencyPurchaseRewardPresenter<int32_t> {
 public:
+    explicit ShopOfferIntCurrencyPurchaseRewardPresenter(Settings settings)
+        : ShopOfferCurrencyPurchaseRewardPresenter(std::move(settings)) {}
+
+    std::string CurrencyToString(const int32_t& amount) const override;
+
+protected:
+    void OnRewardGranted(const std::string& currencyId, const int32_t& amount) override;
+};
+
+// A float currency reward, whose grants fly from the view as whole icons (the amount cut to an integer).
+class ShopOfferFloatCurrencyPurchaseRewardPresenter final : public ShopOfferCurrencyPurchaseRewardPresenter<float> {
+public:
+    explicit ShopOfferFloatCurrencyPurchaseRewardPresenter(Settings settings)
+        : ShopOfferCurrencyPurchaseRewardPresenter(std::move(settings)) {}
+
+    std::string CurrencyToString(const float& amount) const override;
+
+protected:
+    void OnRewardGranted(const std::string& currencyId, const float& amount) override;
+};
+
+// A currency reward with its first-purchase bonus: UpdateView redraws on every amount and flag; the bonus objects
+// show while the bonus is on, the others while it is not; each grant is handed to OnRewardGranted.
+template <inventory::StackAmount TCurrency>
+class ShopOfferFirstPurchaseCurrencyRewardPresenter
+    : public ShopOfferRewardPresenter<px::shop::FirstPurchaseCurrencyPurchaseReward<TCurrency>> {
+public:
+    using Reward = px::shop::FirstPurchaseCurrencyPurchaseReward<TCurrency>;
     struct Settings {
         inventory::presentation::InventoryItemAmountPresenter::Settings rewardText;
         inventory::presentation::InventoryItemAmountPresenter::Settings rewardWithoutBonusText;
@@ -232,20 +329,53 @@ public:
         std::vector<scene::Ref<scene::Node>> isFirstPurchaseBonusNotAvailableObjects;
         FlyingIconsAsset flyingIconsController;
     };
-    explicit ShopOfferFirstPurchaseIntCurrencyRewardPresenter(Settings settings);
 
-    void SetUp(const std::shared_ptr<px::shop::FirstPurchaseIntPurchaseReward>& reward);
+    void SetUp(const std::shared_ptr<Reward>& reward) override {
+        subscriptions_.Clear();
+        const std::weak_ptr<Reward> weak = reward;
+        const auto redraw = [this, weak] {
+            if (const auto live = weak.lock()) UpdateView(*live);
+        };
+        subscriptions_ += reward->Amount().Subscribe([redraw](const TCurrency&) { redraw(); });
+        subscriptions_ += reward->IsFirstPurchaseBonusActive().Subscribe([this, redraw](bool active) {
+            for (const auto& node : settings_.isFirstPurchaseBonusAvailableObjects)
+                if (node) node->SetActive(active);
+            for (const auto& node : settings_.isFirstPurchaseBonusNotAvailableObjects)
+                if (node) node->SetActive(!active);
+            redraw();
+        });
+        subscriptions_ += reward->OnRewardGranted().Subscribe([this, weak](const TCurrency& amount) {
+            if (const auto live = weak.lock()) OnRewardGranted(*live, amount);
+        });
+    }
 
 protected:
+    explicit ShopOfferFirstPurchaseCurrencyRewardPresenter(Settings settings) : settings_(std::move(settings)) {}
+
+    virtual void OnRewardGranted(const Reward&, const TCurrency&) {}
+    virtual void UpdateView(const Reward&) {}
     void OnDestroyed() override { subscriptions_.Clear(); }
 
-private:
-    void UpdateView(const px::shop::FirstPurchaseIntPurchaseReward& reward);
+    const Settings& GetSettings() const { return settings_; }
 
+private:
     Settings settings_;
+    rx::SubscriptionBag subscriptions_;
+};
+
+// A pack of int currency: while the bonus is on, the amount with it and, struck apart, the amount without.
+class ShopOfferFirstPurchaseIntCurrencyRewardPresenter final
+    : public ShopOfferFirstPurchaseCurrencyRewardPresenter<int32_t> {
+public:
+    explicit ShopOfferFirstPurchaseIntCurrencyRewardPresenter(Settings settings);
+
+protected:
+    void OnRewardGranted(const Reward& reward, const int32_t& amount) override;
+    void UpdateView(const Reward& reward) override;
+
+private:
     inventory::presentation::InventoryItemAmountPresenter reward_;
     inventory::presentation::InventoryItemAmountPresenter withoutBonus_;
-    rx::SubscriptionBag subscriptions_;
 };
 
 // Picks one offer out of the shop when it is created and hands it to a view of that offer. A place the shop does

@@ -7,6 +7,7 @@
 #include "common/scene_management/page_back_button.h"
 #include "common/scene_management/scene_root.h"
 #include "common/ui/animations/active_handler.h"
+#include "common/ui/screen_effects/screen_effect_players.h"
 #include "common/ui/time_spans/time_span_view.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -138,7 +139,7 @@ float BuildDaily(scene::Node& content, const ShopAssets& assets, float top) {
 
     auto& option = panel.node.Add<ShopOfferFreePurchaseOptionPresenter>(
         ShopOfferPurchaseOptionPresenter::Settings{.button = scene::Ref(claim.button)});
-    auto& rewardView = claim.node.Add<ShopOfferCurrencyPurchaseRewardPresenter<int32_t>>(
+    auto& rewardView = claim.node.Add<ShopOfferIntCurrencyPurchaseRewardPresenter>(
         {.rewardPresenter = {.presentationProvider = assets.presentationProvider,
                              .texts = {{.format = "+{amount} {name}", .textView = ViewOn(reward)}}},
          .flyingIconsController = assets.flyingIcons});
@@ -355,6 +356,7 @@ void RegisterShopPageScene(scene::SceneManager& scenes, ui::UiSystem& ui, ShopAs
         scene::Node& root = scene.CreateRoot(std::string(ShopPageSceneName));
         root.Add<scene_management::SceneRoot>();
         root.Add<ui::Canvas>({.system = ui, .sortingOrder = PageSortingOrder});
+        if (assets.openedEffect) root.Add<ui_kit::PlayScreenEffectOnEnable>({.model = {.asset = assets.openedEffect}});
         BuildShopPage(root, assets);
     });
 }

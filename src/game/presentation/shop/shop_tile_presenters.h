@@ -30,8 +30,9 @@ public:
         std::vector<scene::Ref<ui::Graphic>> availableColorGraphics;
         scene::Ref<ui_kit::ActiveHandler> notificationDot;
         scene::Ref<ShopOfferFreePurchaseOptionPresenter> freePurchaseOptionPresenter;
-        scene::Ref<ShopOfferCurrencyPurchaseRewardPresenter<int32_t>> rewardPresenter;
-        scene::Ref<DailyPurchaseOptionRequirementPresenter> dailyRequirementPresenter;
+        scene::Ref<ShopOfferRewardPresenter<px::shop::CurrencyPurchaseReward<int32_t>>> rewardPresenter;
+        scene::Ref<PurchaseOptionRequirementsPresenter<px::shop::DailyPurchaseOptionRequirement>>
+            dailyRequirementPresenter;
         // The claim button: usable in the claim style while the gems wait, inactive otherwise.
         scene::Ref<ui::Button> claimButton;
         ui_kit::ButtonColorPaletteSwitcher claimButtonColorPaletteSwitcher;
@@ -55,7 +56,7 @@ public:
     struct Settings {
         ModelSettings model;
         int32_t index = 1;
-        scene::Ref<ShopOfferFirstPurchaseIntCurrencyRewardPresenter> rewardPresenter;
+        scene::Ref<ShopOfferFirstPurchaseCurrencyRewardPresenter<int32_t>> rewardPresenter;
     };
     explicit HardCurrencyShopOfferPresenter(Settings settings)
         : ShopTile(std::move(settings.model)), settings_(std::move(settings)) {}
@@ -74,7 +75,7 @@ public:
     struct Settings {
         ModelSettings model;
         int32_t indexInCategory = 0;
-        scene::Ref<ShopOfferIntCurrencyPurchaseOptionPresenter> purchaseOptionPresenter;
+        scene::Ref<ShopOfferCurrencyPurchaseOptionPresenter<int32_t>> purchaseOptionPresenter;
         inventory::presentation::InventoryItemAmountPresenter::Settings rewardPresenter;
         scene::Ref<ui_kit::TextView> titleText;
         FlyingIconsAsset flyingIconsController;
@@ -101,7 +102,8 @@ class StarterPackShopOfferPresenter final : public ShopTile {
 public:
     struct Settings {
         ModelSettings model;
-        scene::Ref<LimitedPurchaseOptionRequirementPresenter> limitedPurchaseOptionRequirementPresenter;
+        scene::Ref<PurchaseOptionRequirementsPresenter<px::shop::LimitedTimePurchaseOptionRequirement>>
+            limitedPurchaseOptionRequirementPresenter;
         // The pack's window, bound under the pack's id.
         reactive_assets::AssetOf<std::shared_ptr<px::shop::LimitedTimePurchaseOptionRequirement>> requirement;
         SpecialOfferContents contents;

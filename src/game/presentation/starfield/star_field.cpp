@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/cameras/parallax_background.h"
 #include "core/random/random.h"
 #include "core/runtime.h"
 #include "engine/app/frame_time.h"
@@ -16,6 +17,12 @@ namespace {
 
 Color WithAlpha(Color color, float alpha) {
     return {color.r, color.g, color.b, alpha};
+}
+
+// Where a nebula's sideways follower starts, so that following by its share puts the nebula at its own x plus that
+// share of the camera's x: start + (camera - start) * share = x + camera * share.
+float FollowerStart(float x, float share) {
+    return share < 1 ? x / (1 - share) : x;
 }
 
 }  // namespace
@@ -71,7 +78,12 @@ void StarField::OnCreated() {
         {.sprite = settings_.backdrop, .sortingLayer = settings_.sortingLayer, .order = -30});
     backdrop_ = backdrop;
     for (const Nebula& nebula : settings_.nebulae) {
-        scene::Node& cloud = sky.AddChild("Nebula");
+        // The follower moves the nebula sideways with the camera; its height follows in LateUpdate.
+        scene::Node& follower = sky.AddChild("NebulaParallax");
+        follower.SetLocalPosition({FollowerStart(nebula.position.x, nebula.parallax), 0});
+        follower.Add<cameras::ParallaxBackground>(
+            {.model = {.asset = settings_.camera}, .parallaxEffectStrength = nebula.parallax});
+        scene::Node& cloud = follower.AddChild("Nebula");
         cloud.Add<world::SpriteRenderer>({.sprite = nebula.sprite,
                                           .size = {nebula.size, nebula.size},
                                           .color = nebula.tint,
@@ -118,7 +130,10 @@ void StarField::LateUpdate() {
     }
     for (size_t i = 0; i < settings_.nebulae.size() && i < nebulae_.size(); ++i) {
         const Nebula& nebula = settings_.nebulae[i];
-        if (scene::Node* cloud = nebulae_[i].Get()) cloud->SetWorldPosition(nebula.position + camera * nebula.parallax);
+        scene::Node* cloud = nebulae_[i].Get();
+        if (!cloud || !cloud->Parent()) continue;
+        cloud->SetLocalPosition(
+            {0, nebula.position.y + camera.y * nebula.parallax - cloud->Parent()->WorldPosition().y});
     }
     PlaceTwinkles(visible, Time().delta);
 }

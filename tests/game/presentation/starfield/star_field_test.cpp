@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "common/cameras/parallax_background.h"
 #include "engine/render/draw_list_coverage.h"
 #include "engine/render/fake_render.h"
 #include "engine/render/graphics.h"
@@ -102,6 +103,28 @@ TEST_F(StarFieldTest, EachStarIsDrawnWhereItsTileShowsItAndMovesByTheLayersShare
     EXPECT_THAT(QuadCentres(),
                 ::testing::UnorderedElementsAre(NearPoint(onScreen({-4, -3})), NearPoint(onScreen({4, -3})),
                                                 NearPoint(onScreen({-4, 5})), NearPoint(onScreen({4, 5}))));
+}
+
+// The sideways share comes from a parallax background above each nebula, the upward one from the field: together
+// they put a nebula at its place plus its share of the camera's position.
+TEST_F(StarFieldTest, EachNebulaFollowsItsShareOfTheCameraOnBothAxes) {
+    scene::Node& space = Kept().CreateRoot("Space");
+    BuildStarField(space, camera);
+    const StarField::Settings settings = StarField::Default(camera);
+    for (const Vec2 at : {Vec2{0, 0}, Vec2{10, 4}, Vec2{-6, -30}}) {
+        lens.SetPosition(at);
+        Step();
+        size_t index = 0;
+        for (scene::Node& follower : space.FindDescendant("Sky")->Children()) {
+            if (follower.Name() != "NebulaParallax") continue;
+            ASSERT_LT(index, settings.nebulae.size());
+            const StarField::Nebula& nebula = settings.nebulae[index++];
+            EXPECT_NE(follower.Get<cameras::ParallaxBackground>(), nullptr);
+            const Vec2 expected = nebula.position + at * nebula.parallax;
+            EXPECT_THAT(follower.FindDescendant("Nebula")->WorldPosition(), NearPoint(expected)) << nebula.sprite;
+        }
+        EXPECT_EQ(index, settings.nebulae.size());
+    }
 }
 
 TEST_F(StarFieldTest, TheSkyIsOneBakedScreenAndTheStarsASmallShareOfIt) {
