@@ -70,6 +70,7 @@ TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     prefs.SetFloat("MusicVolume", 0.0f);
     faulty->SetFreeSpace(3);
     EXPECT_FALSE(prefs.Save().Ok());
+    ASSERT_FALSE(logger.lines.empty());
     EXPECT_EQ(logger.lines.back().first, LogLevel::Error);
     EXPECT_FLOAT_EQ(Preferences(memory, "/prefs.json").GetFloat("MusicVolume"), 1.0f);
 }
@@ -108,6 +109,7 @@ TEST_F(PreferencesTest, AStoreLargerThanAStartReadsIsNotWritten) {
     Preferences prefs(memory, "/prefs.json");
     prefs.SetString("huge", std::string(files::FileSystem::MaxReadBytes, 'x'));
     EXPECT_FALSE(prefs.Save().Ok());
+    ASSERT_FALSE(logger.lines.empty());
     EXPECT_EQ(logger.lines.back().first, LogLevel::Error);
     EXPECT_FLOAT_EQ(Preferences(memory, "/prefs.json").GetFloat("MusicVolume"), 1.0f);
 }
