@@ -9,23 +9,8 @@ game=$1
 command -v Xvfb >/dev/null || { echo "quit_signals: SKIP, Xvfb is not installed"; exit 77; }
 [[ -x $game ]] || { echo "quit_signals: FAIL, $game is not a program (build first)"; exit 1; }
 
-work=$(mktemp -d)
-xvfb=""
-gamePid=""
-cleanup() {
-    [[ -n $gamePid ]] && kill -KILL "$gamePid" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 540x960x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 5>&-
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.2; done
-[[ -s $work/display ]] || { echo "quit_signals: FAIL, Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+. "$(dirname "$0")/virtual_display.sh"
+start_virtual_display 540 960 || { echo "quit_signals: FAIL, Xvfb did not start"; exit 1; }
 
 failures=0
 for signal in HUP TERM INT; do

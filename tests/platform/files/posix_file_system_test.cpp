@@ -9,6 +9,7 @@
 
 #include "core/log/log.h"
 #include "core/runtime.h"
+#include "engine/preferences/preferences.h"
 
 namespace px::files {
 namespace {
@@ -155,6 +156,53 @@ TEST_F(PosixFiles, AtomicWriteMakesAFolderThatIsGoneAgainAndSaysSoOnce) {
     EXPECT_EQ(files.Read(data + "/save").bytes, Bytes{3});
     ASSERT_EQ(logger.lines.size(), 1u);
     EXPECT_EQ(logger.lines[0], "The folder " + data + " was gone; made it again to save " + data + "/save");
+}
+
+// A preferences path that no read gets through is moved aside as it is, and the defaults written in its place: left
+// there, a folder failed every later save ("Is a directory") and the terms showed at every start, and a file beyond
+// the read bound was overwritten by the defaults.
+TEST_F(PosixFiles, PreferencesThatCannotBeReadAreMovedAsideAndTheDefaultsWritten) {
+    CountingLogger logger;
+    const RuntimeScope runtime(Runtime{.logger = &logger});
+    const auto shared = std::shared_ptr<FileSystem>(std::shared_ptr<FileSystem>(), &files);
+    const std::string path = Path("preferences.json");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool(const std::filesystem::path&)> kept;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&] { std::filesystem::create_directory(path); },
+         [](const std::filesystem::path& aside) { return std::filesystem::is_directory(aside); }},
+        {"a file beyond the read bound",
+         [&] {
+             ASSERT_TRUE(files.WriteAndSync(path, Bytes{'{'}).Ok());
+             std::filesystem::resize_file(path, FileSystem::MaxReadBytes + 1);  // sparse: takes no room
+         },
+         [](const std::filesystem::path& aside) {
+             return std::filesystem::file_size(aside) == FileSystem::MaxReadBytes + 1;
+         }},
+        {"a link loop", [&] { std::filesystem::create_symlink(path, path); },
+         [](const std::filesystem::path& aside) { return std::filesystem::is_symlink(aside); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(path + ".damaged");
+        c.make();
+        logger.lines.clear();
+        {
+            Preferences prefs(shared, path);
+            EXPECT_EQ(prefs.SetAsidePath(), path + ".damaged");
+            EXPECT_TRUE(c.kept(prefs.SetAsidePath()));
+            ASSERT_EQ(logger.lines.size(), 1u);
+            EXPECT_NE(logger.lines[0].find("moved to " + path + ".damaged"), std::string::npos) << logger.lines[0];
+            prefs.SetInt(preference_keys::TermsOfServiceAccepted, 1);
+            EXPECT_TRUE(prefs.Save().Ok());
+        }
+        EXPECT_EQ(Preferences(shared, path).GetInt(preference_keys::TermsOfServiceAccepted), 1);
+        EXPECT_EQ(logger.lines.size(), 1u);
+    }
 }
 
 }  // namespace
