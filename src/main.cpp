@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     } catch (const game::ContentError& error) {
         return game::ReportContentError(error);
     }
-    std::signal(SIGTERM, &OnQuitSignal);
-    std::signal(SIGINT, &OnQuitSignal);
+    // SIGHUP comes when the terminal the game was started from closes.
+    for (const int quit : {SIGTERM, SIGINT, SIGHUP}) std::signal(quit, &OnQuitSignal);
     bool first = true;
     while (engine.Step(*window)) {
         if (first) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game refuses to start in these cases with one clear line on standard error and a non-zero exit:
-# an unknown flag, a data folder it cannot write, a second copy on the same folder, and no display; playtest
-# refuses a test scene that does not exist.
+# an unknown flag, a data folder it cannot write or that is empty, a second copy on the same folder, and no display;
+# playtest refuses a test scene that does not exist, an empty data folder, a frame too large to draw and a folder
+# for a script.
 set -uo pipefail
 game=$1
 playtest=$2
@@ -32,6 +33,13 @@ touch "$work/file"
 expect_refusal "unwritable data folder" "data folder" "$game" --data-dir "$work/file/save"
 echo "wait 0.1" >"$work/wait.play"
 expect_refusal "unknown test scene" "no test scene" "$playtest" --scene t_Nothing "$work/wait.play"
+# An empty data folder (an unset variable in a script) is no folder, for the game as for playtest, in the same words.
+expect_refusal "empty data folder" "^morvantis: --data-dir: an empty path names no folder" "$game" --data-dir ""
+expect_refusal "empty data folder, playtest" "^playtest: --data-dir: an empty path names no folder" \
+    "$playtest" --data-dir "" "$work/wait.play"
+expect_refusal "frame too large to draw" "at most 4096x4096" "$playtest" --size 16384x16384 "$work/wait.play"
+mkdir "$work/scripts"
+expect_refusal "a folder as the script" "is a folder" "$playtest" "$work/scripts"
 
 mkdir "$work/shared"
 mkfifo "$work/script"

@@ -22,15 +22,7 @@ for program in "$game" "$playtest"; do
     [[ -x $program ]] || { echo "window: FAIL, $program is not a program (build first)"; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb=""
-gamePid=""
-cleanup() {
-    [[ -n $gamePid ]] && kill -KILL "$gamePid" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/tests/programs/virtual_display.sh"
 
 fail() {
     echo "window: FAIL, $1 (game log: $(tail -n 3 "$work/game.log" 2>/dev/null | tr '\n' ' '))"
@@ -47,13 +39,7 @@ wait_for() {
     done
 }
 
-# Xvfb picks a free display itself and writes its number to the descriptor it is given.
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-exec 5>&-
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_virtual_display "$width" "$height" || fail "Xvfb did not start"
 
 # A player who has accepted the terms already (scripted games accept them by a tap).
 mkdir -p "$work/data"

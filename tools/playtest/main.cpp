@@ -92,8 +92,19 @@ int main(int argc, char** argv) {
     const auto start = DateTimeOffset::ParseIso8601(now);
     if (!start) return Fail(fmt::format("--now: \"{}\" is not an ISO-8601 time such as 2026-01-01T12:00:00Z", now));
 
+    // Its frames are drawn in memory; beyond this a frame would not fit, and every shot would fail.
+    constexpr int LargestSide = 4096;
+    if (options.width > LargestSide || options.height > LargestSide) {
+        return Fail(fmt::format("--size: playtest draws at most {0}x{0} pixels", LargestSide));
+    }
+
     std::ifstream file;
     if (script != "-") {
+        // A folder opens as a stream that reads nothing, which would run no command and pass.
+        std::error_code ignored;
+        if (std::filesystem::is_directory(script, ignored)) {
+            return Fail(fmt::format("the script {} is a folder, not a file of commands", script));
+        }
         file.open(script);
         if (!file) return Fail(fmt::format("cannot read the script {}", script));
     }

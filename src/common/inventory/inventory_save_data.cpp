@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "common/crafting_rarities/crafting_item_ids.h"
@@ -67,11 +68,11 @@ InventorySaveDataController::InventorySaveDataController(std::shared_ptr<Invento
 void InventorySaveDataController::Initialize() {
     for (const auto& stack : inventory_->GetStackableItems<BigDouble>()) Mirror<BigDouble>(stack.Id());
     for (const auto& stack : inventory_->GetStackableItems<int32_t>()) Mirror<int32_t>(stack.Id());
+    // A set, not a search of the list per item: every saved id is an item, so that would be quadratic in the save.
+    std::unordered_set<std::string> recorded(SaveData().simpleInventoryItemIds.begin(),
+                                             SaveData().simpleInventoryItemIds.end());
     for (const InventoryItem& item : inventory_->Items()) {
-        if (item.AsUnique() != nullptr && std::ranges::find(SaveData().simpleInventoryItemIds, item.Id()) ==
-                                              SaveData().simpleInventoryItemIds.end()) {
-            RecordUnique(item.Id());
-        }
+        if (item.AsUnique() != nullptr && recorded.insert(item.Id()).second) RecordUnique(item.Id());
     }
     disposables_ += inventory_->ObserveAdd().Subscribe([this](const InventoryChange& change) { OnItemAdded(change); });
     disposables_ +=

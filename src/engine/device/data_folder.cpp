@@ -23,9 +23,17 @@ std::string ErrnoText(int error) {
     return std::generic_category().message(error);
 }
 
-// Making and removing a file proves more than access(2), which root passes even on a read-only mount.
+// Making and removing a file proves more than access(2), which root passes even on a read-only mount. The file's
+// name is as long as the longest the game writes, so that a folder whose path leaves no room for that name is refused
+// here rather than failing that file's every write.
 void CheckWritable(const std::filesystem::path& folder) {
-    std::string probe = (folder / ".write-test-XXXXXX").string();
+    constexpr std::string_view Prefix = ".write-test-";
+    constexpr std::string_view Unique = "XXXXXX";
+    static_assert(DataFolder::LongestFileName >= Prefix.size() + Unique.size());
+    std::string probe =
+        (folder / (std::string(Prefix) + std::string(DataFolder::LongestFileName - Prefix.size() - Unique.size(), '-') +
+                   std::string(Unique)))
+            .string();
     const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -47,7 +55,11 @@ DataFolderEnvironment DataFolderEnvironment::FromProcess() {
 
 std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& explicitFolder,
                                           const DataFolderEnvironment& environment) {
-    if (explicitFolder && !explicitFolder->empty()) return *explicitFolder;
+    if (explicitFolder) {
+        if (explicitFolder->empty())
+            throw DataFolderError("The data folder's path is empty; choose one with --data-dir DIR");
+        return *explicitFolder;
+    }
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (std::filesystem::path xdg = environment.xdgDataHome; xdg.is_absolute()) return xdg / "morvantis";
     if (!environment.home.empty()) return std::filesystem::path(environment.home) / ".local/share/morvantis";
@@ -55,6 +67,7 @@ std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::p
 }
 
 DataFolder::DataFolder(std::filesystem::path folder) : path_(std::move(folder)) {
+    if (path_.empty()) throw DataFolderError("The data folder's path is empty; choose one with --data-dir DIR");
     std::error_code error;
     std::filesystem::create_directories(path_, error);
     if (error)

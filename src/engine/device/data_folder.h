@@ -30,9 +30,9 @@ public:
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& explicitFolder,
                                          const DataFolderEnvironment& environment);
 
-    // Creates the folder with its parents, checks that files can be made in it and takes an exclusive lock on
-    // its lock file. Throws DataFolderError when it cannot, "Another copy of Morvantis is already using DIR" when
-    // the lock is held (also by another DataFolder of this process).
+    // Creates the folder with its parents, checks that files with the longest name can be made in it and takes an
+    // exclusive lock on its lock file. Throws DataFolderError when it cannot, "Another copy of Morvantis is already
+    // using DIR" when the lock is held (also by another DataFolder of this process).
     explicit DataFolder(std::filesystem::path folder);
     ~DataFolder();
     DataFolder(DataFolder&& other) noexcept;
@@ -41,6 +41,9 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
     static constexpr std::string_view LockFileName = "morvantis.lock";
+    // No file the game keeps in the folder has a longer name, its temporary and set-aside names included; the
+    // writability check makes a file of this length.
+    static constexpr size_t LongestFileName = 40;
 
 private:
     std::filesystem::path path_;

@@ -1,10 +1,30 @@
 #include "engine/files/file_system.h"
 
+#include <fmt/format.h>
+
+#include "core/log/log.h"
+
 namespace px::files {
+
+FileResult FileSystem::CreateAndSync(std::string_view path, std::span<const uint8_t> bytes) {
+    if (Exists(path)) return FileResult::Failure(fmt::format("create {}: File exists", path));
+    return WriteAndSync(path, bytes);
+}
 
 FileResult FileSystem::WriteAtomically(std::string_view path, std::span<const uint8_t> bytes) {
     const std::string temporary = TemporaryPathFor(path);
-    FileResult result = WriteAndSync(temporary, bytes);
+    // Removing a link removes the link, not what it points to. Should the removal fail, the exclusive creation below
+    // refuses whatever is left there.
+    (void)Remove(temporary);
+    FileResult result = CreateAndSync(temporary, bytes);
+    if (result.status == FileStatus::NotFound) {
+        // The folder is gone: without it, every later save would fail too and all play from here on would be lost.
+        const std::string folder = ParentOf(path);
+        if (CreateFolders(folder).Ok()) {
+            log::Warning("The folder {} was gone; made it again to save {}", folder.empty() ? "." : folder, path);
+            result = CreateAndSync(temporary, bytes);
+        }
+    }
     if (result.Ok()) result = Rename(temporary, path);
     if (!result.Ok()) {
         // Best effort: a leftover temporary file is harmless, the next write truncates it.

@@ -53,19 +53,26 @@ public:
     // Creates or truncates the file, writes the bytes and flushes them to the disk. Not atomic: a failure can leave
     // any prefix of the bytes behind.
     virtual FileResult WriteAndSync(std::string_view path, std::span<const uint8_t> bytes) = 0;
+    // As WriteAndSync, but only as a new file: anything already at the path, a link above all (even one to nowhere),
+    // fails the call and is left as it is, so that nothing is ever written through a link. This default serves a file
+    // system without links.
+    virtual FileResult CreateAndSync(std::string_view path, std::span<const uint8_t> bytes);
     // Replaces `to` in one step when it exists.
     virtual FileResult Rename(std::string_view from, std::string_view to) = 0;
     // Makes the renames inside the folder durable.
     virtual FileResult SyncFolder(std::string_view path) = 0;
     // Removing a path that does not exist reports NotFound.
     virtual FileResult Remove(std::string_view path) = 0;
+    // Whether anything is at the path, a link itself included: a link to nowhere or a link loop exists.
     virtual bool Exists(std::string_view path) = 0;
     // Creates the folder and every missing parent; an existing folder is fine.
     virtual FileResult CreateFolders(std::string_view path) = 0;
     virtual ListResult List(std::string_view path) = 0;
 
     // Writes a temporary file beside the target, flushes it, renames it over the target and flushes the folder.
-    // On failure the temporary file is removed and the target is as it was.
+    // On failure the temporary file is removed and the target is as it was. A stale temporary (a crash's, or a link
+    // planted there) is removed first and the temporary created anew. A target folder that is gone, deleted or
+    // renamed while the game runs, is made again, with one warning.
     FileResult WriteAtomically(std::string_view path, std::span<const uint8_t> bytes);
     FileResult WriteAtomically(std::string_view path, std::string_view text);
     // Copies `from` over `to` with the same guarantee; a missing source reports NotFound and leaves `to` alone.

@@ -19,8 +19,10 @@ inline constexpr std::string_view TermsOfServiceAccepted = "TERMS_OF_SERVICE_ACC
 }  // namespace preference_keys
 
 // The device-local settings: small typed values by key, kept as a JSON object in one file of the data folder.
-// Changes live in memory until Save. A damaged file is renamed aside, never overwritten, and the store starts
-// empty. Reading a key as the wrong type gives the fallback.
+// Changes live in memory until Save. A damaged or unreadable file (a folder, a link loop, one beyond the read bound)
+// is renamed aside, never overwritten, and the store starts empty and is written so. Values nested under the top
+// object are no setting: they are skipped, and the file is kept aside as a copy. Reading a key as the wrong type
+// gives the fallback.
 class Preferences {
 public:
     // Loads the file at once; a missing file is an empty store.
@@ -36,15 +38,18 @@ public:
     void Delete(std::string_view key);
     void DeleteAll();
 
-    // Writes the store atomically; a failure is logged and returned, and the values stay in memory.
+    // Writes the store atomically; a failure is logged and returned, and the values stay in memory. A store that would
+    // be larger than a start reads back is not written.
     files::FileResult Save();
 
-    // Where a damaged file was moved, empty when none was.
+    // Where a damaged file was moved or copied, empty when none was.
     const std::string& SetAsidePath() const { return setAsidePath_; }
 
 private:
     void Load();
     void SetAside(std::string_view reason);
+    void KeepCopy();
+    std::string FreeAsidePath() const;
     const nlohmann::json* Find(std::string_view key) const;
 
     std::shared_ptr<files::FileSystem> files_;

@@ -21,7 +21,12 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 
 void AddGameOptions(CLI::App& app, GameOptions& options) {
     app.add_option_function<std::string>(
-           "--data-dir", [&options](const std::string& dir) { options.dataDir = dir; },
+           "--data-dir",
+           [&options](const std::string& dir) {
+               // An empty value (an unset variable in a script) would otherwise stand for the default folder.
+               if (dir.empty()) throw CLI::ValidationError("--data-dir", "an empty path names no folder");
+               options.dataDir = dir;
+           },
            "Folder of the save and the settings (default: the user's data folder)")
         ->type_name("DIR");
     app.add_option_function<std::string>(

@@ -1,11 +1,13 @@
 #include "platform/audio/openal_device.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include "core/log/log.h"
 #include "engine/audio/null_audio_device.h"
@@ -197,7 +199,32 @@ void OpenAlSystem::ReapFinished() const {
     for (OpenAlSource* source : std::vector(active)) source->ReleaseIfFinished();
 }
 
+namespace {
+
+// The sound library's error handler, declared here as it stands in its header so that the game needs no header of
+// a library it only quiets: OpenAL uses it to reach the sound cards.
+using SoundLibraryErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                          const char* format, ...);
+
+void IgnoreSoundLibraryError(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound device, OpenAL and the sound library print their own lines about every output they
+// try, before the game's one line says the same. What whoever starts the game sets in OpenAL's log level is kept.
+void QuietAudioLibraries() {
+    ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+    // Already loaded with OpenAL where it uses the library, so this finds that copy; it stays loaded for good.
+    void* library = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (library == nullptr) return;
+    using SetHandler = int (*)(SoundLibraryErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(library, "snd_lib_error_set_handler"))) {
+        set(&IgnoreSoundLibraryError);
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<AudioDevice> OpenAlDevice::OpenOutput() {
+    QuietAudioLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     ALCcontext* context = device != nullptr ? alcCreateContext(device, nullptr) : nullptr;
     if (context == nullptr) {

@@ -54,6 +54,20 @@ std::string PathText(std::string_view path) {
     return path.empty() ? std::string(".") : std::string(path);
 }
 
+FileResult OpenWriteAndSync(std::string_view path, int flags, std::span<const uint8_t> bytes) {
+    Descriptor file(::open(PathText(path).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0644));
+    if (!file.Valid()) return FromErrno("open", path, errno);
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(file.Get(), bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return FromErrno("write", path, errno);
+        bytes = bytes.subspan(static_cast<size_t>(put));
+    }
+    if (::fsync(file.Get()) != 0) return FromErrno("fsync", path, errno);
+    if (const int error = file.Close(); error != 0) return FromErrno("close", path, error);
+    return FileResult::Success();
+}
+
 }  // namespace
 
 ReadResult PosixFileSystem::Read(std::string_view path) {
@@ -93,17 +107,12 @@ ReadResult PosixFileSystem::Read(std::string_view path) {
 }
 
 FileResult PosixFileSystem::WriteAndSync(std::string_view path, std::span<const uint8_t> bytes) {
-    Descriptor file(::open(PathText(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.Valid()) return FromErrno("open", path, errno);
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(file.Get(), bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put < 0) return FromErrno("write", path, errno);
-        bytes = bytes.subspan(static_cast<size_t>(put));
-    }
-    if (::fsync(file.Get()) != 0) return FromErrno("fsync", path, errno);
-    if (const int error = file.Close(); error != 0) return FromErrno("close", path, error);
-    return FileResult::Success();
+    return OpenWriteAndSync(path, O_TRUNC, bytes);
+}
+
+FileResult PosixFileSystem::CreateAndSync(std::string_view path, std::span<const uint8_t> bytes) {
+    // O_EXCL fails on any link at the path, dangling or not; O_NOFOLLOW says so again for the reader.
+    return OpenWriteAndSync(path, O_EXCL | O_NOFOLLOW, bytes);
 }
 
 FileResult PosixFileSystem::Rename(std::string_view from, std::string_view to) {
@@ -126,8 +135,10 @@ FileResult PosixFileSystem::Remove(std::string_view path) {
 }
 
 bool PosixFileSystem::Exists(std::string_view path) {
+    // symlink_status: a free name is one with nothing at it, not even a link that leads nowhere, since a rename
+    // onto a link replaces the link and a rename of a folder onto one fails.
     std::error_code error;
-    return std::filesystem::exists(PathText(path), error);
+    return std::filesystem::exists(std::filesystem::symlink_status(PathText(path), error));
 }
 
 FileResult PosixFileSystem::CreateFolders(std::string_view path) {

@@ -9,6 +9,7 @@ class PosixFileSystem final : public FileSystem {
 public:
     ReadResult Read(std::string_view path) override;
     FileResult WriteAndSync(std::string_view path, std::span<const uint8_t> bytes) override;
+    FileResult CreateAndSync(std::string_view path, std::span<const uint8_t> bytes) override;
     FileResult Rename(std::string_view from, std::string_view to) override;
     FileResult SyncFolder(std::string_view path) override;
     FileResult Remove(std::string_view path) override;

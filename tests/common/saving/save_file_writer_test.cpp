@@ -132,8 +132,7 @@ TEST_F(BackgroundSaveFileWriterTest, AFailedWriteIsReportedAndLeavesTheOldFile) 
     BackgroundSaveFileWriter writer(std::shared_ptr<files::FileSystem>(&faulty, [](auto*) {}));
     writer.Write("/data/data.save", Text("kept"));
     writer.Flush();
-    faulty.ResetCount();
-    faulty.FailOperation(1);
+    faulty.SetFreeSpace(0);
     writer.Write("/data/data.save", Text("lost"));
     writer.Flush();
     const std::vector<FinishedWrite> finished = writer.TakeFinished();
@@ -156,14 +155,15 @@ TEST_F(BackgroundSaveFileWriterTest, DestructionFinishesWhatWasHandedOver) {
 }
 
 TEST(SynchronousSaveFileWriterTest, WritesWithinTheCall) {
-    auto memory = std::make_shared<files::MemoryFileSystem>();
-    SynchronousSaveFileWriter writer(memory);
-    writer.Write("/missing/data.save", Text("x"));
+    files::MemoryFileSystem memory;
+    files::FaultyFileSystem faulty(memory);
+    faulty.SetReadOnlyFolder("/locked");
+    SynchronousSaveFileWriter writer(std::shared_ptr<files::FileSystem>(&faulty, [](auto*) {}));
+    writer.Write("/locked/data.save", Text("x"));
     writer.Write("/data.save", Text("y"));
     EXPECT_FALSE(writer.IsBusy());
-    EXPECT_EQ(Outcomes(writer.TakeFinished()),
-              (std::vector<std::string>{"/missing/data.save failed", "/data.save ok"}));
-    EXPECT_EQ(memory->Read("/data.save").bytes, Text("y"));
+    EXPECT_EQ(Outcomes(writer.TakeFinished()), (std::vector<std::string>{"/locked/data.save failed", "/data.save ok"}));
+    EXPECT_EQ(memory.Read("/data.save").bytes, Text("y"));
 }
 
 }  // namespace

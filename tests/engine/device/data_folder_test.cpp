@@ -41,6 +41,30 @@ TEST_F(DataFolderTest, ResolvesExplicitThenXdgThenHome) {
               "/home/player/.local/share/morvantis");
     EXPECT_EQ(DataFolder::Resolve(std::nullopt, {.home = "/home/player"}), "/home/player/.local/share/morvantis");
     EXPECT_THROW(DataFolder::Resolve(std::nullopt, {}), DataFolderError);
+    // An empty folder given (an unset variable in a script) is refused, not taken for the default folder.
+    EXPECT_THROW(DataFolder::Resolve(std::filesystem::path(), both), DataFolderError);
+    EXPECT_THAT(ErrorOf(""), HasSubstr("--data-dir"));
+}
+
+// A folder whose path leaves room for the check's file but not for the longest name the game writes passed the
+// check, and then that file failed at every write.
+TEST_F(DataFolderTest, RefusesAFolderWhoseLongestFileNameWouldNotFit) {
+    // Folders nested to just under the longest path, made one level at a time since each name is bounded too.
+    const auto nested = [&](size_t length) {
+        std::filesystem::path folder = root_;
+        while (length - folder.string().size() > 250) folder /= std::string(200, 'd');
+        folder /= std::string(length - folder.string().size() - 1, 'e');
+        EXPECT_EQ(folder.string().size(), length);
+        return folder;
+    };
+    constexpr size_t LongestPath = 4095;  // PATH_MAX less its terminating zero
+    // The folder, a slash and the name.
+    const std::filesystem::path tight = nested(LongestPath - DataFolder::LongestFileName - 1);
+    std::filesystem::create_directories(tight);
+    EXPECT_EQ(ErrorOf(tight), "");
+    const std::filesystem::path tooDeep = nested(LongestPath - DataFolder::LongestFileName + 1);
+    std::filesystem::create_directories(tooDeep);
+    EXPECT_THAT(ErrorOf(tooDeep), HasSubstr("is not writable (File name too long)"));
 }
 
 TEST_F(DataFolderTest, CreatesMissingFoldersAndLocksThem) {

@@ -35,10 +35,17 @@ TEST_F(AtomicWrite, EveryFailurePointLeavesTheOldOrTheNewFileNeverAMix) {
             ASSERT_TRUE(memory.WriteAtomically("/data/save", ToBytes("old contents")).Ok());
             faulty.FailOperation(n, sticky);
             const FileResult result = faulty.WriteAtomically("/data/save", fresh);
-            EXPECT_FALSE(result.Ok());
-            EXPECT_FALSE(result.message.empty());
             const Bytes target = Target();
-            EXPECT_TRUE(target == ToBytes("old contents") || target == fresh);
+            // The first two operations only clear the way for the temporary (removing a stale one, then looking
+            // that none is left); alone, their failure changes nothing. Every later one is reported.
+            const bool clearingTheWay = !sticky && n <= 2;
+            if (result.Ok()) {
+                EXPECT_TRUE(clearingTheWay);
+                EXPECT_EQ(target, fresh);
+            } else {
+                EXPECT_FALSE(result.message.empty());
+                EXPECT_TRUE(target == ToBytes("old contents") || target == fresh);
+            }
         }
     }
 }

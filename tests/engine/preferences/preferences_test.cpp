@@ -55,11 +55,12 @@ TEST_F(PreferencesTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(prefs.Has("SFXVolume"));
         ASSERT_FALSE(prefs.SetAsidePath().empty());
         EXPECT_EQ(memory->Read(prefs.SetAsidePath()).bytes, files::Bytes(damaged.begin(), damaged.end()));
-        EXPECT_FALSE(memory->Exists("/prefs.json"));
+        EXPECT_EQ(memory->Read("/prefs.json").bytes, (files::Bytes{'{', '}'})) << "the defaults are written";
         ASSERT_FALSE(logger.lines.empty());
         EXPECT_EQ(logger.lines.back().first, LogLevel::Warning);
     }
-    EXPECT_EQ(memory->List("/").names, (std::vector<std::string>{"prefs.json.damaged", "prefs.json.damaged-1"}));
+    EXPECT_EQ(memory->List("/").names,
+              (std::vector<std::string>{"prefs.json", "prefs.json.damaged", "prefs.json.damaged-1"}));
 }
 
 TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheOldFile) {
@@ -69,6 +70,46 @@ TEST_F(PreferencesTest, FailedSaveIsReportedAndKeepsTheOldFile) {
     prefs.SetFloat("MusicVolume", 0.0f);
     faulty->SetFreeSpace(3);
     EXPECT_FALSE(prefs.Save().Ok());
+    ASSERT_FALSE(logger.lines.empty());
+    EXPECT_EQ(logger.lines.back().first, LogLevel::Error);
+    EXPECT_FLOAT_EQ(Preferences(memory, "/prefs.json").GetFloat("MusicVolume"), 1.0f);
+}
+
+// Values nested under the top object are no setting. Kept, the next save grew with the square of their depth
+// (depth 2,000: 8 KB read, 8 MB written) until the start after it refused the file; they are skipped as they are
+// read, the file kept aside as it was, and the settings beside them kept.
+TEST_F(PreferencesTest, NestedValuesAreSkippedAndTheFileKeptAside) {
+    constexpr int Depth = 2'000;
+    const std::string text = "{\"TERMS_OF_SERVICE_ACCEPTED\": 1, \"deep\": " + std::string(Depth, '[') +
+                             std::string(Depth, ']') + ", \"SFXVolume\": 0.5, \"deep-object\": {\"a\": {}}}";
+    Store(text);
+    {
+        Preferences prefs(memory, "/prefs.json");
+        EXPECT_EQ(prefs.GetInt(preference_keys::TermsOfServiceAccepted), 1);
+        EXPECT_FLOAT_EQ(prefs.GetFloat(preference_keys::SfxVolume), 0.5f);
+        EXPECT_FALSE(prefs.Has("deep"));
+        EXPECT_FALSE(prefs.Has("deep-object"));
+        EXPECT_EQ(prefs.SetAsidePath(), "/prefs.json.damaged");
+        EXPECT_EQ(memory->Read("/prefs.json.damaged").bytes, files::Bytes(text.begin(), text.end()));
+        ASSERT_EQ(logger.lines.size(), 1u);
+        EXPECT_EQ(logger.lines[0].first, LogLevel::Warning);
+        ASSERT_TRUE(prefs.Save().Ok());
+    }
+    EXPECT_LT(memory->Read("/prefs.json").bytes.size(), 100u);
+    EXPECT_EQ(Preferences(memory, "/prefs.json").GetInt(preference_keys::TermsOfServiceAccepted), 1);
+
+    // The whole file one deep list is no object: set aside, as any other damage.
+    Store(std::string(Depth, '[') + std::string(Depth, ']'));
+    EXPECT_FALSE(Preferences(memory, "/prefs.json").SetAsidePath().empty());
+}
+
+// A store the next start could not read back is not written: the file on disk stays as it was.
+TEST_F(PreferencesTest, AStoreLargerThanAStartReadsIsNotWritten) {
+    Store("{\"MusicVolume\": 1.0}");
+    Preferences prefs(memory, "/prefs.json");
+    prefs.SetString("huge", std::string(files::FileSystem::MaxReadBytes, 'x'));
+    EXPECT_FALSE(prefs.Save().Ok());
+    ASSERT_FALSE(logger.lines.empty());
     EXPECT_EQ(logger.lines.back().first, LogLevel::Error);
     EXPECT_FLOAT_EQ(Preferences(memory, "/prefs.json").GetFloat("MusicVolume"), 1.0f);
 }

@@ -53,7 +53,9 @@ protected:
     void TearDown() override {
         game.reset();
         EXPECT_EQ(logger->errors, std::vector<std::string>());
-        std::filesystem::remove(cloudFile);
+        // The database keeps its journal beside it while open, and may leave it behind.
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(cloudFile.string() + suffix);
     }
 
     void StartUp(bool withLiveOps) {

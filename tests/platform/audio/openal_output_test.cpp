@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "core/log/log.h"
@@ -27,6 +29,21 @@ TEST(OpenAlOutputTest, GivesAWorkingDeviceAndWarnsOnceWhenItFallsBack) {
     device->Update();
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(logger.warnings, fellBack ? 1 : 0);
+}
+
+// The libraries under OpenAL print their own lines about every output they try where there is no sound device;
+// the warning above is all the player is told. The opening runs in a new process, since OpenAL reads its settings
+// once per process.
+TEST(OpenAlOutputTest, OpeningPrintsNothingOfItsOwn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CountingLogger logger;
+            const RuntimeScope runtime(Runtime{.logger = &logger});
+            const auto device = OpenAlDevice::OpenOutput();
+            std::_Exit(logger.warnings <= 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

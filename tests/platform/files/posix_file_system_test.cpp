@@ -1,10 +1,15 @@
 #include "platform/files/posix_file_system.h"
 
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "core/log/log.h"
+#include "core/runtime.h"
+#include "engine/preferences/preferences.h"
 
 namespace px::files {
 namespace {
@@ -85,6 +90,119 @@ TEST_F(PosixFiles, ReadOnlyFolderFailsTheWriteAndKeepsTheOldFile) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     EXPECT_EQ(files.WriteAtomically(Path("save"), Bytes{8, 9}).status, FileStatus::Failed);
     EXPECT_EQ(files.Read(Path("save")).bytes, Bytes{7});
+}
+
+// A link planted at the temporary name (or left there) would have the save written into whatever it points to: any
+// file the player may write, or as the superuser any file at all.
+TEST_F(PosixFiles, AtomicWriteNeverWritesThroughALinkAtItsTemporary) {
+    ASSERT_TRUE(files.WriteAndSync(Path("victim"), Bytes{1, 2, 3}).Ok());
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+    };
+    const std::vector<Case> cases = {
+        {"a link to a file", [&](const std::string& at) { std::filesystem::create_symlink(Path("victim"), at); }},
+        {"a link to nowhere", [&](const std::string& at) { std::filesystem::create_symlink(Path("nowhere"), at); }},
+        {"a link loop", [](const std::string& at) { std::filesystem::create_symlink(at, at); }},
+        {"a stale file", [&](const std::string& at) { ASSERT_TRUE(files.WriteAndSync(at, Bytes(9, 9)).Ok()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string temporary = FileSystem::TemporaryPathFor(Path("save"));
+        c.plant(temporary);
+        ASSERT_TRUE(files.WriteAtomically(Path("save"), Bytes{4, 5}).Ok());
+        EXPECT_EQ(files.Read(Path("save")).bytes, (Bytes{4, 5}));
+        EXPECT_EQ(files.Read(Path("victim")).bytes, (Bytes{1, 2, 3}));
+        EXPECT_FALSE(files.Exists(Path("nowhere")));
+        EXPECT_FALSE(files.Exists(temporary));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Path("save"))));
+    }
+    // The primitive itself refuses anything already there.
+    std::filesystem::create_symlink(Path("victim"), Path("link"));
+    EXPECT_FALSE(files.CreateAndSync(Path("link"), Bytes{6}).Ok());
+    EXPECT_FALSE(files.CreateAndSync(Path("victim"), Bytes{6}).Ok());
+    EXPECT_EQ(files.Read(Path("victim")).bytes, (Bytes{1, 2, 3}));
+}
+
+// Names to move a damaged file to must be free of links too: a rename onto one replaces the link, or fails.
+TEST_F(PosixFiles, ALinkExistsWhereverItLeads) {
+    std::filesystem::create_symlink(Path("nowhere"), Path("dangling"));
+    std::filesystem::create_symlink(Path("loop"), Path("loop"));
+    EXPECT_TRUE(files.Exists(Path("dangling")));
+    EXPECT_TRUE(files.Exists(Path("loop")));
+    EXPECT_FALSE(files.Exists(Path("nowhere")));
+}
+
+class CountingLogger final : public Logger {
+public:
+    void Write(LogLevel level, std::string_view message) override {
+        if (level >= LogLevel::Warning) lines.emplace_back(message);
+    }
+    std::vector<std::string> lines;
+};
+
+// A data folder deleted or renamed while the game runs is made again by the next write, which says so once;
+// otherwise every later save fails and all play from then on is lost at the quit.
+TEST_F(PosixFiles, AtomicWriteMakesAFolderThatIsGoneAgainAndSaysSoOnce) {
+    CountingLogger logger;
+    const RuntimeScope runtime(Runtime{.logger = &logger});
+    const std::string data = Path("data");
+    ASSERT_TRUE(files.CreateFolders(data).Ok());
+    ASSERT_TRUE(files.WriteAtomically(data + "/save", Bytes{1}).Ok());
+    std::filesystem::remove_all(data);
+
+    ASSERT_TRUE(files.WriteAtomically(data + "/save", Bytes{2}).Ok());
+    ASSERT_TRUE(files.WriteAtomically(data + "/save", Bytes{3}).Ok());
+    EXPECT_EQ(files.Read(data + "/save").bytes, Bytes{3});
+    ASSERT_EQ(logger.lines.size(), 1u);
+    EXPECT_EQ(logger.lines[0], "The folder " + data + " was gone; made it again to save " + data + "/save");
+}
+
+// A preferences path that no read gets through is moved aside as it is, and the defaults written in its place: left
+// there, a folder failed every later save ("Is a directory") and the terms showed at every start, and a file beyond
+// the read bound was overwritten by the defaults.
+TEST_F(PosixFiles, PreferencesThatCannotBeReadAreMovedAsideAndTheDefaultsWritten) {
+    CountingLogger logger;
+    const RuntimeScope runtime(Runtime{.logger = &logger});
+    const auto shared = std::shared_ptr<FileSystem>(std::shared_ptr<FileSystem>(), &files);
+    const std::string path = Path("preferences.json");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::function<bool(const std::filesystem::path&)> kept;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&] { std::filesystem::create_directory(path); },
+         [](const std::filesystem::path& aside) { return std::filesystem::is_directory(aside); }},
+        {"a file beyond the read bound",
+         [&] {
+             ASSERT_TRUE(files.WriteAndSync(path, Bytes{'{'}).Ok());
+             std::filesystem::resize_file(path, FileSystem::MaxReadBytes + 1);  // sparse: takes no room
+         },
+         [](const std::filesystem::path& aside) {
+             return std::filesystem::file_size(aside) == FileSystem::MaxReadBytes + 1;
+         }},
+        {"a link loop", [&] { std::filesystem::create_symlink(path, path); },
+         [](const std::filesystem::path& aside) { return std::filesystem::is_symlink(aside); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        std::filesystem::remove_all(path + ".damaged");
+        c.make();
+        logger.lines.clear();
+        {
+            Preferences prefs(shared, path);
+            EXPECT_EQ(prefs.SetAsidePath(), path + ".damaged");
+            EXPECT_TRUE(c.kept(prefs.SetAsidePath()));
+            ASSERT_EQ(logger.lines.size(), 1u);
+            EXPECT_NE(logger.lines[0].find("moved to " + path + ".damaged"), std::string::npos) << logger.lines[0];
+            prefs.SetInt(preference_keys::TermsOfServiceAccepted, 1);
+            EXPECT_TRUE(prefs.Save().Ok());
+        }
+        EXPECT_EQ(Preferences(shared, path).GetInt(preference_keys::TermsOfServiceAccepted), 1);
+        EXPECT_EQ(logger.lines.size(), 1u);
+    }
 }
 
 }  // namespace

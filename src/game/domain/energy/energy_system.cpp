@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/log/log.h"
 #include "core/math/saturating_int.h"
 #include "core/tasks/scheduler.h"
 
@@ -34,6 +35,14 @@ EnergySystem::EnergySystem(EnergyConfig config, std::shared_ptr<const time_provi
         energy_.Set(savedEnergy);
         lastEnergyRefillTime_.Set(savedLastEnergyRefillTime);
         infiniteEnergyEndTime_.Set(savedInfiniteEnergyEndTime);
+        // The game only ever counts from a refill that has happened. One after now (an edited file, or a clock that
+        // went back) would hold the next point back for as long, up to year 9999; it is never more than one period
+        // away.
+        if (const DateTimeOffset now = Now(); savedLastEnergyRefillTime > now) {
+            log::Warning("Energy's last refill time {} is after now ({}); the next point comes one period from now",
+                         savedLastEnergyRefillTime.UtcDateTime().ToIso8601(), now.UtcDateTime().ToIso8601());
+            lastEnergyRefillTime_.Set(now);
+        }
     }
 }
 

@@ -14,10 +14,17 @@ std::string FreeAsidePath(files::FileSystem& files, const std::string& path) {
     return aside;
 }
 
-// Keeps the bad file for whoever wants to look at it, out of the way of the next write.
+// Keeps the bad file for whoever wants to look at it, out of the way of the next write. One that cannot be moved is
+// left where it is and the next copy played: retrying start-up would meet the same refusal for good.
 void SetAside(files::FileSystem& files, const std::string& path, std::string_view cause) {
-    const std::string aside = MoveAsideAsDamaged(files, path);
-    log::Error("Save data at {} {}; moved it aside to {}", path, cause, aside);
+    const std::string aside = FreeAsidePath(files, path);
+    const files::FileResult moved = files.Rename(path, aside);
+    if (moved.Ok()) {
+        log::Error("Save data at {} {}; moved it aside to {}", path, cause, aside);
+    } else {
+        log::Error("Save data at {} {}; it could not be moved aside ({}) and is left in place", path, cause,
+                   moved.message);
+    }
 }
 
 // The record when the file decodes; empty when it is missing or was damaged (and is now moved aside).

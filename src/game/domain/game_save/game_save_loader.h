@@ -47,9 +47,10 @@ struct LoadedGameSave {
 // - else the backup copy when that decodes (logged as an error when the save file was damaged);
 // - else a new game (logged when a file was damaged).
 // A file that does not decode, or a path that is no readable file (a folder, a pipe, a link loop, no permission,
-// an endless device), is renamed aside to the first free "<path>.damaged[.N]", never overwritten or removed, with
-// one error naming it and the cause. Throws SaveLoadError when a file cannot be read for a reason that may pass,
-// or cannot be moved aside.
+// an endless device), is renamed aside to the first free "<path>.damaged[.N]" (a name with a link at it is not
+// free), never overwritten or removed, with one error naming it and the cause; one that cannot be renamed is left
+// in place, said so in that line, and the next copy played. Throws SaveLoadError when a file cannot be read for a
+// reason that may pass.
 LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
                                       DateTimeOffset utcNow, const SaveLimits& limits = {});
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,

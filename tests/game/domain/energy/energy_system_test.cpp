@@ -212,5 +212,25 @@ TEST_F(EnergySystemTest, AStoredNegativeCountStartsAnewAndAddedEnergyStopsAtTheL
     EXPECT_EQ(Points(), std::numeric_limits<int32_t>::max());
 }
 
+// A refill time after now (an edited file, a clock put back) never holds the next point back longer than a period.
+TEST_F(EnergySystemTest, ARefillTimeAfterNowCountsTheNextPointFromNow) {
+    const double yearsAhead = (DateTime::FromCivil(9999, 12, 31, 0, 0) - At(0).UtcDateTime()).TotalSeconds();
+    for (const double ahead : {1.0, 3 * 86400.0, yearsAhead}) {
+        SCOPED_TRACE(ahead);
+        logger->warnings.clear();
+        Start({.energy = 0, .lastEnergyRefillTime = At(ahead)});
+        Step();
+        EXPECT_EQ(energy->GetTimeToNextRefill(), TimeSpan::FromSeconds(600));
+        ASSERT_EQ(logger->warnings.size(), 1u);
+        EXPECT_NE(logger->warnings[0].find("after now"), std::string::npos) << logger->warnings[0];
+        time->SetFakeNow(At(0));
+    }
+    WaitUntil(600);
+    EXPECT_EQ(Points(), 1);
+    logger->warnings.clear();
+    Start({.energy = 0, .lastEnergyRefillTime = At(0)});
+    EXPECT_TRUE(logger->warnings.empty()) << "a refill at now is no fault";
+}
+
 }  // namespace
 }  // namespace px::energy
