@@ -66,6 +66,8 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnComponentCreated() {
     if (const ui::RectTransform* sheet = settings_.sheet.Get()) builtSheetHeight_ = sheet->Size().y;
     if (const ui::RectTransform* detail = settings_.levelUpgradeDetailTarget.Get())
         builtDetailBottom_ = detail->AnchoredPosition().y;
+    for (const auto& object : settings_.noUpgradeObjects)
+        builtNoUpgradeBottoms_.push_back(object ? object->AnchoredPosition().y : 0);
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::FitSheet(const scene::Node* last, float dropped) {
@@ -228,10 +230,14 @@ void BuildingLevelUpgradeDetailPopUpPresenter::OnIsUnlockedChanged() {
     }
     // The research ship's list fits the sheet as it fills.
     if (research) return;
-    // The sanctuary shows no tabs: its panel takes their place at the bottom.
+    // The sanctuary shows no tabs: its panel, and what shows in its place, take their room at the bottom.
     const float tabsRoom = sanctuary ? builtDetailBottom_ : 0;
-    if (ui::RectTransform* detail = settings_.levelUpgradeDetailTarget.Get())
-        detail->SetAnchoredPosition({detail->AnchoredPosition().x, builtDetailBottom_ - tabsRoom});
+    auto place = [tabsRoom](ui::RectTransform* rect, float builtBottom) {
+        if (rect) rect->SetAnchoredPosition({rect->AnchoredPosition().x, builtBottom - tabsRoom});
+    };
+    place(settings_.levelUpgradeDetailTarget.Get(), builtDetailBottom_);
+    for (size_t i = 0; i < settings_.noUpgradeObjects.size() && i < builtNoUpgradeBottoms_.size(); ++i)
+        place(settings_.noUpgradeObjects[i].Get(), builtNoUpgradeBottoms_[i]);
     FitSheet(LastSlotOf(shown.size()), tabsRoom);
 }
 
@@ -255,8 +261,11 @@ void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {
     const bool top = tier >= config.MaxTier();
     SetActive(settings_.maxTierObjects, top);
     SetActive(settings_.notMaxTierObjects, !top);
-    SetDetailPresenterVisible(!IsResearchShip(ship_) && controller_->SelectedLevelUpgrade().Value() != nullptr,
-                              /*immediate=*/false);
+    const bool opensPanel = !IsResearchShip(ship_);
+    const bool selected = controller_->SelectedLevelUpgrade().Value() != nullptr;
+    SetDetailPresenterVisible(opensPanel && selected, /*immediate=*/false);
+    for (const auto& object : settings_.noUpgradeObjects)
+        if (ui::RectTransform* live = object.Get()) live->GetNode().SetActive(opensPanel && !selected);
 
     const int32_t prestige = ship.PrestigeLevel().Value();
     if (ui_kit::TextView* badge = settings_.prestigeBadge.Get()) {
@@ -264,10 +273,12 @@ void BuildingLevelUpgradeDetailPopUpPresenter::UpdateUnlockedView() {
         badge->Set(prestige - 1, 0);
     }
     const auto& inventory = settings_.assets.inventory->Value();
+    const bool priced = !top || prestige < ship.PrestigeConfig().MaxPrestigeLevel();
+    SetActive(settings_.ascendPriceObjects, priced);
     if (top) {
         settings_.ascendPalette.SetActive(false);
         ascendCost_->Clear();
-        if (prestige >= ship.PrestigeConfig().MaxPrestigeLevel()) return;
+        if (!priced) return;
         const px::ships::ItemList& cost = ship.PrestigeCost().Value();
         if (!cost.empty()) ascendCost_->Present(cost.front());
         settings_.ascendPalette.SetActive(inventory && inventory->CanAfford(cost));
@@ -329,7 +340,9 @@ void BuildingLevelUpgradeDetailPopUpPresenter::UpdateResearchBuildingLevelUpgrad
             last = &live->GetNode();
         }
     }
-    FitSheet(last);
+    // With every research done the sheet ends below the ascend and prestige buttons.
+    const ui::Button* ascend = settings_.ascendButton.Get();
+    FitSheet(last ? last : ascend ? &ascend->GetNode() : nullptr);
 }
 
 void BuildingLevelUpgradeDetailPopUpPresenter::OnUnlockClicked() {

@@ -56,10 +56,15 @@ public:
         ui_kit::ButtonColorPaletteSwitcher prestigePalette;
         std::vector<scene::Ref<scene::Node>> maxTierObjects;
         std::vector<scene::Ref<scene::Node>> notMaxTierObjects;
+        // Shown while the ascend button names a price: all but at the last prestige level.
+        std::vector<scene::Ref<scene::Node>> ascendPriceObjects;
         // Shown after the first prestige; argument 0: the prestiges done.
         scene::Ref<ui_kit::TextView> prestigeBadge;
         // The selected upgrade's panel; its node is what slides.
         scene::Ref<UpgradePresenterBase> levelUpgradeDetail;
+        // Shown in the panel's place while the built ship opens a panel for its upgrades but none is selected;
+        // placed with the panel.
+        std::vector<scene::Ref<ui::RectTransform>> noUpgradeObjects;
         // Shown for every ship but the sanctuary and the research ship. The upgrade slots are not under it.
         scene::Ref<scene::Node> levelUpgradesParent;
         // As many as the ship with the most upgrades (the sanctuary's own and selectable ones together) needs.
@@ -120,6 +125,8 @@ private:
     float builtSheetHeight_ = 0;
     // How far above the body's bottom the panel was built: the room of the tabs, when there are tabs.
     float builtDetailBottom_ = 0;
+    // How far above the body's bottom each of the objects in the panel's place was built.
+    std::vector<float> builtNoUpgradeBottoms_;
 };
 
 }  // namespace px::presentation::ship_detail

@@ -24,12 +24,14 @@
 #include "game/kit/layout.h"
 #include "game/kit/panel.h"
 #include "game/kit/progress_bar.h"
+#include "game/kit/sheet_width.h"
 #include "game/kit/tabs.h"
 #include "game/kit/text.h"
 #include "game/kit/theme.h"
 #include "game/presentation/heroes/building_modifier_hero_detail_pop_up_presenter.h"
 #include "game/presentation/heroes/hero_scenes.h"
 #include "game/presentation/ship_detail/building_hero_detail_pop_up_presenter.h"
+#include "game/presentation/ships/ship_views.h"
 
 namespace px::presentation::ship_detail {
 
@@ -55,7 +57,8 @@ constexpr float DetailHeight = 430;
 constexpr float TabsHeight = 146;
 constexpr float PrestigeWidth = 320;
 constexpr float ResearchRowHeight = 170;
-constexpr float SlideOffset = 120;
+constexpr float SlideOffset = 72;
+constexpr float StepSide = 130;
 constexpr int FallbackSlots = 5;
 // How a price reads on a button or in a label: the item's sprite, then the amount.
 constexpr std::string_view CostFormat = "{sprite}\u00A0{amount}";
@@ -108,6 +111,32 @@ RectTransform::Settings DetailAtBottom(bool tabs) {
             .pivot = {0.5f, 0},
             .position = {0, tabs ? TabsHeight + theme::Gap : 0},
             .size = {0, DetailHeight}};
+}
+
+// In a detail panel's place while no panel is in: the part of it that the content above, lowered while the panel is
+// out, leaves free, with a tap and a word on what a tap opens. A panel that comes in covers it.
+scene::Node& PanelPlaceHint(scene::Node& parent, const std::string& name, std::string text, bool tabs) {
+    constexpr float IconSide = 96;
+    constexpr float TextHeight = 56;
+    RectTransform::Settings rect = DetailAtBottom(tabs);
+    rect.size.y = DetailHeight - SlideOffset;
+    scene::Node& node = ui::AddChild(parent, name, rect);
+    node.Add<ui::Image>({.sprite = "ui-well", .sliceArtSize = kit::art::Card, .raycastTarget = false});
+    const float top = (rect.size.y - IconSide - theme::Gap - TextHeight) / 2;
+    ui::AddChild(node, "Icon",
+                 {.anchorMin = {0.5f, 1},
+                  .anchorMax = {0.5f, 1},
+                  .pivot = {0.5f, 1},
+                  .position = {0, -top},
+                  .size = {IconSide, IconSide}})
+        .Add<ui::Image>(
+            {.sprite = "icon-tap", .color = theme::TextMuted, .preserveAspect = true, .raycastTarget = false});
+    kit::Text(node, {.name = name + "Text",
+                     .text = std::move(text),
+                     .type = theme::Caption,
+                     .color = theme::TextMuted,
+                     .rect = Span(theme::Margin, theme::Margin, top + IconSide + theme::Gap, TextHeight)});
+    return node;
 }
 
 // One upgrade button: the upgrade's icon on a card, a padlock well while locked, the red dot while its next
@@ -318,12 +347,8 @@ void CrewTab(scene::Node& tab, const ShipDetailAssets& assets, float areaTop, fl
                                         .rect = Row(0, CaptionHeight)});
     scene::Node& list = ui::AddChild(area, "CrewList", Row(CaptionHeight + 16, 300));
     list.Add<ui::RowLayout>({.spacing = theme::Gap, .childAlignment = ui::align::UpperLeft});
-    // Where the picked hero's panel comes in, and under it: it shows while no hero is picked.
-    kit::Text(tab, {.name = "CrewHint",
-                    .text = "Tap a hero to see how they strengthen this ship",
-                    .type = theme::Caption,
-                    .color = theme::TextMuted,
-                    .rect = DetailAtBottom(true)});
+    // Under the picked hero's panel: it shows while no hero is picked.
+    PanelPlaceHint(tab, "CrewHint", "Tap a hero to see how they strengthen this ship", true);
     heroes::BuildingModifierHeroPresenter& detail =
         heroes::HeroShowcase(tab, assets.heroes, {.name = "CrewDetail", .rect = DetailAtBottom(true), .portrait = 300});
     tab.Add<BuildingHeroDetailPopUpPresenter>({
@@ -361,21 +386,19 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
     scene::Node& frameNode = ui::AddChild(node, "Frame", RectTransform::Stretch());
     scene::Node& slides = ui::AddChild(frameNode, "Slides", RectTransform::Stretch());
 
-    // The steps to the neighbours flank the space above the sheet, where the ship's focus camera frames the ship
-    // itself.
-    const float shipCentre = (2208 + theme::Margin + sheetHeight) / 2;
-    kit::SymbolButtonParts previous = kit::BackButton(slides, {.name = "PreviousShip",
-                                                               .rect = {.anchorMin = {0, 0},
-                                                                        .anchorMax = {0, 0},
-                                                                        .pivot = {0.5f, 0.5f},
-                                                                        .position = {theme::Margin + 65, shipCentre},
-                                                                        .size = {130, 130}}});
-    kit::SymbolButtonParts next = kit::BackButton(slides, {.name = "NextShip",
-                                                           .rect = {.anchorMin = {1, 0},
-                                                                    .anchorMax = {1, 0},
-                                                                    .pivot = {0.5f, 0.5f},
-                                                                    .position = {-theme::Margin - 65, shipCentre},
-                                                                    .size = {130, 130}}});
+    // The steps to the neighbours flank the ship, where its focus camera frames it above the sheet, over the sheet's
+    // rims, as wide as the sheet.
+    scene::Node& steps = ui::AddChild(slides, "Steps",
+                                      {.anchorMin = {0.5f, 1 - ships::FocusedShipDepth},
+                                       .anchorMax = {0.5f, 1 - ships::FocusedShipDepth},
+                                       .pivot = {0.5f, 0.5f},
+                                       .size = {0, StepSide}});
+    steps.Add<kit::SheetWidth>({});
+    const float stepInset = theme::SheetPadding - theme::Gap;
+    kit::SymbolButtonParts previous = kit::BackButton(
+        steps, {.name = "PreviousShip", .rect = RectTransform::At({0, 0.5f}, {stepInset, 0}, {StepSide, StepSide})});
+    kit::SymbolButtonParts next = kit::BackButton(
+        steps, {.name = "NextShip", .rect = RectTransform::At({1, 0.5f}, {-stepInset, 0}, {StepSide, StepSide})});
     // The back art points left; mirrored, it points to the next ship.
     next.node.FindDescendant("Art")->SetLocalScale({-1, 1});
 
@@ -431,11 +454,13 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
                                .label = "Ascend",
                                .cost = " ",
                                .rect = Span(0, PrestigeWidth + theme::Gap, actionsTop, ActionHeight)});
+    // At the top tier the ascend button names the price of a prestige under "Max tier", in the place of its own.
     ui::Label& maxTier =
         kit::Text(*ascend.label->GetNode().Parent(), {.name = "MaxTier",
                                                       .text = "Max tier",
                                                       .type = theme::Caption,
                                                       .rect = RectTransform::At({0.5f, 0.5f}, {0, 0}, {0, 0})});
+    maxTier.GetNode().SetSiblingIndex(ascend.cost->GetNode().SiblingIndex());
     kit::ButtonParts prestige = kit::Button(unlocked, {.name = "PrestigeButton",
                                                        .style = kit::ButtonStyle::Neutral,
                                                        .label = "Prestige",
@@ -459,6 +484,7 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
                               grid.side, grid.side)));
     }
 
+    scene::Node& hint = PanelPlaceHint(unlocked, "UpgradeHint", "Tap an upgrade to see what it does", settings.crewTab);
     LevelUpgradePresenter& detail = UpgradeDetail(unlocked, assets, DetailAtBottom(settings.crewTab));
     detail.GetNode().SetActive(false);
 
@@ -500,11 +526,12 @@ ShipDetailPopUpParts BuildShipDetailPopUp(scene::Node& canvas, const ShipDetailA
         .prestigeButton = scene::Ref(prestige.button),
         .prestigePalette = kit::PaletteSwitcher(prestige.look, kit::ButtonStyle::Neutral),
         .maxTierObjects = {scene::Ref(maxTier.GetNode())},
-        // At the top tier the ascend button can do nothing more, so it names no price under "Max tier".
-        .notMaxTierObjects = {scene::Ref(ascend.label->GetNode()), scene::Ref(ascend.cost->GetNode())},
+        .notMaxTierObjects = {scene::Ref(ascend.label->GetNode())},
+        .ascendPriceObjects = {scene::Ref(ascend.cost->GetNode())},
         .prestigeBadge =
             scene::Ref(badge.node.Add<ui_kit::TextView>({.label = scene::Ref(badge.value), .format = "{0}"})),
         .levelUpgradeDetail = scene::Ref<UpgradePresenterBase>(detail),
+        .noUpgradeObjects = {scene::Ref(*ui::RectOf(hint))},
         .levelUpgradesParent = scene::Ref(caption.GetNode()),
         .levelUpgradeSlots = std::move(slotPresenters),
         .researchBuildingLevelUpgradesParent = scene::Ref(research),

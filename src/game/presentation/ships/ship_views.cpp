@@ -310,7 +310,7 @@ ShipViewParts BuildShipView(scene::Node& parent, const ShipLook& look, const Shi
 
     // Frames the ship between the top bar and the sheet of the pop-up that shows it.
     scene::Node& focus = root.AddChild("FocusCamera");
-    focus.SetLocalPosition({0, -2.9f});
+    focus.SetLocalPosition({0, -views.focusCameraSize * (1 - 2 * FocusedShipDepth)});
     auto& focusCamera =
         focus.Add<world::VirtualCamera>({.priority = views.focusCameraPriority, .size = views.focusCameraSize});
     settings.focusCamera = scene::Ref(focusCamera);

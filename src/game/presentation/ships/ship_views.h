@@ -48,6 +48,10 @@ const ShipLook& LookOf(std::string_view id);
 
 // The side length of a ship's art, world units.
 inline constexpr float ShipArtSize = 2.4f;
+// How far down the screen, as a share of its height, a ship's focus camera frames the ship while the ship detail
+// pop-up shows it: between the top bar's counters, in two rows on the narrowest screen, and the pop-up's sheet.
+inline constexpr float FocusedShipDepth = 0.26f;
+
 // The side length of a ship's tap area, world units: at least the look's touch area of 130 canvas units where the
 // fleet is framed on the narrowest screen.
 inline constexpr float ShipTapAreaSize = 2.9f;
@@ -72,7 +76,8 @@ struct ShipViewsSettings {
     std::shared_ptr<const cameras::CameraReactiveAsset> tapAreaCamera;
     // Above the game page's camera, so that it takes over while the pop-up shows its ship.
     int focusCameraPriority = 30;
-    float focusCameraSize = 4.3f;
+    // Half the screen's height, world units: a ship's art is about a quarter of the screen high.
+    float focusCameraSize = 4.6f;
     // The mission-control ship's build panel, when the page has one.
     scene::Ref<BuildingPresenter::BuildPanel> mothershipBuildPanel;
 };

@@ -100,6 +100,26 @@ TEST_P(HudLayoutTest, NoSideControlCoversAShipAndEveryShipIsInSightAndAnEasyTap)
     }
 }
 
+// The ship pop-up frames its ship between the top bar's counters, in two rows on the narrowest canvas, and its
+// sheet, with the steps to the neighbours at the ship's height.
+TEST_P(HudLayoutTest, TheShipPopUpFramesItsShipClearOfTheCountersAndTheSheet) {
+    ASSERT_NO_FATAL_FAILURE(StartGame({.save = StoredSave("day-30"), .window = GetParam()}));
+    Seconds(3);
+    TapOn("Mothership");
+    Seconds(2);
+    ASSERT_TRUE(Find("ShipDetailPopUp") && Find("ShipDetailPopUp")->ActiveInHierarchy());
+    const Rect ship = Place("Mothership");
+    const Vec2 centre = (ship.Min() + ship.Max()) / 2.0f;
+    const Vec2 art = ship.Size() * (ships::ShipArtSize / ships::ShipTapAreaSize);
+    for (const char* counter : {"shardsCounter", "hard-currencyCounter", "singularityCounter", "soft-currencyCounter"})
+        EXPECT_GE(centre.y - art.y / 2, Place(counter).Max().y) << "the nose under " << counter;
+    EXPECT_LE(centre.y + art.y / 2, Place("Sheet").y) << "the flames under the sheet";
+    for (const char* step : {"PreviousShip", "NextShip"}) {
+        const Rect button = Place(step);
+        EXPECT_NEAR(button.y + button.height / 2, centre.y, 1) << step;
+    }
+}
+
 // The narrowest canvas, a small phone's, the widest, and a large phone's.
 INSTANTIATE_TEST_SUITE_P(Windows, HudLayoutTest,
                          ::testing::Values(glm::ivec2{442, 960}, glm::ivec2{540, 960}, glm::ivec2{720, 960},

@@ -72,21 +72,47 @@ TEST_F(ShipDetailPopUpTest, ABuiltShipShowsItsTierBadgeUpgradesInSortOrderAndThe
     EXPECT_FALSE(IsSeen("Tab0")) << "the crew tab is not there yet";
 }
 
-TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierNamesNoAscendPrice) {
+// Below the top tier the ascend button names the next tier's price; at the top, under "Max tier", the price of the
+// next prestige (the mothership's unlock price of 100 times the multiplier of 4 for prestige level 3), lit exactly
+// while it can be paid; at the last prestige level no price.
+TEST_F(ShipDetailPopUpTest, RefusedPrestigesSayWhyAndTheTopTierNamesThePrestigePrice) {
     Build();
-    const scene::Node& ascendPrice = *canvas.FindDescendant("Ascend")->FindDescendant("Cost");
+    auto ascendPrice = [this] { return canvas.FindDescendant("Ascend")->FindDescendant("Cost"); };
+    auto priceText = [&] { return ascendPrice()->Get<ui::Label>()->PlainText(); };
     TapOn("PrestigeButton");
-    EXPECT_TRUE(ascendPrice.ActiveInHierarchy());
+    EXPECT_TRUE(ascendPrice()->ActiveInHierarchy());
+    EXPECT_EQ(priceText(), "\u00A016.2k") << "tier 5: 8,100 times the multiplier of 2 for prestige level 2";
     TapOn("Ascend");
     TapOn("Ascend");
     Step();
     EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6);
     EXPECT_TRUE(IsSeen("MaxTier"));
-    EXPECT_FALSE(ascendPrice.ActiveInHierarchy()) << "no price under \"Max tier\"";
+    EXPECT_FALSE(canvas.FindDescendant("Ascend")->FindDescendant("Label")->ActiveInHierarchy()) << "no \"Ascend\"";
+    EXPECT_TRUE(ascendPrice()->ActiveInHierarchy());
+    EXPECT_EQ(priceText(), "\u00A0400");
+    EXPECT_EQ(StyleOf("Ascend"), ButtonStyle::Spend);
+    const BigDouble held = fleet.inventory->GetStackableItemAmount<BigDouble>("shards").Value();
+    ASSERT_TRUE(fleet.inventory->TryRemove("shards", held - BigDouble(399)));
+    Step();
+    EXPECT_EQ(StyleOf("Ascend"), ButtonStyle::Inactive) << "one shard short";
+    fleet.inventory->Add("shards", BigDouble(1));
+    Step();
+    EXPECT_EQ(StyleOf("Ascend"), ButtonStyle::Spend);
     TapOn("Ascend");
     EXPECT_EQ(fleet.Ship("Mothership")->Tier().Value(), 6) << "at the top the ascend button does nothing";
     TapOn("PrestigeButton");
     EXPECT_EQ(overlayTexts, (std::vector<std::string>{"Reach max tier to prestige!", "Max all upgrades to prestige!"}));
+
+    // The sanctuary has one prestige level, which it has.
+    fleet.inventory->Add("shards", BigDouble(1e7));
+    Select("SanctuaryBuilding");
+    EXPECT_EQ(priceText(), "\u00A03m") << "its top tier, 2";
+    TapOn("Ascend");
+    Step();
+    ASSERT_TRUE(IsSeen("MaxTier"));
+    EXPECT_EQ(priceText(), "");
+    EXPECT_FALSE(ascendPrice()->ActiveInHierarchy()) << "\"Max tier\" alone";
+    EXPECT_EQ(StyleOf("Ascend"), ButtonStyle::Inactive);
 }
 
 TEST_F(ShipDetailPopUpTest, ALockedShipsUnlockButtonFollowsTheShardsAndBuildsIt) {
@@ -230,8 +256,9 @@ TEST_F(ShipDetailPopUpTest, TheResearchListRunsByNextPriceAndDropsMaxedUpgrades)
     EXPECT_EQ(ResearchNames(), (std::vector<std::string>{"Probes", "Researchers"}));
 }
 
-// The sheet ends just below the research ship's last row, however many it shows, and below the sanctuary's panel,
-// which has no tabs under it; it grows back for a ship whose panel needs the room.
+// The sheet ends just below the research ship's last row, however many it shows (below its buttons when it shows
+// none), and below the sanctuary's panel, which has no tabs under it; it grows back for a ship whose panel needs the
+// room.
 TEST_F(ShipDetailPopUpTest, TheSheetEndsBelowWhatTheShipShows) {
     Build({.crewTab = true});
     const ui::RectTransform& sheet = *ui::RectOf(*canvas.FindDescendant("Sheet"));
@@ -258,6 +285,14 @@ TEST_F(ShipDetailPopUpTest, TheSheetEndsBelowWhatTheShipShows) {
     const float step = ui::RectOf(*canvas.FindDescendant("Research0"))->AnchoredPosition().y -
                        ui::RectOf(*canvas.FindDescendant("Research1"))->AnchoredPosition().y;
     EXPECT_FLOAT_EQ(three - sheet.Size().y, step) << "one row shorter";
+    fleet.inventory->Add("shards", BigDouble(1e15));
+    for (const auto& upgrade : fleet.Ship("Researchship")->Upgrades()) {
+        while (upgrade->CurrentLevel().Value() < upgrade->Config().MaxLevel())
+            ASSERT_TRUE(levels.TryLevelUpLevelUpgrade(upgrade->Config().id));
+    }
+    Step();
+    ASSERT_TRUE(ResearchNames().empty());
+    EXPECT_TRUE(endsOnBody("Ascend")) << "every research done";
 
     Select("SanctuaryBuilding", "SanctuaryBoostDrones");
     EXPECT_TRUE(endsOnBody("UpgradeDetail")) << "the panel takes the tabs' room";
@@ -301,6 +336,33 @@ TEST_F(ShipDetailPopUpTest, TheUpgradePanelSlidesOnSelectionsButFollowsAShipChan
     EXPECT_TRUE(panel.ActiveSelf());
     EXPECT_FLOAT_EQ(ui::RectOf(panel)->Pivot().y, shown) << "no slide for another ship";
     EXPECT_EQ(TextOf("Name"), "Drones");
+}
+
+// While no upgrade is selected, the panel's place below the cards says what a tap on one opens; it shows for every
+// built ship whose upgrades open the panel, clear of the cards and the tabs, and at the bottom for the sanctuary.
+TEST_F(ShipDetailPopUpTest, ThePanelsPlaceInvitesATapOnAnUpgradeWhileNoneIsSelected) {
+    Build({.crewTab = true});
+    auto pixels = [this](std::string_view name) { return *ui::RectOf(*canvas.FindDescendant(name))->PixelRect(); };
+    EXPECT_FALSE(IsSeen("UpgradeHintText"));
+    TapOn("Upgrade1");
+    Wait(0.5);
+    ASSERT_TRUE(IsSeen("UpgradeHintText"));
+    EXPECT_EQ(TextOf("UpgradeHintText"), "Tap an upgrade to see what it does");
+    // Rectangles from the top down.
+    EXPECT_GE(pixels("UpgradeHint").y, pixels("Upgrade4").Max().y);
+    EXPECT_LE(pixels("UpgradeHint").Max().y, pixels("Tabs").y);
+
+    Select("Researchship");
+    EXPECT_FALSE(IsSeen("UpgradeHintText")) << "its list opens no panel";
+    Select("RocketHubBuilding");
+    EXPECT_FALSE(IsSeen("UpgradeHintText")) << "locked";
+    Select("SanctuaryBuilding");
+    ASSERT_TRUE(IsSeen("UpgradeHintText"));
+    const Rect body = *ui::RectOf(*canvas.FindDescendant("Sheet")->FindDescendant("Body"))->PixelRect();
+    EXPECT_NEAR(pixels("UpgradeHint").Max().y, body.Max().y, 0.5f) << "in the tabs' room";
+    EXPECT_GE(pixels("UpgradeHint").y, pixels("Upgrade5").Max().y);
+    Select("Mothership", "Extractors1");
+    EXPECT_FALSE(IsSeen("UpgradeHintText"));
 }
 
 class CountingLoader final : public scene_management::ISceneLoader {
