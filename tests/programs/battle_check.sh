@@ -2,7 +2,8 @@
 # Whether the battle stays readable: playtest's `battle-check` from each stored save in tests/saves (or those whose
 # names match NAMES), at one window size, and a table of what it measured per stage. With `strict` a stage that
 # breaks the goal (more than about a sixth of the crystal covered, more than eight numbers at once, numbers on one
-# another, a crystal narrower than a third of the window, a pool warning) fails the run.
+# another, a crystal narrower than a third of the window, a pool warning other than the anomaly markers') fails the
+# run.
 #
 #   battle_check.sh PLAYTEST [SECONDS] [SIZE] [JOBS] [NAMES] [strict [COVERED]]
 #
@@ -47,9 +48,13 @@ done
 wait
 
 failed=0
-# `dimmed` counts the samples left out while a pop-up or a tutorial line dimmed the game screen; `worst by` names
-# what covered the crystal at the worst sample (its second) and how much of it, largest first, "+" for additive art.
-printf '%-14s %8s %8s %8s %9s %10s %6s %7s  %s\n' stage covered mean numbers overlaps width pool dimmed "worst by"
+# `pool` counts the warnings of a pool that ran dry and `unmarked` those of the anomaly markers, logged once each time
+# the anomalies are delivered while more are alive than markers; `dimmed` counts the samples left out while a pop-up or
+# a tutorial line dimmed the game screen; `anomalies`, `markers` and `blasts` are the most anomalies alive, markers
+# shown and explosions playing at once; `worst by` names what covered the crystal at the worst sample (its second) and
+# how much of it, largest first, "+" for additive art.
+printf '%-14s %8s %8s %8s %9s %10s %6s %9s %7s %9s %8s %7s  %s\n' stage covered mean numbers overlaps width pool \
+    unmarked dimmed anomalies markers blasts "worst by"
 for save in "${saves[@]}"; do
     name=$(basename "$save" .save)
     folder="$work/$name"
@@ -61,10 +66,11 @@ for save in "${saves[@]}"; do
     fi
     field() { sed -E "s/.*\"$1\":([-0-9.e]+).*/\\1/" <<<"$answer"; }
     by=$(sed -E 's/.*"coveredBy":\{([^}]*)\}.*/\1/; s/"([^"]*)":([0-9.e-]+)/\1 \2/g; s/,/, /g' <<<"$answer")
-    printf '%-14s %7.1f%% %7.1f%% %8d %9d %9.1f%% %6d %7d  %ss: %s\n' "$name" \
+    printf '%-14s %7.1f%% %7.1f%% %8d %9d %9.1f%% %6d %9d %7d %9d %8d %7d  %ss: %s\n' "$name" \
         "$(awk "BEGIN{print $(field coveredMax) * 100}")" "$(awk "BEGIN{print $(field coveredMean) * 100}")" \
         "$(field numbersMax)" "$(field overlapsMax)" "$(awk "BEGIN{print $(field crystalWidthMin) * 100}")" \
-        "$(field poolWarnings)" "$(field dimmedSamples)" "$(field coveredAt)" "$by"
+        "$(field poolWarnings)" "$(field markerWarnings)" "$(field dimmedSamples)" "$(field anomaliesMax)" \
+        "$(field markersMax)" "$(field explosionsMax)" "$(field coveredAt)" "$by"
     if [[ $(cat "$folder/status") != 0 ]]; then
         grep -o '"error":"[^"]*"' "$folder/answers" | head -n 1
         grep -m3 -E '\[error\]|Sanitizer|runtime error' "$folder/log"

@@ -23,8 +23,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera_2d.h"
 #include "engine/world/sprite_renderer.h"
+#include "game/domain/anomalies/weakspot_controller.h"
 #include "game/kit/theme.h"
 #include "game/presentation/battle/floating_text.h"
+#include "game/presentation/battle/hit_presenters.h"
+#include "game/presentation/battle/weakspot_presenters.h"
 #include "session.h"
 
 namespace px::playtest {
@@ -172,10 +175,14 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
     if (!crystal || !camera) return Failure("the game screen has no crystal or no camera");
     const std::vector<presentation::battle::FloatingTextPresenter*> texts =
         game->FindAll<presentation::battle::FloatingTextPresenter>();
+    const std::vector<presentation::battle::WeakspotPresenter*> markers =
+        game->FindAll<presentation::battle::WeakspotPresenter>();
+    const std::vector<presentation::battle::HitEffect*> explosions = game->FindAll<presentation::battle::HitEffect>();
 
     const auto& container = game_->Runner().GetContainer();
     const auto popUps = container->Get<scene_management::PopUpSceneController>();
     const auto dialogue = container->Get<onboarding::IOnboardingDialogueController>();
+    const auto anomalies = container->Get<anomalies::IWeakspotController>();
     // A pop-up or a tutorial line dims the whole game screen on purpose: that is no effect or number over the crystal.
     const auto dimmed = [&] {
         const std::optional<std::string>& line = dialogue->CurrentDialogueText().Value();
@@ -191,6 +198,10 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
     std::vector<std::pair<int, int>> coveredPixels;
     int numbersMax = 0;
     int overlapsMax = 0;
+    // What the pools are sized for: the anomalies alive, the markers over them and the explosions playing.
+    size_t anomaliesMax = 0;
+    int markersMax = 0;
+    int explosionsMax = 0;
     double widthMin = 1;
     std::vector<Rect> seen;
     const int frames = static_cast<int>(std::lround(command.seconds * FramesPerSecond));
@@ -223,6 +234,13 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
             for (size_t j = i + 1; j < seen.size(); ++j) overlaps += Overlap(seen[i], seen[j]) ? 1 : 0;
         numbersMax = std::max(numbersMax, static_cast<int>(seen.size()));
         overlapsMax = std::max(overlapsMax, overlaps);
+        anomaliesMax = std::max(anomaliesMax, anomalies->ActiveWeakspots().Count());
+        markersMax = std::max(markersMax, static_cast<int>(std::ranges::count_if(markers, [](const auto* marker) {
+                                  return marker->Current().has_value();
+                              })));
+        explosionsMax = std::max(
+            explosionsMax, static_cast<int>(std::ranges::count_if(
+                               explosions, [](const auto* effect) { return effect->GetNode().ActiveInHierarchy(); })));
 
         const glm::mat3 world = crystalNode->WorldMatrix();
         const Vec2 half = crystal->Size() * 0.5f;
@@ -297,8 +315,13 @@ nlohmann::ordered_json Session::Execute(const BattleCheck& command) {
     answer["numbersMax"] = numbersMax;
     answer["overlapsMax"] = overlapsMax;
     answer["crystalWidthMin"] = std::round(widthMin * 1000) / 1000;
+    answer["anomaliesMax"] = anomaliesMax;
+    answer["markersMax"] = markersMax;
+    answer["explosionsMax"] = explosionsMax;
     // Since the game started: a pool that runs dry at start-up counts too.
     answer["poolWarnings"] = poolWarnings_ ? poolWarnings_() : 0;
+    // One a delivery of the anomalies while more are alive than markers: told, not a breach.
+    answer["markerWarnings"] = markerWarnings_ ? markerWarnings_() : 0;
     std::vector<std::string> breaches;
     if (coveredMax > command.limits.covered) breaches.push_back(fmt::format("covered {:.3f}", coveredMax));
     if (numbersMax > command.limits.numbers) breaches.push_back(fmt::format("{} numbers at once", numbersMax));

@@ -34,16 +34,19 @@ int Fail(const std::string& line) {
 }
 
 // Passes every line on to standard error, remembers whether any was an error and counts the warnings of a pool
-// that ran dry.
+// that ran dry, the anomaly markers' apart: their pool runs dry whenever more anomalies are alive than markers.
 class WatchingLogger final : public px::Logger {
 public:
     void Write(px::LogLevel level, std::string_view message) override {
         if (level == px::LogLevel::Error) sawError = true;
-        if (level == px::LogLevel::Warning && message.find("pool") != std::string_view::npos) ++poolWarnings;
+        if (level == px::LogLevel::Warning && message.find("pool") != std::string_view::npos) {
+            ++(message.find("weakspot presenters") != std::string_view::npos ? markerWarnings : poolWarnings);
+        }
         inner_.Write(level, message);
     }
     bool sawError = false;
     int poolWarnings = 0;
+    int markerWarnings = 0;
 
 private:
     px::StderrLogger inner_{px::LogLevel::Info};
@@ -176,7 +179,8 @@ int main(int argc, char** argv) {
         game->SetPresenting(false);
         // Each life roams differently, and the same seed and script still give the same game.
         playtest::Session session(engine, *clock, *game, Vec2(size), seed + static_cast<uint64_t>(lives++));
-        session.SetPoolWarningCount([&logger = *logger] { return logger.poolWarnings; });
+        session.SetPoolWarningCount([&logger = *logger] { return logger.poolWarnings; },
+                                    [&logger = *logger] { return logger.markerWarnings; });
         session.Frame({input::Resize{.width = size.x, .height = size.y}});
 
         std::string line;

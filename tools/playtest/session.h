@@ -28,8 +28,11 @@ public:
     // True once the game has quit, by `quit` or as a player would.
     bool HasQuit() const { return engine_->HasQuit(); }
 
-    // How many warnings of an empty pool the game has logged so far.
-    void SetPoolWarningCount(std::function<int()> count) { poolWarnings_ = std::move(count); }
+    // How many warnings of an empty pool the game has logged so far: the anomaly markers' and the others.
+    void SetPoolWarningCount(std::function<int()> pools, std::function<int()> markers) {
+        poolWarnings_ = std::move(pools);
+        markerWarnings_ = std::move(markers);
+    }
 
     // One frame of 1/60 s with these events.
     void Frame(std::vector<input::InputEvent> events = {});
@@ -76,6 +79,7 @@ private:
     // roam's last actions, to retrace a failure.
     std::deque<std::string> recent_;
     std::function<int()> poolWarnings_;
+    std::function<int()> markerWarnings_;
 };
 
 nlohmann::ordered_json Failure(std::string message);

@@ -8,9 +8,9 @@ namespace px::ids {
 struct WorldPositions {
     static constexpr Vec2 MorvantisPosition{0.0f, 0.0f};
     static constexpr float MorvantisRadius = 0.25f;
-    static constexpr Vec2 RocketHubPosition{-3.5f, -7.0f};
+    static constexpr Vec2 RocketHubPosition{-3.5f, -4.75f};
     static constexpr Vec2 RocketHubRocketOffset{0.892f, -1.107f};
-    static constexpr Vec2 DroneHubPosition{9.0f, -7.0f};
+    static constexpr Vec2 DroneHubPosition{9.0f, -4.75f};
     static constexpr Vec2 DroneHubDroneOffset{0.0f, 0.1875f};
     static constexpr Vec2 LaserBuildingPosition{6.88f, 5.81f};
     static constexpr Vec2 LaserBuildingAttackOffset{0.0f, -1.05f};

@@ -36,14 +36,14 @@ using world::TrailRenderer;
 constexpr int GlowOrder = -4;
 constexpr int TrailOrder = -3;
 constexpr int ProjectileOrder = -2;
-// The chips a tap knocks off and the sparks of a level's end burst out from behind the crystal: they show round its
-// rim and between its spires, and a late game that ends a level each second keeps its face clear.
+// The chips a tap knocks off, the sparks of a level's end and the explosions burst out from behind the crystal: they
+// show round its rim and between its spires, and a late game that ends a level each second and sets off a couple of
+// hundred explosions at once keeps its face clear.
 constexpr int BurstOrder = -1;
 constexpr int CrystalOrder = 0;
 constexpr int ExtractorOrder = 14;
 constexpr int DroneOrder = 16;
 constexpr int FeedbackOrder = 20;
-constexpr int ExplosionOrder = 24;
 
 // The crystal's art is this many world units across at scale 1: 37% of the width that frames the whole fleet at the
 // levels' smallest scale, the most that leaves the extractors' ring room above the bottom row of ships. Anomalies lie
@@ -51,9 +51,6 @@ constexpr int ExplosionOrder = 24;
 constexpr float CrystalSize = 9.0f;
 // The halo is this many times as wide as the crystal.
 constexpr float HaloGrowth = 1.6f;
-// World units between two marked anomalies, and between two explosions that play as one.
-constexpr float MarkerSpacing = 2.6f;
-constexpr float ExplosionMergeRadius = 1.4f;
 
 const std::string ShardsPrefix = "<sprite=currency-shards>";
 
@@ -167,7 +164,7 @@ TargetParts BuildTarget(scene::Node& world) {
 
 scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas, const BattleAssets& assets,
                                                              const scene::Ref<FloatingTextCollectionPresenter>& texts,
-                                                             const TargetRim& rim, int count) {
+                                                             int count) {
     scene::Node& root = ui::AddChild(canvas, "AnomalyMarkers", ui::RectTransform::Stretch());
     std::vector<scene::Ref<WeakspotPresenter>> markers;
     for (int i = 0; i < count; ++i) {
@@ -179,10 +176,10 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
         auto& anchor =
             node.Add<WorldAnchor>({.camera = assets.camera, .worldPoint = WeakspotPresenter::PooledPosition});
         // Small and faint over the crystal: the touch area around it is larger than what shows.
-        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {84, 84}));
+        scene::Node& glow = ui::AddChild(node, "AnomalyGlow", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {52, 52}));
         // Blended like the art above it, so that all the markers draw in one batch.
-        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.3f), .raycastTarget = false});
-        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {50, 50}));
+        glow.Add<ui::Image>({.sprite = "ui-glow", .color = Alpha(theme::Stars, 0.25f), .raycastTarget = false});
+        scene::Node& art = ui::AddChild(node, "AnomalyArt", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {32, 32}));
         art.Add<ui::Image>({.sprite = "anomaly", .raycastTarget = false});
         markers.emplace_back(node.Add<WeakspotPresenter>(
             {.weakspotController = assets.weakspots, .button = button, .anchor = anchor, .pulse = art}));
@@ -191,10 +188,7 @@ scene::Ref<WeakspotsCollectionPresenter> BuildAnomalyMarkers(scene::Node& canvas
                                                    .floatingTextPresenter = texts,
                                                    .floatingTextPrefix = ShardsPrefix,
                                                    .weakspotPresenters = std::move(markers),
-                                                   .triggeredSound = assets.anomalySound,
-                                                   .markerSpacing = MarkerSpacing,
-                                                   .rim = rim,
-                                                   .minTimeBetweenTexts = 0.6f});
+                                                   .triggeredSound = assets.anomalySound});
 }
 
 struct Look {
@@ -334,37 +328,18 @@ scene::Ref<ExplosionAttackHitPresenter> BuildExplosions(scene::Node& world, cons
     for (int i = 0; i < count; ++i) {
         scene::Node& effect = root.AddChild("Explosion");
         scene::Node& flash = effect.AddChild("Flash");
+        // A small, brief flash without sparks.
         auto& sprite = flash.Add<SpriteRenderer>({.sprite = "fx-explosion",
                                                   .size = {1.1f, 1.1f},
-                                                  .order = ExplosionOrder,
+                                                  .order = BurstOrder,
                                                   .blend = render::BlendMode::Additive});
-        auto& sparks = effect.Add<ParticleSystem>({.sprite = "fx-spark",
-                                                   .playOnStart = false,
-                                                   .rate = 0,
-                                                   .lifetime = {0.25f, 0.45f},
-                                                   .speed = {2, 5},
-                                                   .radius = 0.15f,
-                                                   .size = {0.15f, 0.35f},
-                                                   .color = {.min = theme::Stars, .max = theme::Hard},
-                                                   .rotation = {-3.1f, 3.1f},
-                                                   .drag = 2,
-                                                   .alphaOverLife = FadeOut,
-                                                   .blend = render::BlendMode::Additive,
-                                                   .maxParticles = 40,
-                                                   .order = ExplosionOrder + 1});
-        effect.Add<HitEffect>({.particles = {sparks},
-                               .burst = 8,
-                               .flash = sprite,
-                               .flashTo = 1,
-                               .flashAlpha = 0.5f,
-                               .flashDuration = 0.3f});
+        effect.Add<HitEffect>({.flash = sprite, .flashTo = 1, .flashAlpha = 0.6f, .flashDuration = 0.25f});
         effect.SetActive(false);
         effects.emplace_back(effect);
     }
     return root.Add<ExplosionAttackHitPresenter>({.model = {.asset = assets.attacks},
-                                                  .explosionDurationSeconds = 0.5f,
-                                                  .explosionPresenters = std::move(effects),
-                                                  .mergeRadius = ExplosionMergeRadius});
+                                                  .explosionDurationSeconds = 0.25f,
+                                                  .explosionPresenters = std::move(effects)});
 }
 
 scene::Ref<AttackerDroneCollectionPresenter> BuildDrones(scene::Node& world, const BattleAssets& assets,
@@ -376,16 +351,15 @@ scene::Ref<AttackerDroneCollectionPresenter> BuildDrones(scene::Node& world, con
                          .build = [&assets, hiddenRange](scene::Node& parent) -> AttackerDronePresenter& {
                              scene::Node& node = parent.AddChild("Drone");
                              scene::Node& art = node.AddChild("DroneArt");
-                             auto& sprite = art.Add<SpriteRenderer>({.size = {0.6f, 0.6f}, .order = DroneOrder});
+                             auto& sprite = art.Add<SpriteRenderer>({.size = {0.45f, 0.45f}, .order = DroneOrder});
                              return node.Add<AttackerDronePresenter>({.morvantisController = assets.morvantis,
                                                                       .sprite = sprite,
                                                                       .progressDisabledRange = hiddenRange});
                          }},
         .parent = root,
         .useTemplatePositionAndRotation = false};
-    // The drones' ring crosses the crystal's face: a few dozen read as a swarm, a hundred would hide it.
     return root.Add<AttackerDroneCollectionPresenter>(
-        {.model = {.asset = assets.drones}, .maxPresentationCount = 24, .attackers = std::move(list)});
+        {.model = {.asset = assets.drones}, .maxPresentationCount = 100, .attackers = std::move(list)});
 }
 
 scene::Ref<DroneShotPresenter> BuildDroneShots(scene::Node& world, const BattleAssets& assets,
@@ -419,9 +393,8 @@ scene::Ref<OrbitingAttackersCollectionPresenter> BuildExtractors(scene::Node& wo
                              return node.Add<OrbitingAttackerPresenter>({.sprite = sprite});
                          }},
         .parent = root};
-    // Their ring around the crystal stays a ring: beyond a few dozen the sprites only stack on one another.
     return root.Add<OrbitingAttackersCollectionPresenter>({.model = {.asset = assets.extractors},
-                                                           .maxPresentationCount = 32,
+                                                           .maxPresentationCount = 100,
                                                            .followCamera = camera,
                                                            .attackers = std::move(list)});
 }
@@ -439,20 +412,17 @@ scene::Ref<FloatingTextCollectionPresenter> BuildFloatingTexts(scene::Node& canv
             ui::RectTransform::At({0.5f, 0.5f}, FloatingTextCollectionPresenter::MoveToPosition, {560, 96}));
         auto& group = node.Add<ui::CanvasGroup>({.alpha = 0, .interactable = false, .blocksRaycasts = false});
         ui::Label& label = kit::Text(node, {.name = "FloatingTextLabel",
-                                            .type = theme::FloatingNumber,
+                                            .type = settings.type,
                                             .color = theme::TextMain,
                                             .outline = theme::WorldTextOutline});
         auto& view = label.GetNode().Add<ui_kit::TextView>({.label = label});
-        // A steady rise keeps the numbers of one place a constant height apart: the later never catches up. A number
-        // starts just above its place, so that one told on the crystal's rim rises from it rather than over it.
         texts.emplace_back(node.Add<FloatingTextPresenter>(
-            {.text = view, .graphic = group, .rise = {.from = 0, .to = -2.1f, .ease = animation::Ease::Linear}}));
+            {.text = view, .graphic = group, .rise = settings.rise, .fade = settings.fade}));
     }
     return root.Add<FloatingTextCollectionPresenter>({.camera = settings.camera,
                                                       .floatingNumbers = std::move(texts),
                                                       .randomPositionRangeX = settings.randomPositionRangeX,
-                                                      .randomPositionRangeY = settings.randomPositionRangeY,
-                                                      .keepApart = settings.keepApart});
+                                                      .randomPositionRangeY = settings.randomPositionRangeY});
 }
 
 BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAssets& assets,
@@ -473,22 +443,31 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                           .follow = target.scaleTarget,
                           .worldSize = Vec2{CrystalSize * 0.85f, CrystalSize * 0.85f}});
 
-    // Numbers rise from the crystal's top, never over its heart.
-    views.floatingTexts = BuildFloatingTexts(canvas, {.camera = assets.camera,
-                                                      .follow = target.scaleTarget,
-                                                      .worldPoint = {0, CrystalSize * 0.5f},
-                                                      .count = settings.pools.floatingTexts});
-    // A little beyond the art's edge: a word told at the side of the crystal stands beside its spires.
-    const TargetRim rim{.scaleTarget = target.scaleTarget, .radius = CrystalSize * 0.56f};
-    views.weakspots = BuildAnomalyMarkers(canvas, assets, views.floatingTexts, rim, settings.pools.anomalyMarkers);
-    // Numbers read above the markers they rise from.
+    // The gathered numbers rise from the crystal's top, never over its heart, fast enough that each clears the one
+    // before it.
+    views.floatingTexts =
+        BuildFloatingTexts(canvas, {.camera = assets.camera,
+                                    .follow = target.scaleTarget,
+                                    .worldPoint = {0, CrystalSize * 0.5f},
+                                    .count = settings.pools.floatingTexts,
+                                    .rise = {.from = 0, .to = -3.6f, .ease = animation::Ease::Linear}});
+    // Words on the crystal's face are smaller, short-lived and barely rise, so that they stay under the gathered
+    // numbers.
+    views.faceTexts = BuildFloatingTexts(canvas, {.camera = assets.camera,
+                                                  .count = settings.pools.faceTexts,
+                                                  .randomPositionRangeX = 40,
+                                                  .type = theme::Caption,
+                                                  .rise = {.from = 0.5f, .to = 0, .duration = 0.5f},
+                                                  .fade = {.duration = 0.25f, .delay = 0.25f}});
+    views.weakspots = BuildAnomalyMarkers(canvas, assets, views.faceTexts, settings.pools.anomalyMarkers);
+    // Words read above the markers they rise from.
+    views.faceTexts->GetNode().SetAsLastSibling();
     views.floatingTexts->GetNode().SetAsLastSibling();
 
     scene::Node& presenter = world.AddChild("MorvantisPresenter");
     views.morvantis = presenter.Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
                                                          .levels = assets.levels,
                                                          .flyingIcons = assets.flyingIcons,
-                                                         .camera = assets.camera,
                                                          .scaleTarget = target.scaleTarget,
                                                          .crystal = target.crystal,
                                                          .tapButton = button,
@@ -501,14 +480,10 @@ BattleViews BuildBattle(scene::Node& world, scene::Node& canvas, const BattleAss
                                                          .explodeParticles = target.explode,
                                                          .tapChips = target.chips,
                                                          .tapGlints = target.glints,
-                                                         .tapRing = target.ring,
-                                                         .rewardsAbove = CrystalSize * 0.8f,
-                                                         .minTimeBetweenRewardBursts = 3});
+                                                         .tapRing = target.ring});
     scene::Node& split = world.AddChild("PebbleSplits");
-    split.Add<PebbleAttackSplitPresenter>({.model = {.asset = assets.pebbles},
-                                           .floatingTextCollectionPresenter = views.floatingTexts,
-                                           .rim = rim,
-                                           .minTimeBetweenTexts = 2});
+    split.Add<PebbleAttackSplitPresenter>(
+        {.model = {.asset = assets.pebbles}, .floatingTextCollectionPresenter = views.faceTexts});
     return views;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/ref.h"
 #include "engine/world/virtual_camera.h"
+#include "game/kit/theme.h"
 #include "game/presentation/battle/attack_presenter.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/battle/drone_shot_presenter.h"
@@ -23,16 +24,16 @@ inline constexpr float ExtractorArtSize = 0.65f;
 
 // How many views of each kind are made up front: the most shown at once.
 struct BattlePoolSizes {
-    // Four gathered numbers fly at once (one each 0.2 s for 0.8 s), beside a tapped anomaly's, the largest
-    // anomaly's and the pebbles' word: the look's limit for a readable battle.
-    int floatingTexts = 8;
-    // Marked anomalies stand at least the marker spacing apart within the square where anomalies appear (four units
-    // across at the crystal's full size): no more than nine fit.
-    int anomalyMarkers = 9;
-    // An explosion near one still playing adds to it, so the effects playing at once stand the merge radius apart
-    // over the crystal: a few dozen at most, however many anomalies fuse (615 blasts within one effect's life from
-    // the day-30 save).
-    int explosions = 96;
+    // The gathered numbers rise from the crystal's top, one each 0.2 s for 0.8 s at the most: none is dropped.
+    int floatingTexts = 5;
+    // What an anomaly earns and the pebbles' word both rise from the crystal's face, one at a time: a late game
+    // sets off hundreds a second, and more would lie on one another over the crystal.
+    int faceTexts = 1;
+    // A late game keeps thousands of anomalies alive: a few markers over the crystal stay easy to tap without hiding
+    // it, and the anomalies beyond them go unmarked, with one warning each time the anomalies are delivered.
+    int anomalyMarkers = 6;
+    // Each plays a quarter of a second: the day-30 save sets off up to 172 at once.
+    int explosions = 480;
     // Per ship collection; the drill, the extractors' pebbles and their splits get their own. In a window the first
     // frames of the day-30 save take a third of a second each, and one of the 24 that were enough headless ran dry.
     int projectilesPerShip = 64;
@@ -57,7 +58,10 @@ struct BattleSettings {
 struct BattleViews {
     scene::Ref<MorvantisPresenter> morvantis;
     scene::Ref<scene::Node> crystal;
+    // The gathered numbers over the crystal's top.
     scene::Ref<FloatingTextCollectionPresenter> floatingTexts;
+    // What anomalies earn and the pebbles' word, where they happen.
+    scene::Ref<FloatingTextCollectionPresenter> faceTexts;
     scene::Ref<WeakspotsCollectionPresenter> weakspots;
     std::vector<scene::Ref<AttackCollectionPresenter>> projectiles;
     scene::Ref<ExplosionAttackHitPresenter> explosions;
@@ -72,10 +76,13 @@ struct FloatingTextsSettings {
     scene::Ref<scene::Node> follow;
     Vec2 worldPoint{0, 0};
     int count = 8;
-    // Far enough apart for two numbers side by side.
     float randomPositionRangeX = 170;
     float randomPositionRangeY = 0;
-    bool keepApart = true;
+    kit::theme::Type type = kit::theme::FloatingNumber;
+    // A steady rise keeps the numbers of one place a constant height apart: the later never catches up. A number
+    // starts just above its place.
+    FloatingTextPresenter::RiseSettings rise{.from = 0, .to = -2.1f, .ease = animation::Ease::Linear};
+    FloatingTextPresenter::FadeSettings fade;
 };
 
 // A pool of rising numbers over a place of the world, on `canvas` (a screen canvas's node or a node filling one).

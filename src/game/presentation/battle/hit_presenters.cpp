@@ -1,8 +1,5 @@
 #include "game/presentation/battle/hit_presenters.h"
 
-#include <algorithm>
-#include <string>
-
 #include "core/log/log.h"
 #include "core/tasks/scheduler.h"
 #include "engine/animation/sequence.h"
@@ -49,7 +46,6 @@ ExplosionAttackHitPresenter::ExplosionAttackHitPresenter(Settings settings)
 void ExplosionAttackHitPresenter::OnModelChanged(const std::shared_ptr<attacks::IAttacksController>& attacks) {
     StopRoutines();
     pool_.clear();
-    playing_.clear();
     for (const scene::Ref<scene::Node>& effect : settings_.explosionPresenters) {
         if (!effect) continue;
         pool_.push_back(effect);
@@ -58,22 +54,10 @@ void ExplosionAttackHitPresenter::OnModelChanged(const std::shared_ptr<attacks::
     ModelSubscriptions() += attacks->OnHit().Subscribe([this](attacks::AttackBatch batch) { OnHit(batch); });
 }
 
-bool ExplosionAttackHitPresenter::NearOnePlaying(Vec2 position) const {
-    const float reach = settings_.mergeRadius * settings_.mergeRadius;
-    return std::ranges::any_of(playing_, [&](const auto& each) {
-        const Vec2 d = each.second - position;
-        return d.x * d.x + d.y * d.y < reach;
-    });
-}
-
 void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
     bool shown = false;
     for (const attacks::Attack* attack : batch) {
         if (attack->type != attacks::AttackType::Explosion) continue;
-        if (settings_.mergeRadius > 0 && NearOnePlaying(attack->targetPosition)) {
-            shown = true;
-            continue;
-        }
         scene::Ref<scene::Node> effect;
         while (!pool_.empty() && !effect) {
             effect = pool_.back();
@@ -85,7 +69,6 @@ void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
         }
         effect->SetWorldPosition(attack->targetPosition);
         effect->SetActive(true);
-        playing_.emplace_back(effect, attack->targetPosition);
         StartRoutine(&ExplosionAttackHitPresenter::Release, this, effect).Forget();
         shown = true;
     }
@@ -94,7 +77,6 @@ void ExplosionAttackHitPresenter::OnHit(attacks::AttackBatch batch) {
 
 tasks::Task<> ExplosionAttackHitPresenter::Release(scene::Ref<scene::Node> effect) {
     co_await tasks::Delay(settings_.explosionDurationSeconds, tasks::DelayClock::Scaled);
-    std::erase_if(playing_, [&effect](const auto& each) { return each.first == effect; });
     if (!effect) co_return;
     effect->SetActive(false);
     pool_.push_back(effect);
@@ -102,32 +84,10 @@ tasks::Task<> ExplosionAttackHitPresenter::Release(scene::Ref<scene::Node> effec
 
 void PebbleAttackSplitPresenter::OnModelChanged(
     const std::shared_ptr<attack_types::IPebbleAttackTypeController>& pebbles) {
-    OnModelChangedToNull();
-    ModelSubscriptions() += pebbles->OnPebbleSplit().Subscribe([this](Vec2 position) { OnSplit(position); });
-}
-
-void PebbleAttackSplitPresenter::OnModelChangedToNull() {
-    StopRoutines();
-    resting_ = false;
-}
-
-void PebbleAttackSplitPresenter::OnComponentDisabled() {
-    // Its routine ends with the node; the next split shows at once.
-    OnModelChangedToNull();
-}
-
-void PebbleAttackSplitPresenter::OnSplit(Vec2 position) {
-    if (resting_) return;
-    if (FloatingTextCollectionPresenter* texts = settings_.floatingTextCollectionPresenter.Get()) {
-        texts->AddAtWorld(SplitText, settings_.rim.Above(position));
-    }
-    resting_ = true;
-    StartRoutine(&PebbleAttackSplitPresenter::Rest, this).Forget();
-}
-
-tasks::Task<> PebbleAttackSplitPresenter::Rest() {
-    co_await tasks::Delay(settings_.minTimeBetweenTexts, tasks::DelayClock::Scaled);
-    resting_ = false;
+    ModelSubscriptions() += pebbles->OnPebbleSplit().Subscribe([this](Vec2 position) {
+        if (FloatingTextCollectionPresenter* texts = settings_.floatingTextCollectionPresenter.Get())
+            texts->AddAtWorld(SplitText, position);
+    });
 }
 
 }  // namespace px::presentation::battle

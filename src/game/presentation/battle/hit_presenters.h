@@ -14,7 +14,6 @@
 #include "game/domain/attacks/attacks_controller.h"
 #include "game/presentation/battle/battle_assets.h"
 #include "game/presentation/battle/floating_text.h"
-#include "game/presentation/battle/target_rim.h"
 
 namespace px::presentation::battle {
 
@@ -44,9 +43,7 @@ private:
 };
 
 // Explosions where explosion attacks hit: a fixed pool of effect objects, each shown for a while at its hit point.
-// An explosion within `mergeRadius` of one still playing adds to that one instead of starting another, so a storm
-// of fusing anomalies flashes as a few blasts, not as a white sheet over the crystal; the effects playing at once
-// then lie that far apart, and a pool that covers the area where explosions land never runs dry.
+// When the pool is empty the rest of the hit batch shows none, with a warning each time.
 class ExplosionAttackHitPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<attacks::IAttacksController>> {
 public:
@@ -54,8 +51,6 @@ public:
         ModelSettings model;
         float explosionDurationSeconds = 1;
         std::vector<scene::Ref<scene::Node>> explosionPresenters;
-        // World units; 0 gives every explosion its own effect.
-        float mergeRadius = 0;
         // Once a hit batch that shows an explosion.
         SoundSlot sound;
     };
@@ -71,16 +66,11 @@ private:
     void OnHit(attacks::AttackBatch batch);
     tasks::Task<> Release(scene::Ref<scene::Node> effect);
 
-    bool NearOnePlaying(Vec2 position) const;
-
     Settings settings_;
     std::vector<scene::Ref<scene::Node>> pool_;
-    std::vector<std::pair<scene::Ref<scene::Node>, Vec2>> playing_;
 };
 
-// The word "Split!" where a pebble splits, on the crystal's rim above the split. A late game splits pebbles many
-// times a second and the word says the same each time: it shows at most once an interval, and the splits in
-// between show none.
+// The word "Split!" where each pebble splits, while the floating texts have one free.
 class PebbleAttackSplitPresenter final
     : public views::ReactiveAssetReferenceComponent<std::shared_ptr<attack_types::IPebbleAttackTypeController>> {
 public:
@@ -89,10 +79,6 @@ public:
     struct Settings {
         ModelSettings model;
         scene::Ref<FloatingTextCollectionPresenter> floatingTextCollectionPresenter;
-        // Without a crystal the word shows where the pebble split.
-        TargetRim rim;
-        // In game seconds.
-        float minTimeBetweenTexts = 0.5f;
     };
 
     explicit PebbleAttackSplitPresenter(Settings settings)
@@ -100,15 +86,9 @@ public:
 
 protected:
     void OnModelChanged(const std::shared_ptr<attack_types::IPebbleAttackTypeController>& pebbles) override;
-    void OnModelChangedToNull() override;
-    void OnComponentDisabled() override;
 
 private:
-    void OnSplit(Vec2 position);
-    tasks::Task<> Rest();
-
     Settings settings_;
-    bool resting_ = false;
 };
 
 }  // namespace px::presentation::battle

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <numbers>
+#include <optional>
 
 #include "core/tasks/scheduler.h"
 #include "engine/animation/smooth_damp.h"
 #include "engine/animation/tween_runner.h"
 #include "engine/app/engine.h"
 #include "engine/scene/node.h"
+#include "engine/ui/rect_transform.h"
 
 namespace px::presentation::battle {
 
@@ -126,8 +128,7 @@ void MorvantisPresenter::OnShardsEarned(const BigDouble& amount) {
 tasks::Task<> MorvantisPresenter::ShowFloatingText() {
     do {
         if (FloatingTextCollectionPresenter* texts = settings_.floatingTextPresenter.Get()) {
-            // What the taps and the fleet earn is the number the player watches: it makes room for itself.
-            texts->Add(settings_.floatingTextPrefix + accumulatedShardAmount_.ToString(), FloatingTextWeight::Telling);
+            texts->Add(settings_.floatingTextPrefix + accumulatedShardAmount_.ToString());
         }
         accumulatedShardAmount_ = BigDouble::Zero();
         co_await tasks::Delay(settings_.minTimeBetweenFloatingText, tasks::DelayClock::Scaled);
@@ -139,15 +140,11 @@ void MorvantisPresenter::OnLevelCompleted() {
     const std::shared_ptr<levels::ILevelController> levels = settings_.levels ? settings_.levels->Value() : nullptr;
     const std::shared_ptr<flying_icons::IFlyingIconsController> icons =
         settings_.flyingIcons ? settings_.flyingIcons->Value() : nullptr;
-    const world::Camera2D* camera = settings_.camera ? settings_.camera->Value().Get() : nullptr;
-    const double now = Time().time;
-    if (levels && icons && camera && now - lastBurstTime_ >= settings_.minTimeBetweenRewardBursts) {
-        lastBurstTime_ = now;
-        const scene::Node* target = settings_.scaleTarget.Get();
-        const Vec2 source =
-            target ? target->WorldPosition() + Vec2{0, settings_.rewardsAbove * target->LocalScale().y} : Vec2{0, 0};
-        icons->Show(camera->WorldToScreen(source), levels->CurrentLevelConfig().Value().completionRewards.Items());
-    }
+    const ui::Button* button = settings_.tapButton.Get();
+    const ui::RectTransform* rect = button ? ui::RectOf(button->GetNode()) : nullptr;
+    const std::optional<Rect> pixels = rect ? rect->PixelRect() : std::nullopt;
+    if (levels && icons && pixels)
+        icons->Show(pixels->Center(), levels->CurrentLevelConfig().Value().completionRewards.Items());
     canUpdateScale_ = false;
     StartRoutine(&MorvantisPresenter::PlayMorvantisTransitionAnimation, this).Forget();
 }

@@ -30,13 +30,11 @@ public:
         ModelSettings model;
         std::shared_ptr<Slot<levels::ILevelController>> levels;
         std::shared_ptr<Slot<flying_icons::IFlyingIconsController>> flyingIcons;
-        // Shows where the crystal is on the screen, for the completion rewards to start there; without it they
-        // are paid without flying.
-        std::shared_ptr<cameras::CameraReactiveAsset> camera;
         // Turned and scaled.
         scene::Ref<scene::Node> scaleTarget;
         // The crystal's own art under the scale target: squashed on taps, grown in after a burst.
         scene::Ref<scene::Node> crystal;
+        // Over the crystal; a completed level's rewards fly from where it is on the screen.
         scene::Ref<ui::Button> tapButton;
         scene::Ref<FloatingTextCollectionPresenter> floatingTextPresenter;
         // Put before every gathered number (label markup).
@@ -58,11 +56,6 @@ public:
         float morvantisScaleMaxVelocity = 10;
         // A pause longer than this starts the tap sounds' climb again.
         float tapStreakTimeoutSeconds = 0.7f;
-        // The completion rewards fly from this far above the crystal's centre (world units at scale 1), clear of
-        // its heart, and at most once an interval (seconds): a late game ends a level every second, and the
-        // rewards are paid whether or not they fly.
-        float rewardsAbove = 0;
-        float minTimeBetweenRewardBursts = 0;
     };
 
     explicit MorvantisPresenter(Settings settings);
@@ -98,7 +91,6 @@ private:
     rx::SubscriptionBag levelSubscriptions_;
     int tapStreak_ = 0;
     double lastTapTime_ = -1e9;
-    double lastBurstTime_ = -1e9;
     animation::Tween squash_;
     animation::Tween ring_;
     animation::Tween growIn_;

@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "core/log/log.h"
-#include "core/tasks/scheduler.h"
 #include "engine/app/frame_time.h"
 #include "engine/scene/node.h"
 
@@ -24,15 +23,10 @@ void WeakspotPresenter::Park() {
 }
 
 void WeakspotPresenter::OnClick() {
-    if (!weakspot_ || (!settings_.weakspotController && !tapHandler_)) return;
-    const std::shared_ptr<anomalies::IWeakspotController> controller =
-        settings_.weakspotController ? settings_.weakspotController->Value() : nullptr;
+    if (!weakspot_ || !settings_.weakspotController) return;
+    const std::shared_ptr<anomalies::IWeakspotController> controller = settings_.weakspotController->Value();
     // The trigger removes the anomaly, which parks this marker and drops this very subscription: copy first.
     const uint64_t id = weakspot_->id;
-    if (tapHandler_) {
-        tapHandler_(id);
-        return;
-    }
     if (controller) controller->TriggerWeakspot(id);
 }
 
@@ -44,10 +38,7 @@ void WeakspotPresenter::Update() {
 }
 
 WeakspotsCollectionPresenter::WeakspotsCollectionPresenter(Settings settings)
-    : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {
-    for (const scene::Ref<WeakspotPresenter>& marker : settings_.weakspotPresenters)
-        if (marker) marker->SetTapHandler([this](uint64_t id) { OnTapped(id); });
-}
+    : ReactiveAssetReferenceComponent(std::move(settings.model)), settings_(std::move(settings)) {}
 
 void WeakspotsCollectionPresenter::ParkAll() {
     active_.clear();
@@ -61,61 +52,25 @@ void WeakspotsCollectionPresenter::ParkAll() {
 
 void WeakspotsCollectionPresenter::OnModelChanged(const std::shared_ptr<anomalies::IWeakspotController>& weakspots) {
     hasWarnedNoPresenters_ = false;
-    OnModelChangedToNull();
-    controller_ = weakspots;
+    ParkAll();
     const rx::ReactiveList<anomalies::Weakspot>& active = weakspots->ActiveWeakspots();
     ModelSubscriptions() += active.ObserveAdd().Subscribe(
         [this](const rx::ListAdd<anomalies::Weakspot>& added) { OnWeakspotAdded(added.value); });
     ModelSubscriptions() += active.ObserveRemove().Subscribe(
         [this](const rx::ListRemove<anomalies::Weakspot>& removed) { OnWeakspotRemoved(removed.value); });
     ModelSubscriptions() += weakspots->OnWeakspotTriggered().Subscribe(
-        [this](const anomalies::WeakspotTriggeredPresentationData& data) { OnTriggered(data); });
+        [this](const anomalies::WeakspotTriggeredPresentationData& data) { OnWeakspotTriggered(data); });
     for (size_t i = 0; i < active.Count(); ++i) OnWeakspotAdded(active.At(i));
 }
 
 void WeakspotsCollectionPresenter::OnModelChangedToNull() {
-    controller_.reset();
-    StopRoutines();
-    largest_.reset();
-    showingLargest_ = false;
     ParkAll();
 }
 
-void WeakspotsCollectionPresenter::OnTapped(uint64_t id) {
-    const std::shared_ptr<anomalies::IWeakspotController> controller = controller_.lock();
-    if (!controller) return;
-    playerTapping_ = true;
-    controller->TriggerWeakspot(id);
-    playerTapping_ = false;
-}
-
-void WeakspotsCollectionPresenter::OnTriggered(const anomalies::WeakspotTriggeredPresentationData& data) {
+void WeakspotsCollectionPresenter::OnWeakspotTriggered(const anomalies::WeakspotTriggeredPresentationData& data) {
     Play(settings_.triggeredSound);
-    if (playerTapping_) {
-        Show(data, FloatingTextWeight::Telling);
-        return;
-    }
-    if (!largest_ || largest_->shardAmountEarned < data.shardAmountEarned) largest_ = data;
-    if (showingLargest_) return;
-    showingLargest_ = true;
-    StartRoutine(&WeakspotsCollectionPresenter::ShowLargest, this).Forget();
-}
-
-void WeakspotsCollectionPresenter::Show(const anomalies::WeakspotTriggeredPresentationData& data,
-                                        FloatingTextWeight weight) {
-    if (FloatingTextCollectionPresenter* texts = settings_.floatingTextPresenter.Get()) {
-        texts->AddAtWorld(settings_.floatingTextPrefix + data.shardAmountEarned.ToString(),
-                          settings_.rim.Above(data.position), weight);
-    }
-}
-
-tasks::Task<> WeakspotsCollectionPresenter::ShowLargest() {
-    while (largest_) {
-        Show(*largest_, FloatingTextWeight::Minor);
-        largest_.reset();
-        co_await tasks::Delay(settings_.minTimeBetweenTexts, tasks::DelayClock::Scaled);
-    }
-    showingLargest_ = false;
+    if (FloatingTextCollectionPresenter* texts = settings_.floatingTextPresenter.Get())
+        texts->AddAtWorld(settings_.floatingTextPrefix + data.shardAmountEarned.ToString(), data.position);
 }
 
 void WeakspotsCollectionPresenter::Mark(WeakspotPresenter& marker, const anomalies::Weakspot& weakspot) {
@@ -123,18 +78,7 @@ void WeakspotsCollectionPresenter::Mark(WeakspotPresenter& marker, const anomali
     active_[weakspot.id] = marker;
 }
 
-bool WeakspotsCollectionPresenter::NearAMarked(Vec2 position) const {
-    const float reach = settings_.markerSpacing * settings_.markerSpacing;
-    for (const auto& [id, marker] : active_) {
-        if (!marker || !marker->Current()) continue;
-        const Vec2 d = marker->Current()->position - position;
-        if (d.x * d.x + d.y * d.y < reach) return true;
-    }
-    return false;
-}
-
 void WeakspotsCollectionPresenter::OnWeakspotAdded(const anomalies::Weakspot& weakspot) {
-    if (settings_.markerSpacing > 0 && NearAMarked(weakspot.position)) return;
     WeakspotPresenter* marker = nullptr;
     while (!pool_.empty() && !marker) {
         marker = pool_.back().Get();

@@ -59,7 +59,8 @@ void GamePageCamera::Frame(Vec2 screen) {
     if (screen == framedScreen_ && SameArea(area, framedArea_)) return;
     framedScreen_ = screen;
     framedArea_ = std::move(area);
-    const float size = std::max(openingSize_, settings_.framedHalfWidth * screen.y / screen.x);
+    const float size = std::clamp(std::max(openingSize_, settings_.framedHalfWidth * screen.y / screen.x),
+                                  settings_.orthographicSizeRange.x, settings_.orthographicSizeRange.y);
     const std::optional<ClearView> clear =
         framedArea_ ? FrameClear(framed_, *framedArea_, screen, size, settings_.orthographicSizeRange.y) : std::nullopt;
     if (!clear) {
@@ -68,7 +69,6 @@ void GamePageCamera::Frame(Vec2 screen) {
     }
     SetSize(clear->size);
     MoveView({0, clear->centreY - ViewPosition().y});
-    home_ = {0, clear->centreY};
 }
 
 void GamePageCamera::OnDisabled() {
@@ -244,7 +244,7 @@ void GamePageCamera::SetBlocker(bool on) {
 }
 
 Vec2 GamePageCamera::BoundsOffset(Vec2 screen) const {
-    const Vec2 view = ViewPosition() - home_;
+    const Vec2 view = ViewPosition();
     const float size = Size();
     const float aspect = screen.x / screen.y;
     const float x = view.x > 0 ? view.x + size * aspect : view.x - size * aspect;

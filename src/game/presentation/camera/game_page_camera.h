@@ -22,7 +22,7 @@ namespace px::presentation::camera {
 // Lets the fingers move the game page's virtual camera: one or more fingers drag the view, two pinch it about the
 // point between them (the mouse wheel pinches about the pointer), a fast drag glides on with decaying momentum,
 // the zoom stays in its range and, with no finger down, the view is pulled back until its far corner is within
-// `maxDistanceFromCenter` of the world origin (of the point the framing last centred on, once it has moved the view).
+// `maxDistanceFromCenter` of the world origin.
 // While a drag has moved the view by more than 0.3 world units the blocker node is on, so that the drag does not also
 // press what lies under the fingers.
 //
@@ -53,7 +53,7 @@ public:
         float cameraDistance = 10;
         // Above zero, world units either side of the view's centre that the screen shows whatever its shape: when
         // the screen first shows and each time its shape changes, the view zooms out until that much is in sight
-        // (never in closer than the size it was made with).
+        // (never in closer than the size it was made with), within the size range.
         float framedHalfWidth = 0;
     };
 
@@ -119,8 +119,6 @@ private:
     std::vector<Rect> framed_;
     FramingAreaSource area_;
     std::optional<FramingArea> framedArea_;
-    // What the bounds are measured from.
-    Vec2 home_{0, 0};
 };
 
 }  // namespace px::presentation::camera

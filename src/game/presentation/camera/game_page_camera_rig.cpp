@@ -19,7 +19,7 @@ constexpr int DragBlockerSortingOrder = 1000;
 // the ships' shows the extractors' orbit.
 constexpr std::array<int, 3> TutorialFocusPriorities{45, 41, 40};
 constexpr std::array<float, 3> TutorialFocusSizes{10.4f, 8.5f, 7.0f};
-constexpr std::array<Vec2, 3> TutorialFocusPositions{Vec2{0, -2.4f}, Vec2{0, -0.5f}, Vec2{0.67f, -5.45f}};
+constexpr std::array<Vec2, 3> TutorialFocusPositions{Vec2{0, -2.4f}, Vec2{0, -0.5f}, Vec2{0.67f, -4.85f}};
 
 }  // namespace
 

@@ -39,7 +39,9 @@ struct GamePageCameraRig {
 inline constexpr Vec2 GamePageStartPosition{0, 2.1f};
 inline constexpr float GamePageStartSize = 10.2f;
 // The whole fleet around the crystal on a screen of any shape: the side ships stand 9.5 units from the centre and
-// their art reaches 1.2 beyond. The zoom range and the bounds let the player zoom out that far and stay there.
+// their art reaches 1.2 beyond. The zoom range and the bounds let the player zoom out that far and stay there: the
+// bounds hold from the world's origin, and a view framed a few units above or below it, zoomed out to the range's
+// end on the narrowest screen, keeps its far corner within them.
 inline constexpr float GamePageFramedHalfWidth = 10.9f;
 
 struct GamePageCameraRigSettings {
@@ -49,7 +51,7 @@ struct GamePageCameraRigSettings {
     Vec2 startPosition = GamePageStartPosition;
     float startSize = GamePageStartSize;
     GamePageCamera::Settings controls{
-        .orthographicSizeRange = {3.5f, 25}, .maxDistanceFromCenter = 29, .framedHalfWidth = GamePageFramedHalfWidth};
+        .orthographicSizeRange = {3.5f, 25}, .maxDistanceFromCenter = 34, .framedHalfWidth = GamePageFramedHalfWidth};
 };
 
 GamePageCameraRig BuildGamePageCameraRig(scene::Scene& scene, const GamePageCameraRigSettings& settings);

@@ -22,8 +22,9 @@ namespace px::presentation::ships {
 
 // Where a ship stands on the map and the art its configuration names for its buildingSprite and its
 // silhouetteSprite (the silhouette is the same art, tinted). The laser's hull on the map is its own art without
-// the barrel, which turns as a separate head, whatever its configuration names. The bottom row stands below the
-// extractors' ring round the crystal.
+// the barrel, which turns as a separate head, whatever its configuration names. The bottom row stands about level
+// with the rocket and drone hubs, close under the crystal: the research ship a little lower and the mothership lower
+// in its middle, below the extractors' ring round the crystal.
 struct ShipLook {
     std::string_view id;
     std::string_view sprite;
@@ -31,10 +32,10 @@ struct ShipLook {
 };
 
 inline constexpr std::array<ShipLook, 10> ShipLooks{{
-    {ids::BuildingIds::SanctuaryBuilding, "ship-sanctuary", {-7.67f, -7.0f}},
+    {ids::BuildingIds::SanctuaryBuilding, "ship-sanctuary", {-7.67f, -4.75f}},
     {ids::BuildingIds::RocketHubBuilding, "ship-rocket-hub", ids::WorldPositions::RocketHubPosition},
-    {ids::BuildingIds::MissionControlBuilding, "ship-mothership", {0.67f, -7.0f}},
-    {ids::BuildingIds::ResearchBuilding, "ship-research", {4.83f, -7.0f}},
+    {ids::BuildingIds::MissionControlBuilding, "ship-mothership", {0.67f, -6.4f}},
+    {ids::BuildingIds::ResearchBuilding, "ship-research", {4.83f, -5.0f}},
     {ids::BuildingIds::DroneHubBuilding, "ship-drone-hub", ids::WorldPositions::DroneHubPosition},
     {ids::BuildingIds::SolarMirrorBuilding, "ship-solar-mirror", ids::WorldPositions::SolarMirrorBuildingPosition},
     {ids::BuildingIds::AsteroidDrillBuilding, "ship-drill", ids::WorldPositions::AsteroidDrillPosition},

@@ -26,9 +26,9 @@ using ui::RectTransform;
 
 // The badge's icon stands this much taller than the pill and overhangs its left end by a fifth of its size.
 constexpr float IconGrowth = 1.15f;
-constexpr float FlyingIconSize = 72;
-// Rewards are thrown towards their counter, at most 60 degrees either side, so that a level's burst above the crystal
-// does not fall back over it.
+// A level's rewards are thrown from the crystal's heart each time a level ends, once a second in a late game: small
+// icons, thrown fast and briefly towards their counter (at most 60 degrees either side), leave its face at once.
+constexpr float FlyingIconSize = 36;
 constexpr float BurstArc = 2.0943951f;
 // The running boost's mark on a counter's icon.
 constexpr float BoostMarkerSize = 48;
@@ -64,9 +64,10 @@ scene::Node& BuildTopBar(scene::Node& canvas, const TopBarAssets& assets, const 
                                                             .defaultIcon = {.sprite = currency.icon},
                                                             .icons = {.sprite = currency.icon,
                                                                       .iconSize = {FlyingIconSize, FlyingIconSize},
-                                                                      .burstSpeed = {400, 900},
+                                                                      .burstSpeed = {900, 1500},
                                                                       .burstArc = BurstArc,
-                                                                      .flightSeconds = {0.55f, 0.85f}},
+                                                                      .burstSeconds = 0.12f,
+                                                                      .flightSeconds = {0.3f, 0.5f}},
                                                             .projectSource = settings.projectSource});
         flights.emplace_back(flying);
 

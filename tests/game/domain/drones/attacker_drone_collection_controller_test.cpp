@@ -7,7 +7,6 @@
 #include "../battle_test_support.h"
 #include "../fake_weakspots.h"
 #include "common/inventory/inventory_item_collection.h"
-#include "game/domain/ids/world_positions.h"
 
 namespace px::drones {
 namespace {
@@ -65,8 +64,8 @@ TEST_F(AttackerDroneTest, EachUnitLaunchesADroneFromTheHubThatJoinsOnTheNextTick
 
     ASSERT_EQ(collection->AllAttackers().Count(), 3u);
     for (const auto& drone : collection->AllAttackers()) {
-        EXPECT_EQ(drone->Position().Value(),
-                  ids::WorldPositions::DroneHubPosition + ids::WorldPositions::DroneHubDroneOffset);
+        // The drone hub's launch point, just above the hub's centre.
+        EXPECT_EQ(drone->Position().Value(), Vec2(9, -4.5625f));
         EXPECT_FALSE(drone->IsInOrbit().Value());
     }
 }

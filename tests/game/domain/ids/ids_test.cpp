@@ -63,7 +63,10 @@ TEST(ProcessingPipelineIdsTest, ComposedIds) {
     EXPECT_EQ(ProcessingPipelineIds::GetLevelUpgradeEffectivityFromLevelUpgradeId("u1"), "u1-effectivity");
 }
 
-TEST(WorldPositionsTest, OffsetsByIndex) {
+TEST(WorldPositionsTest, FixedPointsAndOffsetsByIndex) {
+    EXPECT_EQ(WorldPositions::RocketHubPosition, Vec2(-3.5f, -4.75f));
+    EXPECT_EQ(WorldPositions::DroneHubPosition, Vec2(9, -4.75f));
+    EXPECT_EQ(WorldPositions::DroneHubPosition + WorldPositions::DroneHubDroneOffset, Vec2(9, -4.5625f));
     EXPECT_EQ(WorldPositions::GetSolarMirrorMirrorOffset(4), Vec2(-0.03125f, -0.5f));
     EXPECT_EQ(WorldPositions::GetSolarMirrorMirrorOffset(8), Vec2(0.5625f, -1.0625f));
     EXPECT_EQ(WorldPositions::GetKineticStrikerRodOffset(0), Vec2(-0.313f, -1.119f));

@@ -172,17 +172,15 @@ TEST_F(ProjectileKindTest, ASolarSpotPicksOneOfTheNineMirrorsAndEndsOnTheCentre)
 struct ExplosionHitViewTest : AttackViewsTest {
     ExplosionAttackHitPresenter* explosions = nullptr;
     std::vector<scene::Node*> effects;
-    void BuildExplosions(int count, float mergeRadius = 0) {
+    void BuildExplosions(int count) {
         scene::Node& root = world.AddChild("Explosions");
         std::vector<scene::Ref<scene::Node>> refs;
         for (int i = 0; i < count; ++i) {
             effects.push_back(&root.AddChild("Effect"));
             refs.emplace_back(*effects.back());
         }
-        explosions = &root.Add<ExplosionAttackHitPresenter>({.model = {.asset = assets.attacks},
-                                                             .explosionDurationSeconds = 0.5f,
-                                                             .explosionPresenters = refs,
-                                                             .mergeRadius = mergeRadius});
+        explosions = &root.Add<ExplosionAttackHitPresenter>(
+            {.model = {.asset = assets.attacks}, .explosionDurationSeconds = 0.5f, .explosionPresenters = refs});
         assets.attacks->SetValue(attacks);
     }
 };
@@ -205,24 +203,6 @@ TEST_F(ExplosionHitViewTest, AnExplosionShowsAtItsHitPointForItsDurationAndAnEmp
     Wait(0.6);
     EXPECT_FALSE(effects[0]->ActiveSelf());
     EXPECT_EQ(explosions->FreeCount(), 1);
-}
-
-// A storm of blasts on one spot plays as one effect: the pool never runs dry, and a blast farther off gets its own.
-TEST_F(ExplosionHitViewTest, AnExplosionNearOnePlayingAddsToItWithoutTakingAnEffect) {
-    BuildExplosions(2, 1.5f);
-    for (Vec2 at : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, -1.2f}, Vec2{1, 1}, Vec2{2, 0}})
-        attacks->Add("AnomalyFuse", AttackType::Explosion, BigDouble(1.0), 0.0f, Vec2{0, 0}, at);
-    Tick();
-    Tick();
-    EXPECT_EQ(explosions->FreeCount(), 0);
-    EXPECT_EQ(effects[1]->WorldPosition(), (Vec2{0, 0}));
-    EXPECT_EQ(effects[0]->WorldPosition(), (Vec2{2, 0}));
-    EXPECT_TRUE(log->messages.empty());
-    Wait(0.6);
-    attacks->Add("AnomalyFuse", AttackType::Explosion, BigDouble(1.0), 0.0f, Vec2{0, 0}, Vec2{1, 0});
-    Tick();
-    Tick();
-    EXPECT_EQ(explosions->FreeCount(), 1) << "once the effect has played, the spot takes a new one";
 }
 
 }  // namespace

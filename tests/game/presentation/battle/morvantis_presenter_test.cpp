@@ -10,12 +10,16 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "game/domain/battle_test_support.h"
+#include "game/presentation/battle/battle_fakes.h"
 #include "game/presentation/battle/battle_view_fixture.h"
 #include "game/presentation/battle/morvantis_progress_presenter.h"
 #include "game/presentation/battle/world_anchor.h"
 
 namespace px::presentation::battle {
 namespace {
+
+using testing::FakeLevels;
+using testing::RecordingConsumer;
 
 class CountingSound final : public audio::ISoundFX {
 public:
@@ -28,21 +32,6 @@ public:
 private:
     std::vector<int>* journal_;
     int index_;
-};
-
-class FakeLevels final : public levels::ILevelController {
-public:
-    std::span<const levels::LevelConfig> LevelConfigs() const override { return {}; }
-    rx::Observable<rx::Unit> OnLevelStarted() const override { return started.AsObservable(); }
-    rx::Observable<rx::Unit> OnLevelCompleted() const override { return completed.AsObservable(); }
-    const rx::ReadOnlyProperty<int>& CurrentLevel() const override { return level; }
-    const rx::ReadOnlyProperty<levels::LevelConfig>& CurrentLevelConfig() const override { return config; }
-    void CompleteLevel() override { completed.OnNext(); }
-
-    rx::Subject<> started;
-    rx::Subject<> completed;
-    rx::Property<int> level{1};
-    rx::Property<levels::LevelConfig> config{levels::LevelConfig{}};
 };
 
 class TapCountingTarget final : public target::IMorvantisController {
@@ -59,15 +48,6 @@ public:
     rx::Property<float> progress{0.0f};
     rx::Property<float> scale{1.0f};
     int taps = 0;
-};
-
-class RecordingConsumer final : public flying_icons::IFlyingIconsConsumer {
-public:
-    using IFlyingIconsConsumer::Show;
-    void Show(Vec2 source, int32_t amount, const flying_icons::FlyingIcon&) override {
-        bursts.emplace_back(source, amount);
-    }
-    std::vector<std::pair<Vec2, int32_t>> bursts;
 };
 
 struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
@@ -106,7 +86,6 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
                          .Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
                                                    .levels = assets.levels,
                                                    .flyingIcons = assets.flyingIcons,
-                                                   .camera = assets.camera,
                                                    .scaleTarget = scaleTarget,
                                                    .tapButton = button,
                                                    .floatingTextPresenter = *numbers,
@@ -140,40 +119,23 @@ struct MorvantisPresenterTest : ::testing::Test, testing::BattleViewFixture {
     }
 };
 
-TEST_F(MorvantisPresenterTest, ACompletedLevelThrowsItsRewardsFromWhereTheCrystalIsOnTheScreen) {
+// Each completed level throws its rewards, however soon after another, from where the tap button is on the screen.
+TEST_F(MorvantisPresenterTest, EveryCompletedLevelThrowsItsRewardsFromTheTapButton) {
     RecordingConsumer shards;
     const std::shared_ptr<flying_icons::FlyingIconsController> icons = RewardEighteenShards(shards);
     scaleTarget.SetLocalPosition({2, 0});
+    Step();
 
+    levels->CompleteLevel();
+    Wait(0.1);
     levels->CompleteLevel();
     // The camera shows 20 world units over the window's 2208 pixels, centred on the origin.
-    ASSERT_EQ(shards.bursts.size(), 1u);
-    EXPECT_NEAR(shards.bursts[0].first.x, 508 + 2 * 2208 / 20.0f, 0.5f);
-    EXPECT_NEAR(shards.bursts[0].first.y, 1104, 0.5f);
-    EXPECT_EQ(shards.bursts[0].second, 18);
-    icons->RemoveConsumer("shards", shards);
-}
-
-// A late game ends a level every second: the rewards fly from above the crystal, once an interval.
-TEST_F(MorvantisPresenterTest, RewardsFlyFromAboveTheCrystalAtMostOnceAnInterval) {
-    presenter->GetNode().SetActive(false);
-    world.AddChild("Spaced").Add<MorvantisPresenter>({.model = {.asset = assets.morvantis},
-                                                      .levels = assets.levels,
-                                                      .flyingIcons = assets.flyingIcons,
-                                                      .camera = assets.camera,
-                                                      .scaleTarget = scaleTarget,
-                                                      .rewardsAbove = 3,
-                                                      .minTimeBetweenRewardBursts = 1});
-    RecordingConsumer shards;
-    const std::shared_ptr<flying_icons::FlyingIconsController> icons = RewardEighteenShards(shards);
-    Step();
-    levels->CompleteLevel();
-    Wait(0.5);
-    levels->CompleteLevel();
-    Wait(0.6);
-    levels->CompleteLevel();
-    ASSERT_EQ(shards.bursts.size(), 2u) << "the second completion came within the interval";
-    EXPECT_NEAR(shards.bursts.back().first.y, 1104 - 3 * 2208 / 20.0f, 0.5f);
+    ASSERT_EQ(shards.bursts.size(), 2u);
+    for (const auto& [source, amount] : shards.bursts) {
+        EXPECT_NEAR(source.x, 508 + 2 * 2208 / 20.0f, 0.5f);
+        EXPECT_NEAR(source.y, 1104, 0.5f);
+        EXPECT_EQ(amount, 18);
+    }
     icons->RemoveConsumer("shards", shards);
 }
 

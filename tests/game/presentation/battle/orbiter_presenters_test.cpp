@@ -7,50 +7,17 @@
 
 #include "game/domain/battle_test_support.h"
 #include "game/domain/fake_weakspots.h"
+#include "game/presentation/battle/battle_fakes.h"
 #include "game/presentation/battle/battle_view_fixture.h"
 #include "game/presentation/battle/drone_shot_presenter.h"
 
 namespace px::presentation::battle {
 namespace {
 
-class FakeDrone final : public drones::IAttackerDroneController {
-public:
-    const drones::AttackerDroneConfig& Config() const override { return config; }
-    const rx::ReadOnlyProperty<Vec2>& Position() const override { return position; }
-    const rx::ReadOnlyProperty<float>& EllipseProgress() const override { return progress; }
-    const rx::ReadOnlyProperty<bool>& IsInOrbit() const override { return inOrbit; }
-    void OnSpawned(Vec2) override {}
-
-    drones::AttackerDroneConfig config{.attackerSprite = "drone"};
-    rx::Property<Vec2> position{Vec2{0, 0}};
-    rx::Property<float> progress{0.0f};
-    rx::Property<bool> inOrbit{false};
-};
-
-class FakeDrones final : public drones::IAttackerDroneCollectionController {
-public:
-    const rx::ReactiveList<std::shared_ptr<drones::IAttackerDroneController>>& AllAttackers() const override {
-        return all;
-    }
-    rx::ReactiveList<std::shared_ptr<drones::IAttackerDroneController>> all;
-};
-
-class FakeExtractor final : public extractors::IExtractorController {
-public:
-    const extractors::ExtractorConfig& Config() const override { return config; }
-    const rx::ReadOnlyProperty<Vec2>& Position() const override { return position; }
-    void OnSpawned() override {}
-    extractors::ExtractorConfig config{.attackerSprite = "extractor"};
-    rx::Property<Vec2> position{Vec2{3, 4}};
-};
-
-class FakeExtractors final : public extractors::IExtractorCollectionController {
-public:
-    const rx::ReactiveList<std::shared_ptr<extractors::IExtractorController>>& AllAttackers() const override {
-        return all;
-    }
-    rx::ReactiveList<std::shared_ptr<extractors::IExtractorController>> all;
-};
+using testing::FakeDrone;
+using testing::FakeDrones;
+using testing::FakeExtractor;
+using testing::FakeExtractors;
 
 struct OrbitersTest : ::testing::Test, testing::BattleViewFixture {
     std::shared_ptr<views::PooledReactiveAssetReferenceComponentsManager> manager =

@@ -4,42 +4,19 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
+#include "game/presentation/battle/battle_fakes.h"
 #include "game/presentation/battle/battle_view_fixture.h"
 
 namespace px::presentation::battle {
 namespace {
 
-// Anomalies that go off when triggered: the trigger event first, then the removal, as the game's do.
-class TriggeringWeakspots final : public anomalies::IWeakspotController {
-public:
-    const rx::ReactiveList<anomalies::Weakspot>& ActiveWeakspots() const override { return active; }
-    rx::Observable<anomalies::WeakspotTriggeredPresentationData> OnWeakspotTriggered() const override {
-        return triggered.AsObservable();
-    }
-    void TriggerWeakspot(uint64_t id) override {
-        triggeredIds.push_back(id);
-        for (size_t i = 0; i < active.Count(); ++i) {
-            if (active.At(i).id != id) continue;
-            triggered.OnNext({.position = active.At(i).position, .shardAmountEarned = BigDouble(amount)});
-            active.RemoveAt(i);
-            return;
-        }
-        throw std::logic_error("not active");
-    }
-    void AddWeakspot() override {}
-    void AddWeakspot(Vec2 position) override { active.Add({++lastId, position}); }
-
-    rx::ReactiveList<anomalies::Weakspot> active;
-    rx::Subject<anomalies::WeakspotTriggeredPresentationData> triggered;
-    std::vector<uint64_t> triggeredIds;
-    uint64_t lastId = 0;
-    double amount = 9;
-};
+using testing::TriggeringWeakspots;
 
 constexpr std::string_view NoMarkerLeft = "No more weakspot presenters available in the pool.";
 
@@ -50,7 +27,7 @@ struct WeakspotsTest : ::testing::Test, testing::BattleViewFixture {
     FloatingTextPresenter* number = nullptr;
     std::vector<FloatingTextPresenter*> numbers;
 
-    void Build(int count, float markerSpacing = 0, int numberCount = 1) {
+    void Build(int count, int numberCount = 1) {
         scene::Node& texts = ui::AddChild(canvas, "Texts", ui::RectTransform::At({0, 0}, {0, 0}, {0, 0}));
         std::vector<scene::Ref<FloatingTextPresenter>> numberRefs;
         for (int i = 0; i < numberCount; ++i) {
@@ -72,12 +49,8 @@ struct WeakspotsTest : ::testing::Test, testing::BattleViewFixture {
                 {.weakspotController = assets.weakspots, .button = button, .anchor = anchor}));
             refs.emplace_back(*markers.back());
         }
-        collection =
-            &canvas.AddChild("Markers").Add<WeakspotsCollectionPresenter>({.model = {.asset = assets.weakspots},
-                                                                           .floatingTextPresenter = shown,
-                                                                           .weakspotPresenters = refs,
-                                                                           .markerSpacing = markerSpacing,
-                                                                           .minTimeBetweenTexts = 0.5f});
+        collection = &canvas.AddChild("Markers").Add<WeakspotsCollectionPresenter>(
+            {.model = {.asset = assets.weakspots}, .floatingTextPresenter = shown, .weakspotPresenters = refs});
         assets.weakspots->SetValue(weakspots);
         Step();
     }
@@ -126,24 +99,25 @@ TEST_F(WeakspotsTest, MoreAnomaliesThanMarkersWarnOncePerDeliveryAndAFreedMarker
     EXPECT_EQ(log->Count(NoMarkerLeft), 2);
 }
 
-// Spaced markers: an anomaly near a marked one goes unmarked without a word, and the pool never runs dry.
-TEST_F(WeakspotsTest, AnAnomalyNearAMarkedOneGoesUnmarkedWithoutAWarning) {
-    Build(2, 2);
-    for (Vec2 at : {Vec2{0, 0}, Vec2{1.5f, 0}, Vec2{0, -1.9f}, Vec2{2.5f, 0}, Vec2{1.0f, 1.2f}})
-        weakspots->AddWeakspot(at);
-    EXPECT_EQ(collection->ActiveCount(), 2);
-    EXPECT_EQ(markers[1]->Current()->id, 1u);
-    EXPECT_EQ(markers[0]->Current()->id, 4u);
-    EXPECT_EQ(log->Count(NoMarkerLeft), 0);
+// Every anomaly takes a free marker, however near another it appears.
+TEST_F(WeakspotsTest, EveryAnomalyTakesAFreeMarkerHoweverNearAnotherItIs) {
+    Build(3);
+    for (Vec2 at : {Vec2{0, 0}, Vec2{0.1f, 0}, Vec2{0, -0.1f}, Vec2{0.1f, 0.1f}}) weakspots->AddWeakspot(at);
+    EXPECT_EQ(collection->ActiveCount(), 3);
+    EXPECT_EQ(markers[2]->Current()->id, 1u);
+    EXPECT_EQ(markers[0]->Current()->id, 3u);
+    EXPECT_EQ(log->Count(NoMarkerLeft), 1) << "the fourth found none";
 }
 
-// What a tap earned shows at once; of the anomalies that go off by themselves, the largest of each interval.
-TEST_F(WeakspotsTest, ATappedAnomalysNumberShowsAtOnceAndOfTheOthersTheLargestOfEachInterval) {
-    Build(1, 0, 4);
+// What each anomaly earns shows at once where it was, whether the player tapped it or it went off by itself.
+TEST_F(WeakspotsTest, EveryAnomalysShardsShowAtOnceWhereItWasTappedOrNot) {
+    Build(1, 4);
     const auto shown = [&] {
-        std::vector<std::string> texts;
+        std::vector<std::pair<std::string, Vec2>> texts;
         for (const FloatingTextPresenter* text : numbers)
-            if (text->IsFlying()) texts.push_back(text->GetNode().Get<ui::Label>()->Text());
+            if (text->IsFlying())
+                texts.emplace_back(text->GetNode().Get<ui::Label>()->Text(),
+                                   glm::round(ui::RectOf(text->GetNode())->AnchoredPosition()));
         return texts;
     };
     for (int i = 0; i < 4; ++i) weakspots->AddWeakspot({static_cast<float>(i), 0});
@@ -151,15 +125,13 @@ TEST_F(WeakspotsTest, ATappedAnomalysNumberShowsAtOnceAndOfTheOthersTheLargestOf
     weakspots->TriggerWeakspot(2);
     weakspots->amount = 7;
     weakspots->TriggerWeakspot(3);
-    weakspots->amount = 6;
-    weakspots->TriggerWeakspot(4);
-    EXPECT_EQ(shown(), std::vector<std::string>{"5"}) << "the first shows at once, the rest wait";
     weakspots->amount = 2;
     Tap(PixelOf({0, 0}));
-    EXPECT_THAT(shown(), ::testing::UnorderedElementsAre("5", "2")) << "the tapped one shows at once";
-    Wait(0.5);
-    EXPECT_THAT(shown(), ::testing::Contains("7"));
-    EXPECT_THAT(shown(), ::testing::Not(::testing::Contains("6")));
+    // The texts' node is at the canvas's bottom left, the world's origin 508 and 1104 units from it.
+    const auto at = [](Vec2 world) { return glm::round(Vec2{508 + world.x * 110.4f, 1104 + world.y * 110.4f}); };
+    EXPECT_THAT(shown(),
+                ::testing::UnorderedElementsAre(::testing::Pair("5", at({1, 0})), ::testing::Pair("7", at({2, 0})),
+                                                ::testing::Pair("2", at({0, 0}))));
 }
 }  // namespace
 }  // namespace px::presentation::battle

@@ -176,6 +176,18 @@ TEST_F(GamePageCameraTest, WithNoFingerDownAViewBeyondTheBoundsIsPulledBackAndOn
     EXPECT_NEAR(std::hypot(corner.x, corner.y), 12, 0.3f);
 }
 
+// The bounds hold from the world's origin, wherever the framing put the view.
+TEST_F(GamePageCameraTest, TheBoundsAreMeasuredFromTheOriginAfterTheFramingMovedTheView) {
+    GamePageCamera& controls = Make({.maxDistanceFromCenter = 10, .framedHalfWidth = 1});
+    // One rectangle far below the origin, and nothing over the screen: the framing centres the view on it.
+    controls.FrameIn({Rect::FromMinMax({-1, -8}, {1, -6})},
+                     [] { return FramingArea{.free = Rect::FromMinMax({0, 0}, {1016, 2208})}; });
+    Seconds(3);
+    const float aspect = 1016.0f / 2208.0f;
+    const Vec2 corner{Position().x + 6 * aspect, Position().y - 6};
+    EXPECT_NEAR(std::hypot(corner.x, corner.y), 10, 0.3f) << "pulled back toward the origin";
+}
+
 TEST_F(GamePageCameraTest, AtTheOpeningZoomEveryShipCanBeFramedOnTheNarrowestPortraitScreenAndStayThere) {
     const float size = GamePageStartSize;
     view.SetSize(size);

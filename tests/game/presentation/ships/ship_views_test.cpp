@@ -34,13 +34,15 @@ TEST_F(ShipViewsTest, EveryShipHasItsPlaceTapAreaAndFireOrigin) {
 }
 
 // The extractors circle the crystal at the origin: the shipped content's widest orbit, with an extractor's art on it,
-// passes clear of every ship's art.
-TEST(ShipLooksTest, TheExtractorsRingPassesClearOfEveryShip) {
+// passes clear of the art of every ship that stands where the scene puts it. The rocket and drone hubs stand at their
+// fixed places close under the crystal, and the ring passes behind their tops.
+TEST(ShipLooksTest, TheExtractorsRingPassesClearOfEveryShipButTheHubs) {
     const auto folder = game::FindContentFolder();
     ASSERT_TRUE(folder.has_value());
     const float ring =
         game::ReadGameContentRecords(*folder).extractor.orbitRadiusRange.y + battle::ExtractorArtSize / 2;
     for (const ShipLook& look : ShipLooks) {
+        if (look.id == ids::BuildingIds::RocketHubBuilding || look.id == ids::BuildingIds::DroneHubBuilding) continue;
         const Vec2 nearest = glm::max(glm::abs(look.position) - Vec2{ShipArtSize / 2}, Vec2{0});
         EXPECT_GT(glm::length(nearest), ring) << look.id;
     }
