@@ -6,6 +6,8 @@
 #include "allocation_counter.h"
 #include "common/big_numbers/big_double.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
+#include "core/random/random.h"
+#include "core/runtime.h"
 #include "core/rx/property.h"
 
 namespace {
@@ -13,6 +15,12 @@ namespace {
 using px::BigDouble;
 using px::processing_pipelines::Mode;
 using px::processing_pipelines::ModifierHandle;
+
+// The engine's random source, from which modifiers at one priority draw their keys.
+struct EngineRandom {
+    px::Random random{1};
+    px::RuntimeScope runtime{px::Runtime{.random = &random}};
+};
 
 void ReportAllocations(benchmark::State& state, uint64_t before) {
     state.counters["allocations"] = benchmark::Counter(static_cast<double>(px::bench::AllocationCount() - before),
@@ -30,6 +38,7 @@ void AddTwentyModifiers(Stat& stat) {
 
 // The budget: a stat with 20 modifiers applied in at most 1 microsecond.
 void BigNumberStatWithTwentyModifiers(benchmark::State& state) {
+    const EngineRandom engine;
     px::processing_pipelines::ProcessingPipelineStatBigNumber stat;
     AddTwentyModifiers(stat);
     BigDouble input(1234.5);
@@ -43,6 +52,7 @@ void BigNumberStatWithTwentyModifiers(benchmark::State& state) {
 BENCHMARK(BigNumberStatWithTwentyModifiers);
 
 void FloatStatWithTwentyModifiers(benchmark::State& state) {
+    const EngineRandom engine;
     px::processing_pipelines::ProcessingPipelineStatFloat stat;
     AddTwentyModifiers(stat);
     float input = 1234.5f;
@@ -57,6 +67,7 @@ BENCHMARK(FloatStatWithTwentyModifiers);
 
 // A level change: the previous level's modifier goes, the next one comes, and the stat is read again.
 void ReplaceAModifierAndProcess(benchmark::State& state) {
+    const EngineRandom engine;
     px::processing_pipelines::ProcessingPipelineStatBigNumber stat;
     AddTwentyModifiers(stat);
     ModifierHandle level = stat.Apply(Mode::Multiply, BigDouble(2));

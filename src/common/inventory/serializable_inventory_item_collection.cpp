@@ -1,7 +1,12 @@
 #include "common/inventory/serializable_inventory_item_collection.h"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/text/parse.h"
 
 namespace px::inventory {
 namespace {
@@ -27,6 +32,25 @@ std::vector<StackableInventoryItem<T>> ParseStacks(std::string_view cell, char a
     return stacks;
 }
 
+// The text of a value: a text as it is, anything else in its written form.
+std::string TextOf(const nlohmann::json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+std::string IdOf(const nlohmann::json& entry) {
+    const auto id = entry.find("id");
+    if (id == entry.end()) throw std::invalid_argument("An item entry has no \"id\": " + entry.dump());
+    return TextOf(*id);
+}
+
+// The elements of a list under the key; none when the key is missing or holds no list.
+const nlohmann::json& ListAt(const nlohmann::json& dictionary, const char* key) {
+    static const nlohmann::json none = nlohmann::json::array();
+    if (!dictionary.is_object()) return none;
+    const auto found = dictionary.find(key);
+    return found != dictionary.end() && found->is_array() ? *found : none;
+}
+
 }  // namespace
 
 SerializableInventoryItemCollection::SerializableInventoryItemCollection(
@@ -37,6 +61,11 @@ SerializableInventoryItemCollection::SerializableInventoryItemCollection(
       intItems_(std::move(intItems)),
       floatItems_(std::move(floatItems)),
       bigNumberItems_(std::move(bigNumberItems)) {
+    JoinItems();
+}
+
+void SerializableInventoryItemCollection::JoinItems() {
+    items_.clear();
     items_.reserve(simpleItems_.size() + intItems_.size() + floatItems_.size() + bigNumberItems_.size());
     items_.insert(items_.end(), simpleItems_.begin(), simpleItems_.end());
     items_.insert(items_.end(), intItems_.begin(), intItems_.end());
@@ -53,6 +82,37 @@ SerializableInventoryItemCollection SerializableInventoryItemCollection::Parse(
                                                ParseStacks<int32_t>(intItems, amountSeparator, itemSeparator),
                                                ParseStacks<float>(floatItems, amountSeparator, itemSeparator),
                                                ParseStacks<BigDouble>(bigNumberItems, amountSeparator, itemSeparator));
+}
+
+void SerializableInventoryItemCollection::PopulateDictionary(nlohmann::json& dictionary) const {
+    nlohmann::json simple = nlohmann::json::array();
+    for (const SimpleInventoryItem& item : simpleItems_) simple.push_back({{"id", item.Id()}});
+    nlohmann::json ints = nlohmann::json::array();
+    for (const auto& item : intItems_) ints.push_back({{"id", item.Id()}, {"amount", item.Amount()}});
+    dictionary["simpleItems"] = std::move(simple);
+    dictionary["intItems"] = std::move(ints);
+}
+
+void SerializableInventoryItemCollection::Parse(const nlohmann::json& dictionary) {
+    std::vector<SimpleInventoryItem> simple;
+    for (const nlohmann::json& entry : ListAt(dictionary, "simpleItems")) {
+        simple.emplace_back(entry.is_object() ? IdOf(entry) : std::string());
+    }
+    std::vector<StackableInventoryItem<int32_t>> ints;
+    for (const nlohmann::json& entry : ListAt(dictionary, "intItems")) {
+        if (!entry.is_object()) {
+            ints.emplace_back(std::string(), 0);
+            continue;
+        }
+        std::string id = IdOf(entry);
+        const auto amount = entry.find("amount");
+        const text::ParseResult<int32_t> parsed = text::ParseInt32(amount != entry.end() ? TextOf(*amount) : "");
+        if (!parsed.Ok()) throw std::invalid_argument("The amount of " + id + " is no int: " + entry.dump());
+        ints.emplace_back(std::move(id), parsed.value);
+    }
+    simpleItems_ = std::move(simple);
+    intItems_ = std::move(ints);
+    JoinItems();
 }
 
 }  // namespace px::inventory

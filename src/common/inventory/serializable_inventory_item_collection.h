@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item.h"
 #include "common/sheets/table_item.h"
@@ -29,6 +31,18 @@ public:
                                                      std::string_view floatItems, std::string_view bigNumberItems,
                                                      char amountSeparator = ':', char itemSeparator = '|');
 
+    // A list with no items.
+    static SerializableInventoryItemCollection CreateEmpty() { return {}; }
+
+    // The dictionary form: writes "simpleItems" as a list of {"id"} and "intItems" as a list of {"id", "amount"}
+    // into the object; the float and big-number stacks are not written.
+    void PopulateDictionary(nlohmann::json& dictionary) const;
+    // Reads the dictionary form back into the unique items and int stacks, leaving the float and big-number stacks
+    // as they were. A missing key, or one that is no list, gives no entries; an element that is no object gives an
+    // entry with an empty id (and amount 0). An object without "id", or whose "amount" does not read as an int,
+    // throws std::invalid_argument and changes nothing.
+    void Parse(const nlohmann::json& dictionary);
+
     std::span<const SimpleInventoryItem> SimpleItems() const { return simpleItems_; }
     std::span<const StackableInventoryItem<int32_t>> IntItems() const { return intItems_; }
     std::span<const StackableInventoryItem<float>> FloatItems() const { return floatItems_; }
@@ -40,6 +54,8 @@ public:
     bool operator==(const SerializableInventoryItemCollection& other) const { return items_ == other.items_; }
 
 private:
+    void JoinItems();
+
     std::vector<SimpleInventoryItem> simpleItems_;
     std::vector<StackableInventoryItem<int32_t>> intItems_;
     std::vector<StackableInventoryItem<float>> floatItems_;

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "common/processing_pipelines/modifier_handle.h"
+#include "core/random/random.h"
+#include "core/runtime.h"
 #include "core/rx/observable.h"
 #include "core/rx/observer.h"
 #include "core/rx/subject.h"
@@ -69,7 +72,16 @@ protected:
 
 // An ordered chain of processors that transform one value in place. Registrations and removals are recorded at
 // once, announced on OnUpdated at once, and take effect at the start of the next Process, which applies them in
-// one batch and then runs every live processor in ascending priority, each on the previous one's result.
+// one batch and then runs every live processor in ascending key order, each on the previous one's result.
+//
+// A processor's key is its priority as a float, bumped past the keys already taken (active or pending): the first
+// bump is 1e-6, and each further one grows by a factor drawn from the engine's random source in [1.05, 1.2], one
+// draw per collision. So processors of one priority run in registration order while they all live, and a key freed
+// by a Process can be taken again by a newcomer, which then runs before the older ones of its priority. Where
+// 1e-6 is below the float's resolution the step grows until it moves the key (at priority 1000 after 20 to 72
+// draws). A registration at an occupied priority throws std::logic_error when no random source is installed, and
+// then changes nothing.
+//
 // Processors must not change the pipeline they run in; what they register waits for the next Process.
 // Main thread only.
 template <typename T>
@@ -79,7 +91,8 @@ public:
     ProcessingPipeline(const ProcessingPipeline&) = delete;
     ProcessingPipeline& operator=(const ProcessingPipeline&) = delete;
 
-    // A processor's exception passes on; the pending changes have been applied by then.
+    // A processor's exception passes on; the pending changes have been applied by then. std::logic_error
+    // "Processor to remove not found" when a pending removal's key is neither active nor pending.
     void ProcessInPlace(T& value) override { core_->Process(value); }
     rx::Observable<rx::Unit> OnUpdated() const override { return core_->onUpdated.AsObservable(); }
 
@@ -90,31 +103,48 @@ protected:
 
 private:
     struct Entry {
-        int priority;
-        uint64_t id;
+        float key;
         Processor<T> processor;
     };
+    // Kept sorted by key; keys are unique.
+    using Entries = std::vector<Entry>;
+
+    static typename Entries::iterator LowerBound(Entries& entries, float key) {
+        return std::ranges::lower_bound(entries, key, {}, &Entry::key);
+    }
+    static bool Has(const Entries& entries, float key) {
+        return std::ranges::binary_search(entries, key, {}, &Entry::key);
+    }
+    // False, changing nothing, when the key is absent.
+    static bool Erase(Entries& entries, float key) {
+        auto found = LowerBound(entries, key);
+        if (found == entries.end() || found->key != key) return false;
+        entries.erase(found);
+        return true;
+    }
 
     // Shared with nothing but weakly with the handles, so that disposing one after the pipeline died is safe.
     class Core final : public detail::ProcessorOwner, public std::enable_shared_from_this<Core> {
     public:
         ModifierHandle Register(Processor<T> processor, const rx::Observable<rx::Unit>& updates, int priority) {
+            const float key = FreeKey(priority);
+            pending_.insert(LowerBound(pending_, key), Entry{key, std::move(processor)});
             const uint64_t id = ++lastId_;
-            pending_.push_back({priority, id, std::move(processor)});
             // A stream that emits while being subscribed fires OnUpdated at once; the processor is recorded.
             rx::Subscription subscription = updates.Subscribe([this] { onUpdated.OnNext(); });
-            live_.emplace_back(id, std::move(subscription));
+            live_.push_back({id, key, std::move(subscription)});
             onUpdated.OnNext();
             return ModifierHandle(this->weak_from_this(), id);
         }
 
         void RemoveProcessor(uint64_t id) override {
-            auto found = std::ranges::find(live_, id, &LiveEntry::first);
+            auto found = std::ranges::find(live_, id, &Live::id);
             if (found == live_.end()) return;
-            rx::Subscription subscription = std::move(found->second);
+            rx::Subscription subscription = std::move(found->updates);
+            const float key = found->key;
             live_.erase(found);
             subscription.Dispose();
-            removed_.push_back(id);
+            removed_.insert(std::ranges::lower_bound(removed_, key), key);
             onUpdated.OnNext();
         }
 
@@ -132,31 +162,41 @@ private:
         rx::Subject<> onUpdated;
 
     private:
-        using LiveEntry = std::pair<uint64_t, rx::Subscription>;
+        struct Live {
+            uint64_t id;
+            float key;
+            rx::Subscription updates;
+        };
+
+        bool Taken(float key) const { return Has(active_, key) || Has(pending_, key); }
+
+        float FreeKey(int priority) const {
+            auto key = static_cast<float>(priority);
+            float step = 1e-6f;
+            while (Taken(key)) {
+                key += step;
+                step *= CurrentRandom().Range(1.05f, 1.2f);
+            }
+            return key;
+        }
 
         void ApplyPending() {
-            if (!removed_.empty()) {
-                auto isRemoved = [this](const Entry& entry) {
-                    return std::ranges::find(removed_, entry.id) != removed_.end();
-                };
-                std::erase_if(active_, isRemoved);
-                std::erase_if(pending_, isRemoved);
-                removed_.clear();
+            // By key alone: the key of a pending removal stays taken until here, so it names that one processor.
+            for (const float key : removed_) {
+                if (!Erase(active_, key) && !Erase(pending_, key))
+                    throw std::logic_error("Processor to remove not found");
             }
-            // Every pending entry is newer than every active one, so it goes after the active ones of its
-            // priority.
-            for (Entry& entry : pending_) {
-                auto position = std::ranges::upper_bound(active_, entry.priority, {}, &Entry::priority);
-                active_.insert(position, std::move(entry));
-            }
+            removed_.clear();
+            for (Entry& entry : pending_) active_.insert(LowerBound(active_, entry.key), std::move(entry));
             pending_.clear();
         }
 
-        std::vector<Entry> active_;
-        std::vector<Entry> pending_;
-        std::vector<uint64_t> removed_;
-        // The processors registered and not yet removed, with their update subscriptions.
-        std::vector<LiveEntry> live_;
+        Entries active_;
+        Entries pending_;
+        // Sorted keys.
+        std::vector<float> removed_;
+        // The processors registered and not yet removed, with their keys and update subscriptions.
+        std::vector<Live> live_;
         uint64_t lastId_ = 0;
         int running_ = 0;
     };

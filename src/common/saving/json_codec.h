@@ -27,7 +27,8 @@
 // Kinds: numbers and enumerations as JSON numbers (NaN and the infinities, which JSON cannot hold, as the texts
 // "NaN", "Infinity" and "-Infinity"); timestamps as {"utcTicks": ticks, "offsetMinutes": minutes}; fixed-size
 // structures as an array of their fields in order; a missing text, list, dictionary or record as null; a
-// dictionary with text keys as an object, any other as an array of [key, value] pairs.
+// dictionary with text keys as an object, any other (and one that keeps its insertion order) as an array of
+// [key, value] pairs.
 namespace px::saving {
 
 using Json = nlohmann::ordered_json;
@@ -205,6 +206,35 @@ struct JsonCodec<std::map<K, V>> {
                 if (!map.try_emplace(saving::FromJson<K>(pair[0]), saving::FromJson<V>(pair[1])).second) {
                     detail::FailJson("dictionary key repeated", pair[0]);
                 }
+            }
+        }
+        return map;
+    }
+};
+
+// A dictionary whose entries keep the order they were added in: always a list of [key, value] pairs, since the
+// members of a JSON object have no order. An object is read too, in the order the JSON reader lists its members.
+template <JsonEncodable K, JsonEncodable V>
+struct JsonCodec<InsertionOrderedMap<K, V>> {
+    static Json ToJson(const InsertionOrderedMap<K, V>& map) {
+        Json json = Json::array();
+        for (const auto& [key, value] : map) json.push_back(Json::array({saving::ToJson(key), saving::ToJson(value)}));
+        return json;
+    }
+    static InsertionOrderedMap<K, V> FromJson(const Json& json) {
+        InsertionOrderedMap<K, V> map;
+        if (json.is_null()) return map;
+        if constexpr (std::same_as<K, std::string>) {
+            if (json.is_object()) {
+                for (const auto& [key, value] : json.items()) map.TryAdd(key, saving::FromJson<V>(value));
+                return map;
+            }
+        }
+        if (!json.is_array()) detail::FailJson("expected a dictionary as a list of pairs", json);
+        for (const Json& pair : json) {
+            if (!pair.is_array() || pair.size() != 2) detail::FailJson("expected a [key, value] pair", pair);
+            if (!map.TryAdd(saving::FromJson<K>(pair[0]), saving::FromJson<V>(pair[1]))) {
+                detail::FailJson("dictionary key repeated", pair[0]);
             }
         }
         return map;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/saving/record_stream.h"
+#include "core/collections/insertion_ordered_map.h"
 #include "core/time/date_time.h"
 
 // The version-tolerant encoding of save records. A record type lists its members once, in position order:
@@ -255,9 +256,29 @@ struct PairLayout {
     static constexpr size_t size = AlignUp(valueOffset + Codec<V>::Size, alignment);
 };
 
+template <class Map>
+size_t MapSize(const Map& map) {
+    if constexpr (requires { map.size(); }) {
+        return map.size();
+    } else {
+        return map.Count();
+    }
+}
+
+// False when the key is there already.
 template <class K, class V>
-void WriteMap(RecordWriter& writer, const std::map<K, V>& map) {
-    writer.WriteRaw<int32_t>(CheckedCount(map.size()));
+bool InsertEntry(std::map<K, V>& map, K key, V value) {
+    return map.try_emplace(std::move(key), std::move(value)).second;
+}
+template <class K, class V>
+bool InsertEntry(InsertionOrderedMap<K, V>& map, K key, V value) {
+    return map.TryAdd(key, std::move(value));
+}
+
+// Entries in the map's own order.
+template <class K, class V, class Map>
+void WriteMap(RecordWriter& writer, const Map& map) {
+    writer.WriteRaw<int32_t>(CheckedCount(MapSize(map)));
     for (const auto& [key, value] : map) {
         Codec<K>::Write(writer, key);
         if constexpr (FixedSize<K> && FixedSize<V>) {
@@ -271,9 +292,9 @@ void WriteMap(RecordWriter& writer, const std::map<K, V>& map) {
     }
 }
 
-template <class K, class V>
-std::map<K, V> ReadMapBody(RecordReader& reader, int32_t count) {
-    std::map<K, V> map;
+template <class Map, class K, class V>
+Map ReadMapBody(RecordReader& reader, int32_t count) {
+    Map map;
     for (int32_t i = 0; i < count; ++i) {
         K key = Codec<K>::Read(reader);
         if constexpr (FixedSize<K> && FixedSize<V>) {
@@ -281,10 +302,10 @@ std::map<K, V> ReadMapBody(RecordReader& reader, int32_t count) {
             reader.Skip(Layout::valueOffset - Codec<K>::Size);
             V value = Codec<V>::Read(reader);
             reader.Skip(Layout::size - Layout::valueOffset - Codec<V>::Size);
-            if (!map.try_emplace(std::move(key), std::move(value)).second) reader.Fail("dictionary key repeated");
+            if (!InsertEntry(map, std::move(key), std::move(value))) reader.Fail("dictionary key repeated");
         } else {
             V value = Codec<V>::Read(reader);
-            if (!map.try_emplace(std::move(key), std::move(value)).second) reader.Fail("dictionary key repeated");
+            if (!InsertEntry(map, std::move(key), std::move(value))) reader.Fail("dictionary key repeated");
         }
     }
     return map;
@@ -432,28 +453,49 @@ struct Codec<std::vector<T>> {
     }
 };
 
-template <Encodable K, Encodable V>
-struct Codec<std::optional<std::map<K, V>>> {
-    static void Write(RecordWriter& writer, const std::optional<std::map<K, V>>& map) {
+namespace detail {
+// The optional form of a dictionary type.
+template <class Map, Encodable K, Encodable V>
+struct MapCodec {
+    static void Write(RecordWriter& writer, const std::optional<Map>& map) {
         if (map) {
-            detail::WriteMap(writer, *map);
+            detail::WriteMap<K, V>(writer, *map);
         } else {
             writer.WriteRaw<int32_t>(-1);
         }
     }
-    static std::optional<std::map<K, V>> Read(RecordReader& reader) {
+    static std::optional<Map> Read(RecordReader& reader) {
         const int32_t count = detail::ReadCount(reader, detail::MinimumEntrySize<K, V>(), "dictionary");
         if (count < 0) return std::nullopt;
-        return detail::ReadMapBody<K, V>(reader, count);
+        return detail::ReadMapBody<Map, K, V>(reader, count);
     }
 };
+}  // namespace detail
+
+template <Encodable K, Encodable V>
+struct Codec<std::optional<std::map<K, V>>> : detail::MapCodec<std::map<K, V>, K, V> {};
 
 // A missing dictionary reads as the empty one.
 template <Encodable K, Encodable V>
 struct Codec<std::map<K, V>> {
-    static void Write(RecordWriter& writer, const std::map<K, V>& map) { detail::WriteMap(writer, map); }
+    static void Write(RecordWriter& writer, const std::map<K, V>& map) { detail::WriteMap<K, V>(writer, map); }
     static std::map<K, V> Read(RecordReader& reader) {
         return Codec<std::optional<std::map<K, V>>>::Read(reader).value_or(std::map<K, V>());
+    }
+};
+
+// A dictionary whose entries keep the order they were added in, written and read in that order.
+template <Encodable K, Encodable V>
+struct Codec<std::optional<InsertionOrderedMap<K, V>>> : detail::MapCodec<InsertionOrderedMap<K, V>, K, V> {};
+
+// A missing one reads as the empty one.
+template <Encodable K, Encodable V>
+struct Codec<InsertionOrderedMap<K, V>> {
+    static void Write(RecordWriter& writer, const InsertionOrderedMap<K, V>& map) {
+        detail::WriteMap<K, V>(writer, map);
+    }
+    static InsertionOrderedMap<K, V> Read(RecordReader& reader) {
+        return Codec<std::optional<InsertionOrderedMap<K, V>>>::Read(reader).value_or(InsertionOrderedMap<K, V>());
     }
 };
 

@@ -9,7 +9,6 @@
 
 #include "core/log/log.h"
 #include "core/rx/combine.h"
-#include "core/tasks/scheduler.h"
 #include "sdk/cloud/cloud_error.h"
 
 namespace px::server_inventory {
@@ -61,8 +60,7 @@ ServerInventoryController::ServerInventoryController(std::shared_ptr<inventory::
 ServerInventoryController::~ServerInventoryController() = default;
 
 void ServerInventoryController::Initialize() {
-    userIdSubscription_ = userIdSource_.Subscribe([this](const std::string& id) { userId_.Set(id); });
-    scope_.Start(&ServerInventoryController::Start, this).Forget();
+    userIdSubscription_ = userIdSource_.Subscribe([this](const std::string& id) { OnUserId(id); });
 }
 
 void ServerInventoryController::Dispose() {
@@ -71,9 +69,27 @@ void ServerInventoryController::Dispose() {
     scope_.Cancel();
 }
 
-tasks::Task<> ServerInventoryController::Start() {
-    if (userId_.Value().empty()) co_await tasks::WaitWhile([this] { return userId_.Value().empty(); });
-    const std::string path = cloud::DocumentPath(InventoriesCollection, userId_.Value());
+void ServerInventoryController::OnUserId(const std::string& userId) {
+    if (userId == userId_) return;
+    listener_.Dispose();
+    scope_.Cancel();
+    if (!userId_.empty()) DropServerItems();
+    userId_ = userId;
+    if (!userId_.empty()) scope_.Start(&ServerInventoryController::Start, this, userId_).Forget();
+}
+
+void ServerInventoryController::DropServerItems() {
+    for (auto& [id, amount] : intStackableItems_) {
+        amount->Set(0);
+        droppedAmounts_[id] = std::move(amount);
+    }
+    intStackableItems_.Clear();
+    uniqueItems_.clear();
+    for (const auto& [id, flag] : presence_) flag->Set(false);
+}
+
+tasks::Task<> ServerInventoryController::Start(std::string userId) {
+    const std::string path = cloud::DocumentPath(InventoriesCollection, userId);
     Apply(co_await reads_->GetSnapshotAsyncExtended(documents_, path));
     listener_ = documents_->ListenDocument(
         path, [this](const cloud::DocumentSnapshot& snapshot) { Apply(snapshot); },
@@ -114,6 +130,10 @@ void ServerInventoryController::ApplySimpleItem(const nlohmann::json& element) {
 
 rx::Property<int32_t>& ServerInventoryController::Entry(const std::string& id, int32_t initial) {
     if (auto* found = intStackableItems_.Find(id)) return **found;
+    if (auto dropped = droppedAmounts_.extract(id)) {
+        dropped.mapped()->Set(initial);
+        return *intStackableItems_.InsertOrAssign(id, std::move(dropped.mapped()));
+    }
     return *intStackableItems_.InsertOrAssign(id, std::make_unique<rx::Property<int32_t>>(initial));
 }
 

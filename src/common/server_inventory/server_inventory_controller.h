@@ -41,8 +41,10 @@ public:
                               rx::Observable<std::string> userId, std::set<std::string, std::less<>> serverItemIds);
     ~ServerInventoryController() override;
 
-    // Waits for a user id, reads that user's document, applies it and then follows it. A later change of the user id
-    // is not followed.
+    // Follows the signed-in account: once there is a user id, reads that user's document, applies it and then
+    // follows it. When the user id changes (a sign-out, another account), the old document is no longer followed,
+    // the old account's server items are dropped (amounts handed out read 0, presence flags false) and the new
+    // account's document is read.
     void Initialize() override;
     void Dispose() override;
 
@@ -83,19 +85,25 @@ private:
     rx::Property<int32_t>& Entry(const std::string& id, int32_t initial);
     bool HasServerItem(std::string_view id) const;
     void RefreshPresence(const std::string& id) const;
-    tasks::Task<> Start();
+    void OnUserId(const std::string& userId);
+    void DropServerItems();
+    tasks::Task<> Start(std::string userId);
     void ApplyIntItem(const nlohmann::json& element);
     void ApplySimpleItem(const nlohmann::json& element);
 
     std::shared_ptr<inventory::IInventoryItemCollection> decorated_;
     std::shared_ptr<cloud::IDocumentStore> documents_;
     std::shared_ptr<cloud_services::CloudDocumentReads> reads_;
-    rx::Property<std::string> userId_;
+    // The account whose document is read and followed; "" while nobody is signed in.
+    std::string userId_;
     std::set<std::string, std::less<>> serverItemIds_;
     // Boxed, so that an amount handed out stays where it is; an entry stays, at 0 too, until Clear.
     InsertionOrderedMap<std::string, std::unique_ptr<rx::Property<int32_t>>> intStackableItems_;
     // Amounts that Clear took out, kept alive for whoever still holds them.
     std::vector<std::unique_ptr<rx::Property<int32_t>>> clearedAmounts_;
+    // Amounts of an account that signed out, at 0: an entry of the same id made later takes its box again, so that
+    // whoever holds it goes on following the id.
+    std::unordered_map<std::string, std::unique_ptr<rx::Property<int32_t>>> droppedAmounts_;
     std::vector<inventory::SimpleInventoryItem> uniqueItems_;
     rx::Subject<inventory::InventoryChange> added_;
     rx::Subject<inventory::InventoryChange> removed_;

@@ -89,6 +89,8 @@ public:
     }
 
     size_t Count() const { return entries_.size(); }
+    // Equal when both hold equal entries in the same order.
+    bool operator==(const InsertionOrderedMap& other) const { return entries_ == other.entries_; }
     bool Empty() const { return entries_.empty(); }
 
     iterator begin() { return entries_.begin(); }

@@ -16,6 +16,11 @@ struct Culture {
     std::string negativeSign = "-";
     std::string percentSymbol = "%";
     PercentPlacement percentPlacement = PercentPlacement::AfterWithSpace;
+    // How a time of day is written in short, hours and minutes (see FormatShortTime), and the designators a 12-hour
+    // pattern writes.
+    std::string shortTimePattern = "HH:mm";
+    std::string amDesignator = "AM";
+    std::string pmDesignator = "PM";
 
     static const Culture& Invariant();
     // The culture of the installed runtime (see Runtime); the invariant one until start-up installs another.

@@ -30,6 +30,8 @@ public:
     explicit LineRenderer(Settings settings);
 
     std::span<const Vec2> Points() const { return settings_.points; }
+    // Whether the points are in the world's space rather than the node's.
+    bool WorldSpace() const { return settings_.worldSpace; }
     void SetPoints(std::vector<Vec2> points) { settings_.points = std::move(points); }
     void SetPoint(size_t index, Vec2 point) { settings_.points.at(index) = point; }
     void SetWidth(float start, float end) {

@@ -148,7 +148,7 @@ void DebugMenuLevel::MaxAllHeroes() {
 }
 
 void DebugMenuLevel::UnlockAllTalents() {
-    if (talentCollectionController_) Call(settings_.hooks.talentsUnlockAll, *talentCollectionController_);
+    if (talentCollectionController_) talentCollectionController_->DebugUnlockAllTalents();
 }
 
 void DebugMenuLevel::CompleteOnboarding() {

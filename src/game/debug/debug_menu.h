@@ -34,7 +34,6 @@ struct DebugHooks {
     std::function<void(level_upgrades::ILevelUpgrade&, int32_t levels)> levelUpgradeLevelUp;
     std::function<void(heroes::IBuildingModifierHero&, int32_t stars)> heroStarLevelUp;
     std::function<void(heroes::IBuildingModifierHero&, int32_t levels)> heroLevelUp;
-    std::function<void(talents::ITalentCollectionController&)> talentsUnlockAll;
     std::function<void()> onboardingComplete;
     std::function<void(equipment::IEquipmentItemLevelController&, equipment::IEquipmentController&, int32_t levels)>
         equipmentLevelUp;

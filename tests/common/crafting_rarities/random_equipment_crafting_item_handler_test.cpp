@@ -9,6 +9,7 @@
 
 #include "common/crafting_rarities/crafting_item_ids.h"
 #include "common/inventory/inventory_item.h"
+#include "core/random/engine_random.h"
 #include "rarity_fixture.h"
 
 namespace px::crafting_rarities {
@@ -19,6 +20,7 @@ using inventory::StackableInventoryItem;
 
 class RandomEquipmentCraftingItemHandlerTest : public ::testing::Test {
 protected:
+    px::testing::EngineRandom engineRandom;
     testing::RarityFixture fixture;
     Random random{7};
     RandomEquipmentCraftingItemHandler handler{fixture.stats, fixture.rarities, &random};

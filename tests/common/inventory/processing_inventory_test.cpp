@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/inventory/inventory_item_collection.h"
+#include "core/random/engine_random.h"
 
 namespace px::inventory {
 namespace {
@@ -18,6 +19,7 @@ using Items = std::vector<InventoryItem>;
 
 class ProcessingInventoryTest : public ::testing::Test {
 protected:
+    px::testing::EngineRandom engineRandom;
     ProcessingInventoryTest() {
         additions = base->ObserveAdd().Subscribe([this](const InventoryChange& change) { added.push_back(change); });
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "common/big_numbers/big_double.h"
 #include "common/inventory/inventory_item_collection.h"
@@ -34,6 +35,38 @@ TEST(SerializableInventoryItemCollection, ReadsTheFourCellsInTheirOrder) {
     EXPECT_TRUE(empty.Items().empty());
     InventoryItemCollection inventory;
     EXPECT_TRUE(inventory.CanAfford(empty.Items()));
+}
+
+TEST(SerializableInventoryItemCollection, TheDictionaryFormHoldsTheUniqueItemsAndIntStacks) {
+    EXPECT_TRUE(SerializableInventoryItemCollection::CreateEmpty().Items().empty());
+
+    const auto list = SerializableInventoryItemCollection::Parse("key", "gems:3|gems:2", "dust:2.5", "shards:7");
+    nlohmann::json dictionary = {{"kept", 1}};
+    list.PopulateDictionary(dictionary);
+    EXPECT_EQ(dictionary, nlohmann::json::parse(R"({"kept": 1, "simpleItems": [{"id": "key"}],
+        "intItems": [{"id": "gems", "amount": 3}, {"id": "gems", "amount": 2}]})"));
+
+    // Read back into a list whose float and big-number stacks stay.
+    auto read = SerializableInventoryItemCollection::Parse("old", "old:1", "mist:1", "power:2");
+    read.Parse(dictionary);
+    EXPECT_EQ(std::vector(read.Items().begin(), read.Items().end()),
+              (std::vector<InventoryItem>{SimpleInventoryItem("key"), StackableInventoryItem<int32_t>("gems", 3),
+                                          StackableInventoryItem<int32_t>("gems", 2),
+                                          StackableInventoryItem<float>("mist", 1),
+                                          StackableInventoryItem<BigDouble>("power", BigDouble(2))}));
+
+    // Amounts and ids are read from their text; an element that is no object keeps its place, empty.
+    read.Parse(nlohmann::json::parse(R"({"simpleItems": "none",
+        "intItems": [{"id": 12, "amount": "40"}, 5, {"id": "x", "amount": -1}]})"));
+    EXPECT_TRUE(read.SimpleItems().empty());
+    EXPECT_EQ(std::vector(read.IntItems().begin(), read.IntItems().end()),
+              (std::vector<StackableInventoryItem<int32_t>>{{"12", 40}, {"", 0}, {"x", -1}}));
+
+    for (const char* bad : {R"({"intItems": [{"amount": 1}]})", R"({"intItems": [{"id": "x", "amount": 2.5}]})",
+                            R"({"simpleItems": [{"name": "x"}]})"}) {
+        EXPECT_THROW(read.Parse(nlohmann::json::parse(bad)), std::invalid_argument) << bad;
+    }
+    EXPECT_EQ(read.IntItems().size(), 3u) << "a failed read changes nothing";
 }
 
 TEST(SerializableInventoryItemCollection, StartingItemsReachAnInventoryThroughTheirSlots) {

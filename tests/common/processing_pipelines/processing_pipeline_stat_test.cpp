@@ -13,6 +13,7 @@
 
 #include "common/big_numbers/big_double.h"
 #include "common/processing_pipelines/processing_pipeline_stat_change_config.h"
+#include "core/random/engine_random.h"
 #include "core/rx/property.h"
 
 namespace px::processing_pipelines {
@@ -22,6 +23,10 @@ using FloatStat = ProcessingPipelineStatFloat;
 using IntStat = ProcessingPipelineStatInt;
 using BigStat = ProcessingPipelineStatBigNumber;
 
+struct ProcessingPipelineStatTest : ::testing::Test {
+    px::testing::EngineRandom random;
+};
+
 struct UpdateCounter {
     explicit UpdateCounter(const IReadOnlyProcessingPipelineStat& stat)
         : subscription(stat.OnUpdated().Subscribe([this] { ++count; })) {}
@@ -29,7 +34,7 @@ struct UpdateCounter {
     rx::Subscription subscription;
 };
 
-TEST(ProcessingPipelineStat, CombinesItsFourStagesInOrder) {
+TEST_F(ProcessingPipelineStatTest, CombinesItsFourStagesInOrder) {
     FloatStat stat;
     EXPECT_EQ(stat.Process(10), 10);
     stat.Add(5.0f);
@@ -46,7 +51,7 @@ TEST(ProcessingPipelineStat, CombinesItsFourStagesInOrder) {
     EXPECT_EQ(sums.Process(1), 1.75f * 6);
 }
 
-TEST(ProcessingPipelineStat, EachValueTypeKeepsTheArithmeticOfItsStat) {
+TEST_F(ProcessingPipelineStatTest, EachValueTypeKeepsTheArithmeticOfItsStat) {
     constexpr int32_t intMax = std::numeric_limits<int32_t>::max();
     struct Case {
         std::string name;
@@ -98,7 +103,7 @@ TEST(ProcessingPipelineStat, EachValueTypeKeepsTheArithmeticOfItsStat) {
     EXPECT_EQ(big.Process(BigDouble(2)), BigDouble(1006));
 }
 
-TEST(ProcessingPipelineStat, UntypedFloatFactorsRunAfterAllOthers) {
+TEST_F(ProcessingPipelineStatTest, UntypedFloatFactorsRunAfterAllOthers) {
     // In registration order these factors overflow; a typed factor first keeps the product finite.
     auto product = [](const std::function<void(FloatStat&)>& lastFactor) {
         FloatStat stat;
@@ -113,7 +118,7 @@ TEST(ProcessingPipelineStat, UntypedFloatFactorsRunAfterAllOthers) {
               std::numeric_limits<float>::infinity());
 }
 
-TEST(ProcessingPipelineStat, ApplyPicksTheStageByModeAndRefusesOthers) {
+TEST_F(ProcessingPipelineStatTest, ApplyPicksTheStageByModeAndRefusesOthers) {
     BigStat stat;
     IProcessingPipelineStat& untyped = stat;
     std::vector<ModifierHandle> handles;
@@ -133,7 +138,7 @@ TEST(ProcessingPipelineStat, ApplyPicksTheStageByModeAndRefusesOthers) {
     EXPECT_EQ(stat.Process(BigDouble(1)), BigDouble(1));
 }
 
-TEST(ProcessingPipelineStat, ObservableModifiersFollowTheirValue) {
+TEST_F(ProcessingPipelineStatTest, ObservableModifiersFollowTheirValue) {
     FloatStat stat;
     UpdateCounter updates(stat);
     ModifierHandle handle;
@@ -151,7 +156,7 @@ TEST(ProcessingPipelineStat, ObservableModifiersFollowTheirValue) {
     EXPECT_EQ(stat.Process(10), 10);
 }
 
-TEST(ProcessingPipelineStat, AnnouncesEveryRegistrationAndRemovalAndHandlesOutliveIt) {
+TEST_F(ProcessingPipelineStatTest, AnnouncesEveryRegistrationAndRemovalAndHandlesOutliveIt) {
     ModifierHandle handle;
     {
         auto stat = std::make_shared<IntStat>();
@@ -165,7 +170,7 @@ TEST(ProcessingPipelineStat, AnnouncesEveryRegistrationAndRemovalAndHandlesOutli
     handle.Dispose();
 }
 
-TEST(ProcessingPipelineStat, NestedStatsLendTheirStagesOnceEach) {
+TEST_F(ProcessingPipelineStatTest, NestedStatsLendTheirStagesOnceEach) {
     auto c = std::make_shared<FloatStat>();
     c->AddPostMultiply(100.0f);
     auto b = std::make_shared<FloatStat>();
@@ -192,7 +197,7 @@ TEST(ProcessingPipelineStat, NestedStatsLendTheirStagesOnceEach) {
     EXPECT_EQ(plain.Process(1), 2);
 }
 
-TEST(ProcessingPipelineStat, SimulatesChangesWithoutTouchingTheStat) {
+TEST_F(ProcessingPipelineStatTest, SimulatesChangesWithoutTouchingTheStat) {
     using C = SimulationChange;
     struct Case {
         std::string name;

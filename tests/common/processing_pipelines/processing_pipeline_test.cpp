@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "common/processing_pipelines/pipeline_view.h"
+#include "core/random/random.h"
+#include "core/runtime.h"
 #include "core/rx/property.h"
 #include "core/rx/subject.h"
 
@@ -27,27 +29,85 @@ struct Recorder {
     std::string Run() { return pipeline.Process(""); }
 };
 
-TEST(ProcessingPipeline, RunsByPriorityThenByRegistration) {
+// The engine's random source, from which the keys of a crowded priority draw their steps.
+struct ProcessingPipelineTest : ::testing::Test {
+    static constexpr uint64_t Seed = 27;
+    Random random{Seed};
+    RuntimeScope runtime{Runtime{.random = &random}};
+
+    // How many growth factors the installed source has handed out since it was made.
+    int DrawsMade() const {
+        Random probe = random;
+        const uint32_t next = probe.NextUInt32();
+        Random fresh(Seed);
+        for (int draws = 0; draws < 1000; ++draws) {
+            if (Random(fresh).NextUInt32() == next) return draws;
+            fresh.Range(1.05f, 1.2f);
+        }
+        return -1;
+    }
+};
+
+TEST_F(ProcessingPipelineTest, RunsByPriorityThenByRegistration) {
     Recorder recorder;
     EXPECT_EQ(recorder.Run(), "");
     recorder.Append("a", 10);
     recorder.Append("b", -5);
-    ModifierHandle c = recorder.Append("c");
+    recorder.Append("c");
     recorder.Append("d");
     recorder.Append("e");
-    EXPECT_EQ(recorder.Run(), "bcdea");
-
-    // A newcomer at a priority whose older processor has gone still runs after the remaining ones.
-    c.Dispose();
-    EXPECT_EQ(recorder.Run(), "bdea");
-    recorder.Append("f");
-    EXPECT_EQ(recorder.Run(), "bdefa");
     recorder.Append("g", 2147483647);
     recorder.Append("h", 2147483647);
-    EXPECT_EQ(recorder.Run(), "bdefagh");
+    EXPECT_EQ(recorder.Run(), "bcdeagh");
 }
 
-TEST(ProcessingPipeline, TakesProcessorsAndFunctions) {
+TEST_F(ProcessingPipelineTest, AKeyFreedByARunIsTakenAgainByTheNextNewcomer) {
+    Recorder recorder;
+    ModifierHandle a = recorder.Append("a");
+    recorder.Append("b");
+    // Until the next run the removed one's key stays taken.
+    a.Dispose();
+    recorder.Append("c");
+    EXPECT_EQ(recorder.Run(), "bc");
+    // Now it is free: the newcomer takes it and runs before the older ones of its priority.
+    recorder.Append("d");
+    EXPECT_EQ(recorder.Run(), "dbc");
+}
+
+TEST_F(ProcessingPipelineTest, EachCollisionDrawsOneFactorFromTheEnginesRandomSource) {
+    Recorder recorder;
+    recorder.Append("a");
+    EXPECT_EQ(DrawsMade(), 0) << "a free key needs no draw";
+    recorder.Append("b");
+    EXPECT_EQ(DrawsMade(), 1) << "0 is taken: 1e-6 is free";
+    recorder.Append("c");
+    EXPECT_EQ(DrawsMade(), 3) << "0 and 1e-6 are taken";
+    recorder.Append("x", 5);
+    EXPECT_EQ(DrawsMade(), 3);
+
+    // Where 1e-6 is below the float's resolution the step grows until it moves the key.
+    const int before1000 = (recorder.Append("k", 1000), DrawsMade());
+    recorder.Append("l", 1000);
+    EXPECT_GE(DrawsMade() - before1000, 20);
+    EXPECT_LE(DrawsMade() - before1000, 72);
+    const int beforeTop = (recorder.Append("g", 2147483647), DrawsMade());
+    recorder.Append("h", 2147483647);
+    EXPECT_GE(DrawsMade() - beforeTop, 104);
+    EXPECT_LE(DrawsMade() - beforeTop, 384);
+    EXPECT_EQ(recorder.Run(), "abcxklgh");
+}
+
+TEST(ProcessingPipeline, ACrowdedPriorityNeedsTheEnginesRandomSource) {
+    const RuntimeScope none(Runtime{});
+    Recorder recorder;
+    recorder.Append("a");
+    recorder.Append("b", 1);
+    EXPECT_THROW(recorder.Append("c"), std::logic_error);
+    EXPECT_EQ(recorder.updates, 2) << "the refused registration changed nothing";
+    EXPECT_EQ(recorder.Run(), "ab");
+}
+
+TEST_F(ProcessingPipelineTest, TakesProcessorsAndFunctions) {
     ProcessingPipeline<int> pipeline;
     auto twice = [](int value) { return value * 2; };
     pipeline.AddProcessor(twice);
@@ -59,7 +119,7 @@ TEST(ProcessingPipeline, TakesProcessorsAndFunctions) {
     EXPECT_EQ(pipeline.Process(1), 5);
 }
 
-TEST(ProcessingPipeline, AppliesChangesAtTheNextProcessAndAnnouncesThemAtOnce) {
+TEST_F(ProcessingPipelineTest, AppliesChangesAtTheNextProcessAndAnnouncesThemAtOnce) {
     Recorder recorder;
     ModifierHandle never = recorder.Append("never");
     never.Dispose();
@@ -78,11 +138,11 @@ TEST(ProcessingPipeline, AppliesChangesAtTheNextProcessAndAnnouncesThemAtOnce) {
     // A listener that runs the pipeline when told sees the change already applied.
     std::string seen;
     rx::Subscription listener = recorder.pipeline.OnUpdated().Subscribe([&] { seen = recorder.Run(); });
-    recorder.Append("c");
+    recorder.Append("c", 1);
     EXPECT_EQ(seen, "bc");
 }
 
-TEST(ProcessingPipeline, AnnouncesEveryEventOfAProcessorsUpdates) {
+TEST_F(ProcessingPipelineTest, AnnouncesEveryEventOfAProcessorsUpdates) {
     Recorder recorder;
     rx::Subject<> changed;
     ModifierHandle handle = recorder.pipeline.AddProcessor([](std::string&) {}, changed.AsObservable());
@@ -99,7 +159,7 @@ TEST(ProcessingPipeline, AnnouncesEveryEventOfAProcessorsUpdates) {
     EXPECT_EQ(recorder.updates, 6);
 }
 
-TEST(ProcessingPipeline, HandlesOutliveTheirPipelineAndDroppingOneKeepsItsProcessor) {
+TEST_F(ProcessingPipelineTest, HandlesOutliveTheirPipelineAndDroppingOneKeepsItsProcessor) {
     ModifierHandle survivor;
     {
         Recorder recorder;
@@ -110,7 +170,7 @@ TEST(ProcessingPipeline, HandlesOutliveTheirPipelineAndDroppingOneKeepsItsProces
     survivor.Dispose();
 }
 
-TEST(ProcessingPipeline, AProcessorsErrorPassesOnAndThePipelineStaysUsable) {
+TEST_F(ProcessingPipelineTest, AProcessorsErrorPassesOnAndThePipelineStaysUsable) {
     Recorder recorder;
     recorder.Append("a");
     ModifierHandle failing =
@@ -121,7 +181,7 @@ TEST(ProcessingPipeline, AProcessorsErrorPassesOnAndThePipelineStaysUsable) {
     EXPECT_EQ(recorder.Run(), "ab");
 }
 
-TEST(ProcessingPipeline, RegistrationsFromARunningProcessorWaitForTheNextRun) {
+TEST_F(ProcessingPipelineTest, RegistrationsFromARunningProcessorWaitForTheNextRun) {
     Recorder recorder;
     bool registered = false;
     recorder.pipeline.AddProcessor([&](std::string& text) {
@@ -134,7 +194,7 @@ TEST(ProcessingPipeline, RegistrationsFromARunningProcessorWaitForTheNextRun) {
     EXPECT_EQ(recorder.Run(), "ab");
 }
 
-TEST(PipelineView, ChangesExactlyWhenTheOutputChanges) {
+TEST_F(ProcessingPipelineTest, PipelineViewChangesExactlyWhenTheOutputChanges) {
     auto pipeline = std::make_shared<ProcessingPipeline<int>>();
     PipelineView<int> view = GetReadOnlyReactiveProperty(pipeline, 10);
     std::vector<int> heard;
@@ -151,7 +211,7 @@ TEST(PipelineView, ChangesExactlyWhenTheOutputChanges) {
     EXPECT_EQ(view.Value(), 10);
 }
 
-TEST(PipelineView, FollowsAnObservableInput) {
+TEST_F(ProcessingPipelineTest, PipelineViewFollowsAnObservableInput) {
     auto pipeline = std::make_shared<ProcessingPipeline<int>>();
     pipeline->AddProcessor([](int value) { return value * 3; });
     rx::Property<int> input(2);

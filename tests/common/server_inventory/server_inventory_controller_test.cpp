@@ -111,5 +111,46 @@ TEST_F(ServerInventoryControllerTest, StartsOnceAUserIsSignedInAndFollowsTheDocu
     server->Dispose();
 }
 
+// A sign-out and a sign-in to another account on the same device: the second account sees its own server items.
+TEST_F(ServerInventoryControllerTest, FollowsAChangeOfAccount) {
+    server->Initialize();
+    const std::string first = Run(phone->SignInAnonymously()).userId;
+    phone->ServerWrite(cloud::DocumentPath("server-inventories", first),
+                       {{"intItems", {{{"id", "tickets"}, {"amount", 4}}}},
+                        {"simpleItems", {{{"id", "badge"}, {"typeId", "badge"}}}}});
+    userId.Set(first);
+    loop.Frames(4);
+    const rx::ReadOnlyProperty<int32_t>& tickets = server->GetStackableItemAmount<int32_t>("tickets");
+    const rx::ReadOnlyProperty<bool>& badge = server->ContainsAsReactiveProperty("badge");
+    ASSERT_EQ(tickets.Value(), 4);
+    ASSERT_TRUE(badge.Value());
+
+    phone->SignOut();
+    userId.Set("");
+    EXPECT_EQ(tickets.Value(), 0) << "the first account's items are gone once it signs out";
+    EXPECT_FALSE(server->Contains("tickets"));
+    EXPECT_FALSE(badge.Value());
+    phone->ServerWrite(cloud::DocumentPath("server-inventories", first),
+                       {{"intItems", {{{"id", "tickets"}, {"amount", 9}}}}});
+    loop.Frames(4);
+    EXPECT_FALSE(server->Contains("tickets")) << "its document is no longer followed";
+
+    const std::string second = Run(phone->SignInAnonymously()).userId;
+    ASSERT_NE(second, first);
+    phone->ServerWrite(cloud::DocumentPath("server-inventories", second),
+                       {{"intItems", {{{"id", "tickets"}, {"amount", 2}}}}});
+    userId.Set(second);
+    loop.Frames(4);
+    EXPECT_EQ(tickets.Value(), 2) << "the amount handed out follows the new account";
+    EXPECT_FALSE(server->Contains("badge"));
+    EXPECT_EQ(std::ranges::count(server->Items(), InventoryItem(SimpleInventoryItem("badge"))), 0);
+    phone->ServerWrite(cloud::DocumentPath("server-inventories", second),
+                       {{"intItems", {{{"id", "tickets"}, {"amount", 3}}}}});
+    loop.Frames(2);
+    EXPECT_EQ(Held("tickets"), 3);
+    EXPECT_EQ(inner->GetStackableItem<int32_t>("shards")->Amount(), 7) << "other items are not the account's";
+    server->Dispose();
+}
+
 }  // namespace
 }  // namespace px::server_inventory

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/log/log.h"
+#include "core/random/random.h"
 #include "core/runtime.h"
 #include "core/tasks/scheduler.h"
 
@@ -20,10 +21,11 @@ public:
     std::vector<std::string> warnings;
 };
 
-// A scheduler installed for the test, stepped by hand one frame at a time.
+// A scheduler and a random source installed for the test, as the engine installs its own; the scheduler is stepped
+// by hand one frame at a time.
 class FrameLoop {
 public:
-    FrameLoop() : runtime_({.logger = &log, .scheduler = &scheduler}) {}
+    FrameLoop() : runtime_({.logger = &log, .scheduler = &scheduler, .random = &random}) {}
 
     void Begin(float delta = 1.0f / 60, float timeScale = 1, TimeSpan realStep = TimeSpan::FromSeconds(1.0 / 60)) {
         real_ += realStep;
@@ -49,6 +51,7 @@ public:
 
     LogRecorder log;
     Scheduler scheduler;
+    Random random{1};
 
 private:
     RuntimeScope runtime_;

@@ -52,6 +52,38 @@ TEST(RegionalFormatTest, ALocaleGivesTheSeparatorsOfTheLocaleDatabase) {
     }
 }
 
+TEST(RegionalFormatTest, TheShortTimePatternIsTheTimeFormatWithoutSeconds) {
+    struct Case {
+        const char* format;
+        const char* amPm;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {"%T", "", "HH:mm"},
+        {"%H:%M:%S", "", "HH:mm"},
+        {"%r", "%I:%M:%S %p", "hh:mm tt"},
+        {"%r", "", "hh:mm tt"},
+        {"%l.%M.%S %P", "", "h.mm tt"},
+        {"%H\u6642%M\u5206%S\u79d2", "", "HH\u6642mm\u5206"},
+        {"%Hh%M", "", "HH'h'mm"},
+        {"%S", "", "HH:mm"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShortTimePatternOf(c.format, c.amPm), c.pattern) << c.format;
+
+    for (const char* name : {"", "C", "POSIX"}) EXPECT_EQ(CultureOfLocale(name)->shortTimePattern, "HH:mm") << name;
+    const auto german = CultureOfLocale("de_DE.UTF-8");
+    const auto american = CultureOfLocale("en_US.UTF-8");
+    if (!german || !american) GTEST_SKIP() << "This machine has no locale data for de_DE and en_US";
+    EXPECT_EQ(german->shortTimePattern, "HH:mm");
+    EXPECT_EQ(american->shortTimePattern, "hh:mm tt");
+    EXPECT_EQ(american->pmDesignator, "PM");
+
+    // Times follow LC_TIME where numbers follow LC_NUMERIC.
+    const text::Culture mixed = CultureOf({.lcNumeric = "de_DE.UTF-8", .lang = "de_DE.UTF-8", .lcTime = "en_US.UTF-8"});
+    EXPECT_EQ(mixed.decimalSeparator, ",");
+    EXPECT_EQ(mixed.shortTimePattern, "hh:mm tt");
+}
+
 TEST(RegionalFormatTest, ALocaleTheDatabaseLacksFallsBackToAPointAndIsNamed) {
     EXPECT_FALSE(CultureOfLocale("xx_NOWHERE.UTF-8").has_value());
     std::string missing;

@@ -111,7 +111,7 @@ TEST_F(InstallLiveOpsTest, FeaturesHoldAcrossARestartANightAwayAndTheEndOfACycle
     Start();
     EXPECT_EQ(Board()->SpinsSinceEventStart().Value(), 1);
     EXPECT_FALSE(Login()->IsClaimable().Value());
-    EXPECT_EQ(save_.randomShopSaveDataCollection->events.at("market").itemSaveData.count("gift"), 1U);
+    EXPECT_TRUE(save_.randomShopSaveDataCollection->events.at("market").itemSaveData.Contains("gift"));
 
     // A night away ends the cycle: the board starts again, the shop draws anew and the next day's login opens.
     Quit();
@@ -120,7 +120,7 @@ TEST_F(InstallLiveOpsTest, FeaturesHoldAcrossARestartANightAwayAndTheEndOfACycle
     EXPECT_EQ(save_.liveOpsEventsSaveData->currentRestartCycleIndexByEventId.at("draw"), 1);
     EXPECT_EQ(Board()->SpinsSinceEventStart().Value(), 0);
     EXPECT_TRUE(save_.luckyDrawSaveData->claimedSlotsSinceLastEventStartById.at("draw").empty());
-    EXPECT_EQ(save_.randomShopSaveDataCollection->events.at("market").itemSaveData.size(), 1U);
+    EXPECT_EQ(save_.randomShopSaveDataCollection->events.at("market").itemSaveData.Count(), 1U);
     EXPECT_TRUE(Login()->IsClaimable().Value());
     EXPECT_EQ(Login()->CurrentRewardIndex().Value(), 1);
     runtime_.Run(static_cast<double>(Hour));

@@ -231,7 +231,7 @@ TEST_F(LiveOpsStartUpTest, TheFeaturesHoldAcrossARestartANightAwayAndTheEndOfThe
     const game_save::GameSaveData saved = Saved();
     EXPECT_EQ(saved.liveOpsEventsSaveData->currentRestartCycleIndexByEventId.at("draw"), 1);
     EXPECT_TRUE(saved.luckyDrawSaveData->claimedSlotsSinceLastEventStartById.at("draw").empty());
-    EXPECT_EQ(saved.randomShopSaveDataCollection->events.at("market").itemSaveData.size(), 1u);
+    EXPECT_EQ(saved.randomShopSaveDataCollection->events.at("market").itemSaveData.Count(), 1u);
 }
 
 TEST_F(LiveOpsStartUpTest, QuestConditionsCountWhatTheirConfigurationNames) {

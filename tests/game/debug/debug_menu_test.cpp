@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "common/big_numbers/big_double.h"
@@ -60,6 +61,35 @@ TEST_F(DebugMenuInventoryTest, BigCurrenciesTakeTheExponentAndWholeOnesTheTrunca
     Enter("1", "0", "");
     menu->AddSpecificItem();
     EXPECT_EQ(logger->errors, std::vector<std::string>{"Item ID is null or empty"});
+}
+
+class TalentTree : public talents::ITalentCollectionController {
+public:
+    using TabConfig = std::shared_ptr<const talents::TabTalentCollectionConfig>;
+    MOCK_METHOD(const rx::ReadOnlyProperty<TabConfig>&, ActiveTalentTreeConfig, (), (const, override));
+    MOCK_METHOD(const rx::ReactiveList<talents::TalentPtr>&, UnlockedTalents, (), (const, override));
+    MOCK_METHOD(const talents::TalentsById&, AllTalents, (), (const, override));
+    MOCK_METHOD(const talents::ClustersByTabId&, TalentClusterControllersByStageId, (), (const, override));
+    MOCK_METHOD(bool, TryUnlock, (const talents::TalentPtr&), (override));
+    MOCK_METHOD(const rx::ReadOnlyProperty<bool>&, GetCanUnlock, (const talents::ITalentController&), (override));
+    MOCK_METHOD(rx::DerivedProperty<bool>, GetCanAfford, (const talents::ITalentController&), (override));
+    MOCK_METHOD(inventory::InventoryItem, GetUnlockCost, (const talents::ITalentController&), (const, override));
+    MOCK_METHOD(void, SetActiveTalentTreeConfig, (std::string_view), (override));
+    MOCK_METHOD(void, OpenTalentPage, (std::string_view), (override));
+    MOCK_METHOD(void, DebugUnlockAllTalents, (), (override));
+};
+
+TEST(DebugMenuLevel, UnlockAllTalentsAsksTheTalentTree) {
+    px::testing::EngineFixture fixture;
+    DebugMenuLevel& menu = fixture.Kept().CreateRoot("Menu").Add<DebugMenuLevel>({});
+    auto tree = std::make_shared<::testing::StrictMock<TalentTree>>();
+    for (const auto& request : menu.GetInjectables()) {
+        if (request->Type() == dependency_injection::TypeId::Of<talents::ITalentCollectionController>()) {
+            request->Set(dependency_injection::BoundValue::Shared<talents::ITalentCollectionController>(tree));
+        }
+    }
+    EXPECT_CALL(*tree, DebugUnlockAllTalents()).Times(1);
+    menu.UnlockAllTalents();
 }
 
 TEST(DebugMenuSystem, ShowsTheSmoothedFrameTime) {

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/saving/record_codec.h"
+#include "core/collections/insertion_ordered_map.h"
 
 namespace px::random_shop {
 
@@ -23,10 +24,11 @@ struct RandomShopItemSaveData {
     bool operator==(const RandomShopItemSaveData&) const = default;
 };
 
-// One shop. Its offers are restored in the order the dictionary lists them.
+// One shop. Its offers are written and restored in the order the dictionary lists them: the order they were shown
+// in.
 struct RandomShopSaveData {
     std::optional<std::string> id;
-    std::map<std::string, RandomShopItemSaveData> itemSaveData;
+    InsertionOrderedMap<std::string, RandomShopItemSaveData> itemSaveData;
     // Ad rerolls used in the current cycle.
     int32_t rerollsWithAdCount = 0;
 

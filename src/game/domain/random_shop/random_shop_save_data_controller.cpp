@@ -21,14 +21,14 @@ RandomShopSaveDataController::RandomShopSaveDataController(
 
 std::vector<SavedRandomShopItem> RandomShopSaveDataController::SavedItems(const RandomShopSaveData& entry) {
     std::vector<SavedRandomShopItem> items;
-    items.reserve(entry.itemSaveData.size());
+    items.reserve(entry.itemSaveData.Count());
     for (const auto& [id, item] : entry.itemSaveData) items.push_back({.id = id, .purchasesLeft = item.purchasesLeft});
     return items;
 }
 
 void RandomShopSaveDataController::RewriteOffers(const IRandomShopController& shop) {
     RandomShopSaveData& entry = SaveData().events[shop.Config().id];
-    entry.itemSaveData.clear();
+    entry.itemSaveData.Clear();
     for (const auto& offer : shop.Items()) {
         if (!offer->Config()) continue;
         RandomShopItemSaveData& saved = entry.itemSaveData[offer->Config()->id];

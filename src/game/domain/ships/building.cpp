@@ -35,12 +35,8 @@ Building::Building(std::shared_ptr<const BuildingConfig> config, prestige::Prest
     for (const LevelUpgradePtr& upgrade : upgrades_) {
         subscriptions_ += upgrade->CurrentLevel().Subscribe([this](int32_t) { canPrestigeStale_ = true; });
     }
-    // Shards arriving or leaving can make the prestige affordable or not, so they count as a change too.
-    const auto onShards = [this](const inventory::InventoryChange& change) {
-        if (change.item.Id() == config_->shardUnlockCost.Id()) canPrestigeStale_ = true;
-    };
-    subscriptions_ += inventory_->ObserveAdd().Subscribe(onShards);
-    subscriptions_ += inventory_->ObserveRemove().Subscribe(onShards);
+    // Shards earned or spent alone are no trigger: the flag follows them at the next change of tier, prestige level
+    // or an upgrade's level, and TryPrestige checks the price afresh.
     subscriptions_ += tasks::CurrentScheduler().EveryPoint(tasks::FramePoint::Update, [this] {
         if (canPrestigeStale_) EvaluateCanPrestige();
     });

@@ -39,7 +39,8 @@ void ShopSaveDataController::Dispose() {
 }
 
 void ShopSaveDataController::OnPurchased(const ShopOfferPurchase& purchase) {
-    ++SaveData().boughtCountByOfferId[ShopSaveData::StripDotsFromOfferId(purchase.offer->Id())];
+    int32_t& bought = SaveData().boughtCountByOfferId[ShopSaveData::StripDotsFromOfferId(purchase.offer->Id())];
+    bought = math::SaturatingAdd(bought, 1);
     if (purchase.offer->Id() == ShopIds::HardCurrencyFreeOffer) {
         SaveData().lastFreeHardCurrencyOfferClaimTime = timeProvider_->GetNow();
     }

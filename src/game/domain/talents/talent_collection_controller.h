@@ -60,6 +60,8 @@ public:
     virtual void SetActiveTalentTreeConfig(std::string_view stageId) = 0;
     // Makes the tab active and asks for the talent page.
     virtual void OpenTalentPage(std::string_view stageId) = 0;
+    // The debug menu's unlock-all; it does nothing in this game.
+    virtual void DebugUnlockAllTalents() = 0;
 };
 
 // Builds the tree in Initialize, when every service its talents use is bound: per tab, in the order of the tab
@@ -90,6 +92,7 @@ public:
     inventory::InventoryItem GetUnlockCost(const ITalentController& talent) const override;
     void SetActiveTalentTreeConfig(std::string_view stageId) override;
     void OpenTalentPage(std::string_view stageId) override;
+    void DebugUnlockAllTalents() override {}
 
     void Initialize() override;
     // Ends every talent's effect and every cluster's watching.

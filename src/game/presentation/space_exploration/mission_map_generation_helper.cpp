@@ -5,9 +5,24 @@
 #include <numbers>
 
 #include "core/log/log.h"
+#include "engine/app/engine.h"
+#include "engine/scene/component_index.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/camera_2d.h"
 
 namespace px::presentation::explore {
+
+namespace {
+
+// The camera the world is drawn through: the first enabled one of the loaded scenes, as the World has it.
+world::Camera2D* MainCamera(const scene::SceneManager& scenes) {
+    scene::ComponentIndex<world::Camera2D> cameras(scenes);
+    for (world::Camera2D* camera : cameras.All())
+        if (camera->Enabled()) return camera;
+    return nullptr;
+}
+
+}  // namespace
 
 std::vector<Vec2> GenerateGalaxyMissionPositions(std::span<const Vec2> path, const MissionMapLayout& layout,
                                                  Random& random) {
@@ -43,14 +58,36 @@ std::vector<Vec2> GenerateGalaxyMissionPositions(std::span<const Vec2> path, con
 
 void MissionMapGenerationHelper::Generate(Random& random) {
     ClearExistingMissions();
-    const size_t count = std::min(settings_.linePositions.size(), MaxPathPoints);
+    const auto count = static_cast<size_t>(GetUILinePositions());
     if (count < 2) {
         log::Warning("Line renderer needs at least 2 points to generate missions");
         return;
     }
     const std::vector<Vec2> positions =
-        GenerateGalaxyMissionPositions(std::span(settings_.linePositions).first(count), settings_.layout, random);
+        GenerateGalaxyMissionPositions(std::span(linePositions_).first(count), settings_.layout, random);
     SpawnMissionsAtPositions(positions, random);
+}
+
+int MissionMapGenerationHelper::GetUILinePositions() {
+    world::LineRenderer* line = settings_.lineRenderer.Get();
+    app::Engine& engine = GetEngine();
+    world::Camera2D* camera = MainCamera(engine.Scenes());
+    if (!camera) {
+        log::Error("No main camera found for UI space conversion");
+        return 0;
+    }
+    const ui::RectTransform* rect = ui::RectOf(GetNode());
+    if (!line || !rect) return 0;
+    camera->SetScreenSize({static_cast<float>(engine.Width()), static_cast<float>(engine.Height())});
+    const std::span<const Vec2> points = line->Points();
+    const glm::mat3 toWorld = line->WorldSpace() ? glm::mat3(1.0f) : line->GetNode().WorldMatrix();
+    int count = 0;
+    for (const Vec2 point : points.first(std::min(points.size(), MaxPathPoints))) {
+        const Vec2 screen = camera->WorldToScreen(Vec2(toWorld * glm::vec3(point, 1)));
+        // A rectangle scaled to nothing has no local point for a pixel; its centre stands in.
+        linePositions_[static_cast<size_t>(count++)] = rect->PixelToLocal(screen).value_or(Vec2{0, 0});
+    }
+    return count;
 }
 
 void MissionMapGenerationHelper::ClearExistingMissions() {

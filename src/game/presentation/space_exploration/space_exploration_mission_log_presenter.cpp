@@ -1,16 +1,15 @@
 #include "game/presentation/space_exploration/space_exploration_mission_log_presenter.h"
 
-#include <fmt/format.h>
-
 #include "core/rx/combine.h"
 #include "core/tasks/scheduler.h"
+#include "core/text/time_of_day_format.h"
 #include "game/presentation/ship_detail/ship_detail_views.h"
 
 namespace px::presentation::explore {
 
-std::string ShortLocalTime(DateTimeOffset utc, TimeSpan deviceOffset) {
+std::string ShortLocalTime(DateTimeOffset utc, TimeSpan deviceOffset, const text::Culture& culture) {
     const DateTime local = utc.UtcDateTime() + deviceOffset;
-    return fmt::format("{:02}:{:02}", local.Hour(), local.Minute());
+    return text::FormatShortTime(local.Hour(), local.Minute(), culture);
 }
 
 void SpaceExplorationMissionLogPresenter::OnModelChanged(const MissionPtr& mission) {

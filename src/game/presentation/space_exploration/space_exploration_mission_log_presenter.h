@@ -7,6 +7,7 @@
 #include "common/ui/text/text_view.h"
 #include "common/views/reactive_asset_reference_component.h"
 #include "core/tasks/task.h"
+#include "core/text/culture.h"
 #include "core/time/date_time.h"
 #include "engine/render/color.h"
 #include "engine/scene/node.h"
@@ -16,8 +17,10 @@
 
 namespace px::presentation::explore {
 
-// A UTC instant as the device's clock reads it, hours and minutes ("16:05"), at the device's offset now.
-std::string ShortLocalTime(DateTimeOffset utc, TimeSpan deviceOffset);
+// A UTC instant as the device's clock reads it, at the device's offset now, in the culture's short time pattern
+// ("16:05" in the invariant one).
+std::string ShortLocalTime(DateTimeOffset utc, TimeSpan deviceOffset,
+                           const text::Culture& culture = text::Culture::Current());
 
 // The log of the mission in flight: when it started, when it completed (shown only once it has), and dots that
 // keep running while it flies.

@@ -6,6 +6,7 @@
 
 #include "common/inventory/inventory_item_collection.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
+#include "core/random/engine_random.h"
 #include "core/rx/property.h"
 #include "game/domain/heroes/building_modifier_hero.h"
 
@@ -31,6 +32,7 @@ inline BuildingModifierHeroConfig Hero(std::string id, std::string ship = "Laser
 }
 
 struct HeroFixture {
+    px::testing::EngineRandom random;
     std::shared_ptr<inventory::InventoryItemCollection> inventory =
         std::make_shared<inventory::InventoryItemCollection>();
     std::shared_ptr<processing_pipelines::ProcessingPipelineStat<BigDouble>> damage =

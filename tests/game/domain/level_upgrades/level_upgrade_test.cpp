@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/random/engine_random.h"
+
 namespace px::level_upgrades {
 namespace {
 
@@ -34,8 +36,9 @@ std::shared_ptr<ProcessingPipelineLevelUpgradeConfig> StatConfig(bool excluded =
     return config;
 }
 
-class LevelUpgradeTest : public testing::Test {
+class LevelUpgradeTest : public ::testing::Test {
 protected:
+    px::testing::EngineRandom random_;
     std::unique_ptr<ProcessingPipelineLevelUpgrade> StatUpgrade(int32_t savedLevel, bool excluded = false) {
         auto upgrade = std::make_unique<ProcessingPipelineLevelUpgrade>(
             StatConfig(excluded), &kTable, inventory_, StatsById{{"Damage", damage_}}, effectivity_, savedLevel);

@@ -8,6 +8,8 @@
 #include "../live_ops_events/live_ops_test_support.h"
 #include "common/ads/ads_test_support.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "common/saving/json_codec.h"
+#include "common/saving/record_codec.h"
 #include "game/domain/random_shop/random_shop_controller.h"
 #include "game/domain/random_shop/random_shop_save_data_controller.h"
 
@@ -156,6 +158,11 @@ protected:
         const RandomShopSaveData& entry = saved_->events.at("market");
         return Make(FiveItems(), entry.rerollsWithAdCount, RandomShopSaveDataController::SavedItems(entry));
     }
+    std::vector<std::string> SavedOrder() const {
+        std::vector<std::string> ids;
+        for (const auto& [id, item] : saved_->events.at("market").itemSaveData) ids.push_back(id);
+        return ids;
+    }
     std::set<std::string> SavedIds() const {
         std::set<std::string> ids;
         for (const auto& [id, item] : saved_->events.at("market").itemSaveData) ids.insert(id);
@@ -175,19 +182,36 @@ TEST_F(RandomShopSaveTest, OffersAndClaimsHoldAcrossARestart) {
     EXPECT_EQ(saves, 1);
 
     ASSERT_TRUE(shop->Items().at(1)->TryClaim().Result());
-    EXPECT_EQ(saved_->events.at("market").itemSaveData.at(ids[1]).purchasesLeft, 1);
+    EXPECT_EQ(saved_->events.at("market").itemSaveData.At(ids[1]).purchasesLeft, 1);
     EXPECT_EQ(saves, 2);
     mirror.Dispose();
 
     auto restored = Restore();
-    std::vector<std::string> restoredIds = Offered(*restored);
-    std::ranges::sort(restoredIds);
-    std::vector<std::string> sortedIds = ids;
-    std::ranges::sort(sortedIds);
-    EXPECT_EQ(restoredIds, sortedIds);
+    EXPECT_EQ(Offered(*restored), ids);
     for (const auto& item : restored->Items()) {
         EXPECT_EQ(item->PurchasesLeft().Value(), item->Config()->id == ids[1] ? 1 : 2);
     }
+}
+
+TEST_F(RandomShopSaveTest, OffersAreWrittenAndRestoredInTheOrderTheyWereShown) {
+    auto& entry = saved_->events["market"];
+    entry.id = "market";
+    entry.itemSaveData["C"] = {.id = "C", .purchasesLeft = 1};
+    entry.itemSaveData["A"] = {.id = "A", .purchasesLeft = 2};
+    auto shop = Restore();
+    ASSERT_EQ(Offered(*shop), (std::vector<std::string>{"C", "A"}));
+
+    // The mirror writes the offers in the order shown, and both encodings keep it.
+    RandomShopSaveDataController mirror(saved_, {shop});
+    mirror.Initialize();
+    const std::vector<std::string> shown = {"C", "A"};
+    EXPECT_EQ(SavedOrder(), shown);
+    mirror.Dispose();
+
+    *saved_ = saving::Decode<RandomShopSaveDataCollection>(saving::Encode(*saved_));
+    EXPECT_EQ(Offered(*Restore()), shown);
+    *saved_ = saving::FromJson<RandomShopSaveDataCollection>(saving::ToJson(*saved_));
+    EXPECT_EQ(Offered(*Restore()), shown);
 }
 
 // Cycles caught up at start-up redraw before the mirror listens: the mirror starts from the live offers.
@@ -198,10 +222,10 @@ TEST_F(RandomShopSaveTest, ARedrawBeforeTheMirrorListensDoesNotBringBackLastCycl
     entry.itemSaveData["C"] = {.id = "C", .purchasesLeft = 1};
     entry.itemSaveData["A"] = {.id = "A", .purchasesLeft = 2};
     auto shop = Restore();
-    for (int cycle = 0; cycle < 3 && Offered(*shop) == std::vector<std::string>{"A", "C"}; ++cycle) {
+    for (int cycle = 0; cycle < 3 && Offered(*shop) == std::vector<std::string>{"C", "A"}; ++cycle) {
         shop->OnEventRestarted();
     }
-    ASSERT_NE(Offered(*shop), (std::vector<std::string>{"A", "C"}));
+    ASSERT_NE(Offered(*shop), (std::vector<std::string>{"C", "A"}));
     RandomShopSaveDataController mirror(saved_, {shop});
     mirror.Initialize();
     const std::vector<std::string> ids = Offered(*shop);

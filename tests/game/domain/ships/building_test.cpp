@@ -166,7 +166,7 @@ TEST_F(BuildingTest, PrestigePaysTheNextRowAndResetsTheTier) {
     EXPECT_FALSE(top->CanPrestige().Value());
 }
 
-TEST_F(BuildingTest, CanPrestigeIsSampledAtTheUpdateAndFollowsTheShards) {
+TEST_F(BuildingTest, CanPrestigeIsSampledAtTheUpdateAndIgnoresShardsAlone) {
     auto upgrade = std::make_shared<FakeUpgrade>(1);
     Earn(1e6);
     auto ship = Ship(3, 1, {upgrade});
@@ -178,21 +178,25 @@ TEST_F(BuildingTest, CanPrestigeIsSampledAtTheUpdateAndFollowsTheShards) {
     NextFrame();
     EXPECT_TRUE(ship->CanPrestige().Value());
 
-    // A maxed ship without the shards turns on when they arrive, and off when they are spent elsewhere.
+    // Earning the missing shards alone leaves the flag as it was, and the prestige still goes through.
     auto poor = Ship(3, 2);
     inventory_->TryRemove("shards", Shards(*inventory_));
     NextFrame();
     EXPECT_FALSE(poor->CanPrestige().Value());
-    Earn(99999);
-    NextFrame();
-    EXPECT_FALSE(poor->CanPrestige().Value());  // one shard short of 1000 x 100
-    Earn(1);
-    EXPECT_FALSE(poor->CanPrestige().Value());  // not before the next update
-    NextFrame();
-    EXPECT_TRUE(poor->CanPrestige().Value());
-    inventory_->TryRemove("shards", BigDouble(1));
+    Earn(1e6);
     NextFrame();
     EXPECT_FALSE(poor->CanPrestige().Value());
+    EXPECT_EQ(poor->TryPrestige(), PrestigeResult::Success);
+
+    // Spending them elsewhere leaves a lit flag lit; the prestige is then refused for its price.
+    Earn(1e6);
+    auto rich = Ship(3, 2);
+    NextFrame();
+    EXPECT_TRUE(rich->CanPrestige().Value());
+    inventory_->TryRemove("shards", Shards(*inventory_));
+    NextFrame();
+    EXPECT_TRUE(rich->CanPrestige().Value());
+    EXPECT_EQ(rich->TryPrestige(), PrestigeResult::CantAfford);
 }
 
 TEST_F(BuildingTest, SecondPrestigeInOneFrameStillNeedsTheTopTier) {

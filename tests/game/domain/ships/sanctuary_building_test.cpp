@@ -45,7 +45,9 @@ protected:
     static BigDouble Value(ProcessingPipelineStat<BigDouble>& stat) { return stat.Process(BigDouble::Zero()); }
 
     tasks::Scheduler scheduler_;
-    RuntimeScope runtime_{{.scheduler = &scheduler_}};
+    // The engine's random source too, which stats draw from when modifiers share a priority.
+    Random random_{1};
+    RuntimeScope runtime_{{.scheduler = &scheduler_, .random = &random_}};
     std::shared_ptr<inventory::InventoryItemCollection> inventory_ =
         std::make_shared<inventory::InventoryItemCollection>();
     std::shared_ptr<SanctuaryBuildingConfig> config_ = std::make_shared<SanctuaryBuildingConfig>();

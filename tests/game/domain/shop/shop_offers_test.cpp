@@ -1,3 +1,4 @@
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -275,6 +276,10 @@ TEST_F(ShopTest, SaveControllerCountsPurchasesAndStampsTheFreeClaim) {
     EXPECT_EQ(saved->boughtCountByOfferId.at("shards"), 2);
     EXPECT_EQ(saved->lastFreeHardCurrencyOfferClaimTime, At(1, 22, 30));
     EXPECT_EQ(changes, 5);
+    // A count at the int's top stays there instead of turning negative.
+    saved->boughtCountByOfferId["shards"] = std::numeric_limits<int32_t>::max();
+    Purchase(*shards);
+    EXPECT_EQ(saved->boughtCountByOfferId.at("shards"), std::numeric_limits<int32_t>::max());
     controller.Dispose();
     free->Dispose();
 }

@@ -9,6 +9,7 @@
 #include "common/crafting_rarities/random_equipment_crafting_item_handler.h"
 #include "common/inventory/inventory_item_collection.h"
 #include "common/time_provider/time_provider.h"
+#include "core/random/random.h"
 #include "core/runtime.h"
 #include "core/rx/property.h"
 #include "core/tasks/scheduler.h"
@@ -39,7 +40,9 @@ struct ExplorationRuntime {
     app::SimulatedClock clock;
     std::shared_ptr<time_provider::TimeProvider> timeProvider = std::make_shared<time_provider::TimeProvider>(clock);
     tasks::Scheduler scheduler;
-    RuntimeScope scope{{.scheduler = &scheduler}};
+    // As the engine's, which stats draw from when modifiers share a priority.
+    Random random{1};
+    RuntimeScope scope{{.scheduler = &scheduler, .random = &random}};
     int64_t frames = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "common/inventory/inventory_item_collection.h"
 #include "common/processing_pipelines/processing_pipeline_stat.h"
 #include "common/scene_management/scene_loader.h"
+#include "core/random/engine_random.h"
 #include "game/domain/talents/talent_collection_controller.h"
 #include "game/domain/talents/talent_configs.h"
 #include "game/domain/talents/talent_factory.h"
@@ -59,6 +60,8 @@ private:
 // A container holding what talents use (the player inventory and the stats "Damage" and "Speed"), and the tree
 // built in it as start-up builds it: from copies of the configurations, with a factory bound in the container.
 struct TalentWorld {
+    px::testing::EngineRandom random;
+
     TalentWorld() {
         container->Bind<inventory::IInventoryItemCollection>(inventory);
         for (const auto& [id, stat] : {std::pair{"Damage", damage}, std::pair{"Speed", speed}}) {

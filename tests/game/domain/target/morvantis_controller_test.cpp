@@ -6,6 +6,7 @@
 
 #include "../battle_test_support.h"
 #include "common/inventory/inventory_item_collection.h"
+#include "core/random/engine_random.h"
 
 namespace px::target {
 namespace {
@@ -24,6 +25,7 @@ levels::LevelConfig Level(double health, Mode tapMode, double tapValue) {
 
 class MorvantisControllerTest : public ::testing::Test {
 protected:
+    px::testing::EngineRandom random_;
     void Build(double savedHealth = 0, int savedLevel = 1) {
         levelController = std::make_shared<levels::LevelController>(
             std::make_shared<levels::LevelConfigCollection>(std::vector<levels::LevelConfig>{

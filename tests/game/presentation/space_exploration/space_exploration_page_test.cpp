@@ -7,10 +7,14 @@
 #include "common/overlay_text/overlay_text_controller.h"
 #include "common/scene_management/scene_root.h"
 #include "core/random/random.h"
+#include "core/runtime.h"
 #include "engine/ui/label.h"
+#include "engine/world/camera_2d.h"
+#include "engine/world/line_renderer.h"
 #include "game/kit/kit_fixture.h"
 #include "game/kit/progress_bar.h"
 #include "game/kit/theme.h"
+#include "game/presentation/space_exploration/galaxy_star_arranger.h"
 #include "game/presentation/space_exploration/mission_map_generation_helper.h"
 #include "game/presentation/space_exploration/space_exploration_mission_log_presenter.h"
 #include "game/presentation/space_exploration/space_exploration_mission_rocket_overview_presenter.h"
@@ -279,6 +283,71 @@ TEST(MissionMapLayout, SpreadsMarkersOverSegmentsOnAlternatingLanes) {
     EXPECT_TRUE(GenerateGalaxyMissionPositions(std::vector<Vec2>{{1, 1}}, {}, random).empty());
 }
 
+struct MissionMapHelperTest : ::testing::Test, px::testing::KitFixture {
+    MissionMapHelperTest() { Step(); }
+
+    Random random{1};
+
+    MissionMapGenerationHelper& Helper(scene::Ref<world::LineRenderer> line) {
+        scene::Node& map = ui::AddChild(canvas, "Map", ui::RectTransform::Stretch());
+        auto& helper = map.Add<MissionMapGenerationHelper>({
+            .markerTemplate = [](scene::Node& parent) -> scene::Node& {
+                return ui::AddChild(parent, "Marker", ui::RectTransform::At({0.5f, 0.5f}, {0, 0}, {10, 10}));
+            },
+            .lineRenderer = std::move(line),
+            .layout = {.missionsToSpawnCount = 4, .positionVariation = 0},
+        });
+        Step();
+        return helper;
+    }
+    world::LineRenderer& Line(std::vector<Vec2> points, bool worldSpace, Vec2 at = {0, 0}) {
+        scene::Node& node = Kept().CreateRoot("Line");
+        node.SetLocalPosition(at);
+        return node.Add<world::LineRenderer>({.points = std::move(points), .worldSpace = worldSpace});
+    }
+};
+
+TEST_F(MissionMapHelperTest, ProjectsTheLineThroughTheMainCameraOntoItsRectangle) {
+    auto& line = Line({{0, 0}, {100, 50}}, true);
+    MissionMapGenerationHelper& helper = Helper(scene::Ref(line));
+    helper.Generate(random);
+    EXPECT_EQ(logger->errors, std::vector<std::string>{"No main camera found for UI space conversion"});
+    EXPECT_EQ(logger->warnings, std::vector<std::string>{"Line renderer needs at least 2 points to generate missions"});
+    EXPECT_EQ(helper.SpawnedCount(), 0u);
+
+    // One world unit per canvas unit, centred on the canvas, whose rectangle's origin is its centre.
+    Kept().CreateRoot("Camera").Add<world::Camera2D>({.size = 1104});
+    EXPECT_EQ(helper.GetUILinePositions(), 2);
+    EXPECT_NEAR(helper.LinePositions()[1].x, 100, 1e-3);
+    EXPECT_NEAR(helper.LinePositions()[1].y, 50, 1e-3);
+    helper.Generate(random);
+    EXPECT_EQ(helper.SpawnedCount(), 4u);
+
+    // A line in its node's space is moved with the node; only its first 20 points are read.
+    std::vector<Vec2> long_(25, Vec2{0, 0});
+    long_[19] = {30, -40};
+    auto& moved = Line(std::move(long_), false, {-8, 0});
+    MissionMapGenerationHelper& other = Helper(scene::Ref(moved));
+    EXPECT_EQ(other.GetUILinePositions(), 20);
+    EXPECT_NEAR(other.LinePositions()[19].x, 22, 1e-3);
+    EXPECT_NEAR(other.LinePositions()[19].y, -40, 1e-3);
+    EXPECT_EQ(logger->errors.size(), 1u);
+}
+
+TEST(GalaxyStarArranger, HoldsItsSettingsWithTheirDefaults) {
+    const GalaxyStarArranger::Settings settings;
+    EXPECT_EQ(settings.radius, 10);
+    EXPECT_EQ(settings.spiralTurns, 3);
+    EXPECT_EQ(settings.armCount, 3);
+    EXPECT_FLOAT_EQ(settings.armOffset, 0.2f);
+    EXPECT_FLOAT_EQ(settings.positionNoise, 0.3f);
+    EXPECT_FLOAT_EQ(settings.minDistance, 0.5f);
+    EXPECT_EQ(settings.outwardBias, 2);
+    EXPECT_FLOAT_EQ(settings.minStarSpacing, 0.5f);
+    EXPECT_EQ(settings.spacingResolveIterations, 5);
+    EXPECT_TRUE(settings.stars.empty());
+}
+
 TEST(ExploreTexts, SpansPercentagesAndLocalTimes) {
     EXPECT_EQ(GetFormattedTimeSpan(TimeSpan::FromSeconds(90061)), "1d 1h");
     EXPECT_EQ(GetFormattedTimeSpan(TimeSpan::FromSeconds(3700)), "1h 1m");
@@ -287,8 +356,14 @@ TEST(ExploreTexts, SpansPercentagesAndLocalTimes) {
     EXPECT_EQ(FormatPercentage(0.5f), "50%");
     EXPECT_EQ(FormatPercentage(0.125f), "12.5%");
     EXPECT_EQ(FormatPercentage(1.0f / 3), "33.3%");
-    EXPECT_EQ(ShortLocalTime(DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 14, 5)), TimeSpan::FromHours(2)),
-              "16:05");
+    const DateTimeOffset started = DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 14, 5));
+    EXPECT_EQ(ShortLocalTime(started, TimeSpan::FromHours(2)), "16:05");
+    // In the culture of the regional format, the one start-up installs.
+    text::Culture twelveHours;
+    twelveHours.shortTimePattern = "h:mm tt";
+    EXPECT_EQ(ShortLocalTime(started, TimeSpan::FromHours(-3), twelveHours), "11:05 AM");
+    const RuntimeScope runtime(Runtime{.culture = twelveHours});
+    EXPECT_EQ(ShortLocalTime(started, TimeSpan::FromHours(2)), "4:05 PM");
 }
 
 }  // namespace
