@@ -49,14 +49,16 @@ std::string MoveAsideAsDamaged(files::FileSystem& files, const std::string& path
     return aside;
 }
 
+std::optional<std::string> CheckGameSave(GameSaveData& record, const SaveLimits& limits, std::string_view path) {
+    if (!record.metaSaveData) return "the record has no meta record";
+    return ValidateGameSave(record, limits, path);
+}
+
 saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
                                               const SaveLimits& limits) {
     saving::LoadResult<GameSaveData> read = serializer.DeserializeFrom<GameSaveData>(path);
     if (read.status != saving::LoadStatus::Loaded) return read;
-    if (!read.value->metaSaveData) {
-        return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": the record has no meta record"};
-    }
-    if (auto fault = ValidateGameSave(*read.value, limits, path)) {
+    if (auto fault = CheckGameSave(*read.value, limits, path)) {
         return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": " + *fault};
     }
     return read;

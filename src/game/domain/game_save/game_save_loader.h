@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ class SaveLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What makes a decoded root record unfit to play, read from `path` (a file, or a cloud document): no meta record, or
+// a value ValidateGameSave refuses. Empty when it can be played; it may have reset values that only sample.
+std::optional<std::string> CheckGameSave(GameSaveData& record, const SaveLimits& limits, std::string_view path);
 
 // Reads one file as a root record. A file without a root or without its meta record, or with a value of the
 // player's progress that cannot be trusted (ValidateGameSave), counts as undecodable.
