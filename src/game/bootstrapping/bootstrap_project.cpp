@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/saving/path_serializer.h"
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
 #include "core/runtime.h"
@@ -113,7 +114,8 @@ void BootstrapProjectInternal::LoadSave() {
     };
     saveLimits_ = game_save::SaveLimits::FromContent(raw(upgrades), *Get<prestige::PrestigeConfig>(), raw(talents));
     game_save::LoadedGameSave loaded = game_save::LoadGameSaveWithOrigin(
-        settings_.files, game_save::GameSavePaths::In(settings_.dataFolder), timeProvider->GetNowUtc(), saveLimits_);
+        *settings_.files, *Get<saving::IDeserializerFromPath>(), game_save::GameSavePaths::In(settings_.dataFolder),
+        timeProvider->GetNowUtc(), saveLimits_);
     saveData_ = std::move(loaded.record);
     saveGuard_->BeginApplying(std::move(loaded.origin));
     Bind<game_save::GameSaveData>(saveData_);

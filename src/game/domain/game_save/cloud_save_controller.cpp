@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "common/saving/binary_path_serializer.h"
 #include "common/saving/json_codec.h"
 #include "core/log/log.h"
 #include "core/tasks/cancellation.h"

@@ -37,7 +37,7 @@ std::optional<std::string> CheckGameSave(GameSaveData& record, const SaveLimits&
 
 // Reads one file as a root record. A file without a root or without its meta record, or with a value of the
 // player's progress that cannot be trusted (ValidateGameSave), counts as undecodable.
-saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
+saving::LoadResult<GameSaveData> ReadGameSave(saving::IDeserializerFromPath& serializer, std::string_view path,
                                               const SaveLimits& limits = {});
 
 // The root record to play with, and the file it came from.
@@ -57,6 +57,9 @@ struct LoadedGameSave {
 // or cannot be moved aside.
 LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
                                       DateTimeOffset utcNow, const SaveLimits& limits = {});
+// The same, reading through `serializer`; `files` moves what does not decode aside.
+LoadedGameSave LoadGameSaveWithOrigin(files::FileSystem& files, saving::IDeserializerFromPath& serializer,
+                                      const GameSavePaths& paths, DateTimeOffset utcNow, const SaveLimits& limits);
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
                                            DateTimeOffset utcNow, const SaveLimits& limits = {});
 
