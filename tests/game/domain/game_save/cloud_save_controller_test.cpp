@@ -53,26 +53,17 @@ protected:
         phone->root->CreateIfNull(now);
         phone->root->metaSaveData->totalPlaytimeSeconds = seconds;
         phone->root->metaSaveData->sdkUserId = marker;
-        phone->saves = std::make_shared<GameSaveDataController>(
-            std::make_shared<saving::SynchronousSaveFileWriter>(phone->files), GameSavePaths::In("/data"), phone->root,
-            timeProvider, triggers.AsObservable(), goingAway.AsObservable());
-        phone->saves->Initialize();
+        Build(*phone, std::move(appliedThisRun));
         phone->saves->SaveNow();
-        Phone* raw = phone.get();
-        phone->cloudSave = std::make_shared<CloudSaveController>(
-            CloudSaveController::Settings{.saveController = phone->saves,
-                                          .signIn = phone->signIn,
-                                          .documents = phone->cloud,
-                                          .files = phone->files,
-                                          .timeProvider = timeProvider,
-                                          .restartGame = [raw] { ++raw->restarts; },
-                                          .limits = limits,
-                                          .appliedThisRun = std::move(appliedThisRun)});
         return phone;
     }
     // The controllers of the restarted game on the same phone, its local record read from the file again.
     void Restart(Phone& phone, std::shared_ptr<bool> appliedThisRun) {
         phone.root = std::make_shared<GameSaveData>(phone.Local());
+        Build(phone, std::move(appliedThisRun));
+    }
+    // The phone's game save controller over its root record, and its cloud save.
+    void Build(Phone& phone, std::shared_ptr<bool> appliedThisRun) {
         phone.saves = std::make_shared<GameSaveDataController>(
             std::make_shared<saving::SynchronousSaveFileWriter>(phone.files), GameSavePaths::In("/data"), phone.root,
             timeProvider, triggers.AsObservable(), goingAway.AsObservable());
@@ -87,6 +78,21 @@ protected:
                                           .restartGame = [raw] { ++raw->restarts; },
                                           .limits = limits,
                                           .appliedThisRun = std::move(appliedThisRun)});
+    }
+    // Plays the cloud document against the phone's save, which neither it nor the document may change.
+    void ExpectNeitherSaveChanges(Phone& phone, const nlohmann::json& document) {
+        const std::string before = phone.LocalBytes();
+        phone.cloud->ServerWrite(phone.CloudPath(), document);
+        loop.log.errors.clear();
+
+        phone.cloudSave->Initialize();
+        Settle();
+
+        EXPECT_EQ(phone.restarts, 0);
+        EXPECT_EQ(phone.LocalBytes(), before);
+        EXPECT_EQ(phone.cloud->ServerGet(phone.CloudPath()).data, document) << "the copy is kept";
+        EXPECT_FALSE(phone.files->Exists("/data/data.before-cloud.save"));
+        EXPECT_EQ(loop.log.errors.size(), 1u);
     }
     std::string FileText(const Phone& phone, const std::string& path) const {
         const auto read = phone.files->Read(path);
@@ -170,19 +176,7 @@ TEST_F(CloudSaveControllerTest, ACloudCopyThatDoesNotReadChangesNeitherSave) {
          {nlohmann::json{{"json", "{not json"}}, nlohmann::json{{"json", R"({"MetaSaveData": 5})"}},
           nlohmann::json{{"json", 7}}, nlohmann::json{{"other", "x"}}}) {
         SCOPED_TRACE(document.dump());
-        const auto phone = MakePhone("phone" + std::to_string(index++), 100, "local");
-        const std::string before = phone->LocalBytes();
-        phone->cloud->ServerWrite(phone->CloudPath(), document);
-        loop.log.errors.clear();
-
-        phone->cloudSave->Initialize();
-        Settle();
-
-        EXPECT_EQ(phone->restarts, 0);
-        EXPECT_EQ(phone->LocalBytes(), before);
-        EXPECT_EQ(phone->cloud->ServerGet(phone->CloudPath()).data, document);
-        EXPECT_FALSE(phone->files->Exists("/data/data.before-cloud.save"));
-        EXPECT_EQ(loop.log.errors.size(), 1u);
+        ExpectNeitherSaveChanges(*MakePhone("phone" + std::to_string(index++), 100, "local"), document);
     }
 }
 
@@ -222,19 +216,8 @@ TEST_F(CloudSaveControllerTest, ACloudCopyTheSaveFileCouldNotHoldChangesNeitherS
     for (const Row& row : rows) {
         for (const bool forced : {false, true}) {
             SCOPED_TRACE(::testing::Message() << row.name << (forced ? ", forced" : ""));
-            const auto phone = MakePhone("phone" + std::to_string(index++), 100, "local");
-            const std::string before = phone->LocalBytes();
-            const nlohmann::json document = {{"json", CloudText(row.seconds, forced, "cloud", row.change)}};
-            phone->cloud->ServerWrite(phone->CloudPath(), document);
-            loop.log.errors.clear();
-
-            phone->cloudSave->Initialize();
-            Settle();
-
-            EXPECT_EQ(phone->restarts, 0);
-            EXPECT_EQ(phone->LocalBytes(), before);
-            EXPECT_FALSE(phone->files->Exists("/data/data.before-cloud.save"));
-            EXPECT_EQ(phone->cloud->ServerGet(phone->CloudPath()).data, document) << "the copy is kept";
+            ExpectNeitherSaveChanges(*MakePhone("phone" + std::to_string(index++), 100, "local"),
+                                     {{"json", CloudText(row.seconds, forced, "cloud", row.change)}});
             ASSERT_EQ(loop.log.errors.size(), 1u);
             EXPECT_NE(loop.log.errors[0].find("cannot be trusted"), std::string::npos) << loop.log.errors[0];
         }
