@@ -1,9 +1,12 @@
-// crash-test [--kills N] [--seed S] [--keep DIR]: plays the real game without views on a real data folder and kills
-// its process with SIGKILL at N random moments. The game tells the parent after every completed write what that
-// write holds; after each kill the parent checks that the file on disk holds at least that much, that the backup
-// copy reads whole, and that the next start-up starts from exactly the file on disk, with no error and no damaged
-// file set aside. Between some kills the parent zeroes the save, as a device that lost it would: the next start
-// must set the zeroed file aside unchanged and go on from the backup, not from a new game.
+// crash-test [--kills N] [--seed S] [--keep DIR] [--with cloud]: plays the real game without views on a real data
+// folder and kills its process with SIGKILL at N random moments. The game tells the parent after every completed write
+// what that write holds; after each kill the parent checks that the file on disk holds at least that much, that the
+// backup copy reads whole, and that the next start-up starts from exactly the file on disk, with no error and no
+// damaged file set aside. Between some kills the parent zeroes the save, as a device that lost it would: the next start
+// must set the zeroed file aside unchanged and go on from the backup, not from a new game. With the cloud, the game
+// signs in to a stand-in cloud file in the folder and uploads as it plays; a cloud copy that then holds more than the
+// file on disk (an upload the kill let through, a zeroed save) may replace it and restart the game once, and the
+// restarted game must hold at least what was written.
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/cloud/sign_in_service.h"
 #include "common/saving/record_codec.h"
 #include "engine/app/clock.h"
 #include "engine/app/engine.h"
@@ -117,7 +121,7 @@ private:
 
 // The child: one life of the game on the folder, played until it is killed. Never returns.
 [[noreturn]] void Live(const std::filesystem::path& folder, const game::GameContent& content, DateTime start,
-                       uint64_t seed, int report) {
+                       uint64_t seed, bool withCloud, int report) {
     try {
         device::DataFolder lock(folder);
         auto clock = std::make_shared<app::SimulatedClock>(start);
@@ -127,6 +131,8 @@ private:
                                  .dataFolder = folder.string(),
                                  .content = content.assets,
                                  .craftingRarities = content.craftingRarities,
+                                 .withCloud = withCloud,
+                                 .cloudDatabasePath = (folder / "local-cloud.db").string(),
                                  .saveInBackground = true});
         std::mt19937_64 random(seed);
         std::uniform_real_distribution<double> unit(0, 1);
@@ -136,19 +142,30 @@ private:
         };
         game.Start();
         while (!game.IsBootstrapped()) frame();
-        const auto& root = *game.Get<game_save::GameSaveData>();
-        PipeLogger::Send(report, "started " + Progress::Of(root).Line());
-        const auto saver = game.Get<game_save::GameSaveDataController>();
+        PipeLogger::Send(report, "started " + Progress::Of(*game.Get<game_save::GameSaveData>()).Line());
         const auto folderText = folder.string();
-        // Held, never read: the report of each write lasts as long as the subscription.
-        [[maybe_unused]] const auto onSaved = saver->OnSaved().Subscribe([&](rx::Unit) {
-            std::string error;
-            const auto written = ReadSave(std::filesystem::path(folderText) / "data.save", error);
-            PipeLogger::Send(report, written ? "saved " + written->Line() : "unreadable " + error);
-        });
+        // The report of each write lasts as long as the subscription, made again by a restart.
+        const auto reportWrites = [&] {
+            return game.Get<game_save::GameSaveDataController>()->OnSaved().Subscribe([&](rx::Unit) {
+                std::string error;
+                const auto written = ReadSave(std::filesystem::path(folderText) / "data.save", error);
+                PipeLogger::Send(report, written ? "saved " + written->Line() : "unreadable " + error);
+            });
+        };
+        rx::Subscription onSaved = reportWrites();
+        if (withCloud) {
+            const auto signIn = game.Get<sign_in::ISignInService>();
+            if (signIn->UserId().Value().empty()) signIn->SignInAnonymously().Forget();
+        }
+        int restarts = 0;
         for (;;) {
+            if (game.Restarts() != restarts && game.IsBootstrapped()) {
+                restarts = game.Restarts();
+                onSaved = reportWrites();
+                PipeLogger::Send(report, "restarted " + Progress::Of(*game.Get<game_save::GameSaveData>()).Line());
+            }
             const double roll = unit(random);
-            if (roll < 0.3) game.Tap();
+            if (roll < 0.3 && game.IsBootstrapped()) game.Tap();
             if (roll < 0.002) {
                 // Going away: the game writes at once, then nothing runs while the clock moves on.
                 engine.Step(std::vector<input::InputEvent>{input::Pause{.paused = true}});
@@ -167,6 +184,7 @@ struct Options {
     int kills = 500;
     uint64_t seed = 1;
     std::optional<std::filesystem::path> keep;
+    std::vector<std::string> with;
 };
 
 int Run(const Options& options) {
@@ -197,6 +215,8 @@ int Run(const Options& options) {
     int wentOnFromBackup = 0;
     std::optional<double> startUpSeconds;
     int64_t writes = 0;
+    int cloudRestarts = 0;
+    const bool withCloud = std::ranges::find(options.with, "cloud") != options.with.end();
     const auto wallStart = std::chrono::steady_clock::now();
     const auto fault = [&](int kill, const std::string& what) {
         ++faults;
@@ -259,7 +279,7 @@ int Run(const Options& options) {
         if (child < 0) throw std::runtime_error("fork failed");
         if (child == 0) {
             ::close(pipe[0]);
-            Live(folder, content, start, lifeSeed, pipe[1]);
+            Live(folder, content, start, lifeSeed, withCloud, pipe[1]);
         }
         ::close(pipe[1]);
         // Most kills fall into play, some into start-up, which loads the save; the first life measures how long
@@ -316,6 +336,15 @@ int Run(const Options& options) {
                     backupStartSeen = true;
                     ++wentOnFromBackup;
                 }
+            } else if (kind == "restarted") {
+                // A cloud copy replaced the save: it must hold the play and the level of what was written.
+                ++cloudRestarts;
+                const auto loaded = Progress::Parse(words);
+                const std::optional<Progress>& before = zeroed ? backupBeforeZeroing : lastWrite;
+                if (!loaded || (before && (loaded->playtime < before->playtime || loaded->level < before->level))) {
+                    fault(kill, fmt::format("the game restarted on a cloud copy ({}) that holds less than {}", line,
+                                            before ? before->Text() : "nothing"));
+                }
             } else if (kind == "saved") {
                 const auto written = Progress::Parse(words);
                 if (!written) {
@@ -343,9 +372,11 @@ int Run(const Options& options) {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::cout << fmt::format(
         "crash-test: {} kills ({} during start-up, which takes {:.2f} s), {} completed writes seen, reached {}, the "
-        "save zeroed {} times and gone on from the backup {} times, {} faults, {:.0f} s\n",
+        "save zeroed {} times and gone on from the backup {} times, {}{} faults, {:.0f} s\n",
         options.kills, beforeStart, startUpSeconds.value_or(0), writes, lastWrite ? lastWrite->Text() : "no write",
-        zeroings, wentOnFromBackup, faults, wall);
+        zeroings, wentOnFromBackup,
+        withCloud ? fmt::format("with the cloud, restarted on a cloud copy {} times, ", cloudRestarts) : "", faults,
+        wall);
     if (!options.keep) std::filesystem::remove_all(folder);
     return faults == 0 ? 0 : 1;
 }
@@ -360,6 +391,9 @@ int main(int argc, char** argv) {
     cli.add_option("--kills", options.kills, "How many times to kill the game")->check(CLI::Range(1, 1000000));
     cli.add_option("--seed", options.seed, "Seed of the kill moments and of the play");
     cli.add_option("--keep", options.keep, "Play in this folder and keep it afterwards")->type_name("DIR");
+    cli.add_option("--with", options.with, "Install features that the game leaves out: cloud")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"cloud"}));
     CLI11_PARSE(cli, argc, argv);
     return px::crash_test::Run(options);
 }

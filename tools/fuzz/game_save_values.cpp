@@ -4,13 +4,23 @@
 // its backup or a new game), play a few hundred frames, and write a next save (and energy record) that holds only
 // sound values: nothing the loader would repair or refuse. Any sanitizer report fails it too. An input that does
 // not decode is mutated byte by byte, as fuzz_game_save does.
+//
+// A quarter of the inputs that decode are a cloud copy instead: with the cloud, a good stored save is played
+// locally, signed in, and the hostile record waits in the player's cloud document, often with more play time than
+// the local save, sometimes forced. The game must not lose the local progress (it stays in the save, or in the
+// copy kept before a cloud copy replaced it), restart at most once, set nothing aside and log no error but the cloud
+// copy's refusal, once.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -22,6 +32,9 @@
 #include <type_traits>
 #include <vector>
 
+#include <unistd.h>
+
+#include "common/saving/json_codec.h"
 #include "common/saving/record_codec.h"
 #include "engine/app/clock.h"
 #include "engine/app/engine.h"
@@ -30,7 +43,9 @@
 #include "game/bootstrapping/game_content.h"
 #include "game/bootstrapping/headless_game.h"
 #include "game/domain/energy/energy_save_data.h"
+#include "game/domain/game_save/cloud_save_controller.h"
 #include "game/domain/game_save/game_save_validator.h"
+#include "sdk/cloud/local_cloud_database.h"
 #include "start_up_fuzzing.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
@@ -250,6 +265,110 @@ void CheckNextSave(files::MemoryFileSystem& files, bool withLiveOps, Log& log) {
     }
 }
 
+// ---- Hostile cloud copies against a good local save
+
+constexpr int CloudPlayFrames = 900;  // the download, a restart and a second start-up fit in it
+constexpr std::string_view CloudUser = "fuzzedCloudUser0000000000000";
+
+struct Local {
+    files::Bytes bytes;
+    int32_t level = 0;
+    double seconds = 0;
+};
+
+const Local& LocalSave() {
+    static const Local local = [] {
+        const std::string path = std::string(PX_SAVE_FIXTURES_DIR) + "/mid-game.save";
+        std::ifstream in(path, std::ios::binary);
+        Local read{.bytes = files::Bytes(std::istreambuf_iterator<char>(in), {})};
+        const auto record = saving::Decode<game_save::GameSaveData>(read.bytes);
+        read.level = record.levelSaveData->level;
+        read.seconds = record.metaSaveData->totalPlaytimeSeconds;
+        return read;
+    }();
+    return local;
+}
+
+// The stand-in cloud file of this process, with the device signed in and `copy` as its cloud save.
+std::string CloudFileWith(const std::string& copy) {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("fuzz-cloud-" + std::to_string(::getpid()) + ".db")).string();
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    cloud::LocalCloudDatabase database(path);
+    database.AddAccount(CloudUser, true);
+    database.SetSession("device", CloudUser);
+    const std::string document = "cloud-saves/" + std::string(CloudUser);
+    database.WriteDocument(document, "cloud-saves", nlohmann::json{{"json", copy}}.dump());
+    return path;
+}
+
+bool IsCloudCopyRefused(std::string_view error) {
+    return error.find("LoadAndApplyCloudSave: the cloud save of") != std::string_view::npos;
+}
+
+void RunCloudCopy(game_save::GameSaveData copy, size_t hash) {
+    const Local& local = LocalSave();
+    // Half the copies get more play time than the local save, when theirs is a number, and a quarter are forced.
+    double& seconds = copy.metaSaveData->totalPlaytimeSeconds;
+    if ((hash & 4) != 0 && seconds <= local.seconds) seconds = local.seconds + 1000;
+    copy.forceOverwriteLocalSaveGame = (hash & 8) != 0 && (hash & 16) != 0;
+    std::string text;
+    try {
+        text = saving::ToJson(copy).dump();
+    } catch (const std::exception&) {
+        return;  // a record JSON cannot hold never reaches the cloud
+    }
+    auto files = std::make_shared<files::MemoryFileSystem>();
+    (void)files->CreateFolders("/data");
+    (void)files->WriteAndSync("/data/data.save", local.bytes);
+    auto clock = std::make_shared<app::SimulatedClock>();
+    auto log = std::make_shared<Log>();
+    app::Engine engine({.clock = clock, .logger = log});
+    game::GameContent content = game::MakeGameContent(Records());
+    int restarts = 0;
+    {
+        game::HeadlessGame game({.engine = engine,
+                                 .files = files,
+                                 .content = std::move(content.assets),
+                                 .craftingRarities = std::move(content.craftingRarities),
+                                 .withCloud = true,
+                                 .cloudDatabasePath = CloudFileWith(text)});
+        game.Start();
+        for (int i = 0; i < StartUpFrames + CloudPlayFrames; ++i) {
+            if (game.IsBootstrapped() && i % 4 == 0) game.Tap();
+            clock->Advance(TimeSpan::FromSeconds(1.0 / 60));
+            engine.Step(std::span<const input::InputEvent>());
+        }
+        if (!game.IsBootstrapped()) Fail("with a cloud copy, start-up did not reach the game screen", *log);
+        restarts = game.Restarts();
+        if (restarts > 1) Fail("a cloud copy restarted the game " + std::to_string(restarts) + " times", *log);
+    }
+    std::vector<std::string> errors;
+    for (const std::string& error : log->unexpected) {
+        if (!IsCloudCopyRefused(error)) errors.push_back(error);
+    }
+    if (!errors.empty()) Fail("with a cloud copy, the game logged an error: " + errors.front(), *log);
+    const auto refusals = std::ranges::count_if(log->unexpected, IsCloudCopyRefused);
+    if (refusals > 1) Fail("the cloud copy was refused " + std::to_string(refusals) + " times", *log);
+    if (log->setAside > 0) Fail("with a good local save and a cloud copy, a file was set aside", *log);
+    // The local progress is in the save, or in the copy kept before the cloud copy replaced it.
+    int32_t best = -1;
+    for (int number = 0; number < 4; ++number) {
+        for (const std::string& path :
+             {std::string("/data/data.save"), game_save::CloudSaveController::CopyPathOf("/data/data.save", number)}) {
+            const auto read = files->Read(path);
+            if (!read.Ok()) continue;
+            const auto record = saving::Decode<game_save::GameSaveData>(read.bytes);
+            best = std::max(best, record.levelSaveData->level);
+        }
+    }
+    if (best < local.level) {
+        Fail("the local progress is lost: level " + std::to_string(best) + " left of " + std::to_string(local.level),
+             *log);
+    }
+    CheckNextSave(*files, false, *log);
+}
+
 }  // namespace
 
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
@@ -277,6 +396,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t hash = 0;
     for (const uint8_t byte : bytes) hash = hash * 31 + byte;
     const bool withLiveOps = (hash & 1) != 0;
+    if ((hash & 2) != 0 && (hash & 32) != 0) {
+        try {
+            game_save::GameSaveData copy = saving::Decode<game_save::GameSaveData>(bytes);
+            copy.CreateIfNull(Noon);
+            RunCloudCopy(std::move(copy), hash);
+            return 0;
+        } catch (const saving::DecodeError&) {
+            // not a record: played as a save file below
+        }
+    }
 
     auto files = std::make_shared<files::MemoryFileSystem>();
     (void)files->CreateFolders("/data");

@@ -38,7 +38,10 @@ inline bool IsSaveSetAside(std::string_view error) {
 struct StartUpLog final : Logger {
     std::vector<std::string> unexpected;
     std::vector<std::string> warnings;
+    // The errors that set a file aside, or say so.
+    int setAside = 0;
     void Write(LogLevel level, std::string_view message) override {
+        if (level == LogLevel::Error && IsSaveSetAside(message)) ++setAside;
         if (level == LogLevel::Error && !IsSaveSetAside(message)) unexpected.emplace_back(message);
         if (level == LogLevel::Warning) warnings.emplace_back(message);
     }

@@ -133,8 +133,16 @@ bool BootstrapRunner::IsNetworkFailure(const std::exception_ptr& error) const {
 }
 
 bool BootstrapRunner::IsStoredDataFailure(const std::exception_ptr& error) const {
-    // The network can fail anywhere, and passes.
-    return settings_.failures.storedData && settings_.failures.storedData->IsBeingApplied() && !IsNetworkFailure(error);
+    if (!settings_.failures.storedData || !settings_.failures.storedData->IsBeingApplied()) return false;
+    // Only the code that met the failure can tell that the data is at fault; anything else may pass, and the data
+    // is kept for the retry.
+    try {
+        std::rethrow_exception(error);
+    } catch (const StoredDataContradiction&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 void BootstrapRunner::DisposeAttempt() {

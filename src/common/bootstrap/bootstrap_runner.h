@@ -42,8 +42,9 @@ struct BootstrapCompletion {
 // must never time out, it disposes what the attempt bound, clears the container, resets the entry step, waits
 // min(4 + retries, 10) seconds of scaled frame time and tries again in a new container, without limit.
 //
-// A failure while stored data is being applied (see StartUpFailures) is no retry: the data is set aside once the
-// attempt is disposed, and a new attempt starts on the next frame, from the next best copy.
+// A StoredDataContradiction while stored data is being applied (see StartUpFailures) is no retry: the data is set
+// aside once the attempt is disposed, and a new attempt starts on the next frame, from the next best copy. Every
+// other failure is retried and leaves the data as it is.
 //
 // Needs an installed task scheduler. Its coroutines end with the runner.
 class BootstrapRunner {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/saving/path_serializer.h"
 #include "common/session_management/session_provider.h"
 #include "common/time_provider/time_provider.h"
 #include "core/runtime.h"
@@ -43,8 +44,8 @@ BootstrapProjectInternal::BootstrapProjectInternal(Settings settings)
 }
 
 // The steps keep their fixed numbers; the features not built yet take their places when they come. From the loading
-// of the save on, a failure is the save's, except in the steps that wait on the device or outside services, which
-// the save guard is paused around (a step that fails leaves it paused).
+// of the save on, a bootstrap::StoredDataContradiction is the save's: the save guard has the file set aside. Every
+// other failure is retried with the files kept.
 tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken cancellationToken) {
     saveGuard_->BeginAttempt();
     ApplyApplicationSettings();     // 1
@@ -56,20 +57,12 @@ tasks::Task<> BootstrapProjectInternal::RunInternal(tasks::CancellationToken can
     InstallProcessingPipelines();                                                             // 4
     LoadSave();                                                                               // 5, 6
     InstallSessionProvider();                                                                 // 7
-    saveGuard_->Pause();                                                                      // 8
     co_await Run(*bootstrapScenes_, cancellationToken);                                       // 8
-    saveGuard_->Resume();                                                                     // 8
     InstallInventory();                                                                       // 9
-    saveGuard_->Pause();                                                                      // 9
     co_await Run(*bootstrapAcceptTermsOfService_, cancellationToken);                         // 9
-    saveGuard_->Resume();                                                                     // 9
-    saveGuard_->Pause();                                                                      // 10
     co_await Run({bootstrapCloudServicesCheck_, bootstrapMediationSdk_}, cancellationToken);  // 10
-    saveGuard_->Resume();                                                                     // 10
     InstallAds();                                                                             // 11
-    saveGuard_->Pause();                                                                      // 11
     co_await Run(*bootstrapAttributionSdk_, cancellationToken);                               // 11
-    saveGuard_->Resume();                                                                     // 11
     InstallAnalytics();                                                                       // 12
     InstallLevelAndAttacks();                                                                 // 13
     InstallTalents();                                                                         // 14
@@ -119,10 +112,10 @@ void BootstrapProjectInternal::LoadSave() {
         for (const auto& pointer : pointers) raw.push_back(pointer.get());
         return raw;
     };
-    const auto limits =
-        game_save::SaveLimits::FromContent(raw(upgrades), *Get<prestige::PrestigeConfig>(), raw(talents));
+    saveLimits_ = game_save::SaveLimits::FromContent(raw(upgrades), *Get<prestige::PrestigeConfig>(), raw(talents));
     game_save::LoadedGameSave loaded = game_save::LoadGameSaveWithOrigin(
-        settings_.files, game_save::GameSavePaths::In(settings_.dataFolder), timeProvider->GetNowUtc(), limits);
+        *settings_.files, *Get<saving::IDeserializerFromPath>(), game_save::GameSavePaths::In(settings_.dataFolder),
+        timeProvider->GetNowUtc(), saveLimits_);
     saveData_ = std::move(loaded.record);
     saveGuard_->BeginApplying(std::move(loaded.origin));
     Bind<game_save::GameSaveData>(saveData_);

@@ -31,6 +31,7 @@
 #include "game/bootstrapping/save_start_up_guard.h"
 #include "game/domain/energy/energy_save_data.h"
 #include "game/domain/game_save/game_save_data.h"
+#include "game/domain/game_save/save_limits.h"
 #include "sdk/attribution/attribution_sdk.h"
 #include "sdk/cloud/cloud_dependencies.h"
 #include "sdk/consent/consent_platform.h"
@@ -202,6 +203,10 @@ private:
     std::shared_ptr<attribution::BootstrapAttributionSdk> bootstrapAttributionSdk_;
     std::shared_ptr<SaveStartUpGuard> saveGuard_;
     std::shared_ptr<game_save::GameSaveData> saveData_;
+    // What the content allows a save to hold, found when the save is loaded.
+    game_save::SaveLimits saveLimits_;
+    // Whether a cloud copy has replaced the local save in this run, over all its attempts and restarts.
+    std::shared_ptr<bool> cloudSaveAppliedThisRun_ = std::make_shared<bool>(false);
 };
 
 // Holds the one composition root; the project runner's entry step.

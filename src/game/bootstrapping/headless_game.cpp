@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/bootstrap/stat_time_multiplier.h"
+#include "core/tasks/scheduler.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/device/haptics.h"
 #include "engine/preferences/preferences.h"
@@ -42,7 +43,11 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
                                            .withLiveOps = settings_.withLiveOps,
                                            .withCloud = settings_.withCloud,
                                            .cloudFailing = settings_.cloudFailing,
-                                           .links = settings_.links});
+                                           .links = settings_.links,
+                                           .restartGame = [this] {
+                                               restartScope_.Cancel();
+                                               restartScope_.Start(&HeadlessGame::Restart, this).Forget();
+                                           }});
     runner_ = std::make_shared<bootstrap::ProjectBootstrapRunner>(
         std::make_shared<BootstrapProject>(root_),
         bootstrap::BootstrapRunnerSettings{
@@ -52,7 +57,17 @@ HeadlessGame::HeadlessGame(Settings settings) : settings_(std::move(settings)) {
 }
 
 HeadlessGame::~HeadlessGame() {
+    restartScope_.Cancel();
     runner_->Reset();
+}
+
+tasks::Task<> HeadlessGame::Restart() {
+    // Never inside the call: the caller is a service of the start-up attempt that this ends.
+    co_await tasks::NextFrame();
+    const auto& bootstrapped = runner_->IsBootstrapped();
+    if (!bootstrapped.Value()) co_await tasks::WaitUntil([&bootstrapped] { return bootstrapped.Value(); });
+    ++restarts_;
+    runner_->Initialize(settings_.retryTimeout);
 }
 
 void HeadlessGame::Start() {

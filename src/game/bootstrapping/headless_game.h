@@ -8,6 +8,8 @@
 #include "common/crafting_rarities/equipment_crafting_item_rarity.h"
 #include "common/dependency_injection/binding_observer.h"
 #include "common/dependency_injection/bootstrapping_container.h"
+#include "core/tasks/scope.h"
+#include "core/tasks/task.h"
 #include "core/text/culture.h"
 #include "engine/app/engine.h"
 #include "engine/device/link_opener.h"
@@ -71,11 +73,18 @@ public:
 
     // The player taps the target once.
     void Tap() const;
+    // How often a cloud copy that replaced the save has started the game again on it, as the window does.
+    int Restarts() const { return restarts_; }
 
 private:
+    tasks::Task<> Restart();
+
     Settings settings_;
     std::shared_ptr<BootstrapProjectInternal> root_;
     std::shared_ptr<bootstrap::ProjectBootstrapRunner> runner_;
+    int restarts_ = 0;
+    // Last, so that a waiting restart ends before the fields it uses.
+    tasks::Scope restartScope_;
 };
 
 }  // namespace px::game

@@ -34,7 +34,9 @@ void BootstrapProjectInternal::InstallCloudSave() {
                                                  .files = settings_.files,
                                                  .timeProvider = Get<time_provider::ITimeProvider>(),
                                                  .restartGame = settings_.restartGame,
-                                                 .uploadNow = ToBackground(settings_.engine)}));
+                                                 .uploadNow = ToBackground(settings_.engine),
+                                                 .limits = saveLimits_,
+                                                 .appliedThisRun = cloudSaveAppliedThisRun_}));
     Bind<sign_in::SignInPopUpOpener>(std::make_shared<sign_in::SignInPopUpOpener>(
         signIn, Get<scene_management::ISceneLoader>(BindingKey(SignInPopUpScene))));
 }

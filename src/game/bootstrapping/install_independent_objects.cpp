@@ -55,7 +55,12 @@ void BootstrapProjectInternal::InstallIndependentObjects() {
             return std::make_shared<ui_kit::ScreenEffect>();
         });
 
-    Bind<saving::BinaryPathSerializer>(std::make_shared<saving::BinaryPathSerializer>(settings_.files));
+    // One serializer, under both of its contracts; the composition root loads the save with it. The files of their
+    // own (energy, notification settings) take it by its type, which also writes records JSON cannot hold.
+    const auto serializer =
+        Bind<saving::BinaryPathSerializer>(std::make_shared<saving::BinaryPathSerializer>(settings_.files));
+    Bind<saving::IDeserializerFromPath>(serializer);
+    Bind<saving::ISerializerToPath>(serializer);
 
     auto rarities = std::make_shared<EquipmentCraftingItemRaritiesById>();
     for (const crafting_rarities::EquipmentCraftingItemRarity& rarity : settings_.equipmentCraftingItemRarityConfigs) {

@@ -11,12 +11,10 @@ SaveStartUpGuard::SaveStartUpGuard(std::shared_ptr<files::FileSystem> files, gam
 
 void SaveStartUpGuard::BeginAttempt() {
     origin_.clear();
-    paused_ = false;
 }
 
 void SaveStartUpGuard::BeginApplying(std::string origin) {
     origin_ = std::move(origin);
-    paused_ = false;
 }
 
 void SaveStartUpGuard::SetAside(std::string_view failure) {

@@ -11,9 +11,9 @@
 namespace px::game {
 
 // What start-up knows of the save it applies: the file the attempt's record came from and whether the attempt is
-// applying it. A save that decodes can still break start-up (a mission both active and completed, a unique item
-// held twice); a retry would meet it again, so the runner has it moved aside and starts again from the backup,
-// then from a new game. A new game is never set aside: a failure there is not the save's.
+// applying it. The loader refuses the contradictions it can see in the record alone; one that only applying the save
+// shows is thrown as a bootstrap::StoredDataContradiction, and the runner then has the file moved aside and starts
+// again from the backup, then from a new game. A new game is never set aside: a failure there is not the save's.
 class SaveStartUpGuard final : public bootstrap::IStartUpStoredData {
 public:
     SaveStartUpGuard(std::shared_ptr<files::FileSystem> files, game_save::GameSavePaths paths);
@@ -22,18 +22,14 @@ public:
     void BeginAttempt();
     // The attempt has read its record from `origin` (empty for a new game) and applies it from now on.
     void BeginApplying(std::string origin);
-    // Around the steps that wait on the device or outside services, whose failures are not the save's.
-    void Pause() { paused_ = true; }
-    void Resume() { paused_ = false; }
 
-    bool IsBeingApplied() const override { return !origin_.empty() && !paused_; }
+    bool IsBeingApplied() const override { return !origin_.empty(); }
     void SetAside(std::string_view failure) override;
 
 private:
     std::shared_ptr<files::FileSystem> files_;
     game_save::GameSavePaths paths_;
     std::string origin_;
-    bool paused_ = false;
 };
 
 }  // namespace px::game

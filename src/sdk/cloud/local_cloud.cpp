@@ -112,12 +112,18 @@ struct LocalCloud::Listener {
 };
 
 LocalCloud::LocalCloud(Settings settings)
-    : settings_(std::move(settings)),
-      database_(settings_.databasePath),
-      listeners_(std::make_shared<std::map<int, std::shared_ptr<Listener>>>()) {
-    if (const auto session = database_.SessionOf(settings_.deviceId)) {
-        if (const auto account = database_.FindAccount(*session))
-            currentUser_ = AuthUser{account->userId, account->isAnonymous, account->providerIds};
+    : settings_(std::move(settings)), listeners_(std::make_shared<std::map<int, std::shared_ptr<Listener>>>()) {
+    try {
+        database_.emplace(settings_.databasePath);
+        if (const auto session = database_->SessionOf(settings_.deviceId)) {
+            if (const auto account = database_->FindAccount(*session))
+                currentUser_ = AuthUser{account->userId, account->isAnonymous, account->providerIds};
+        }
+    } catch (const std::exception& error) {
+        // A file that is damaged, foreign, locked or no file at all is a cloud out of reach, as offline is.
+        database_.reset();
+        log::Warning("Local cloud: {} cannot be opened ({}); playing without the cloud", settings_.databasePath,
+                     error.what());
     }
 }
 
@@ -125,10 +131,15 @@ LocalCloud::~LocalCloud() {
     scope_.Cancel();
 }
 
+LocalCloudDatabase& LocalCloud::Database() {
+    if (!database_) throw CloudError(CloudErrorCode::Unavailable, "The local cloud's file cannot be opened.");
+    return *database_;
+}
+
 tasks::Task<> LocalCloud::Answer(bool isRead) {
     co_await tasks::NextFrame();
     if (settings_.answerDelay > TimeSpan()) co_await tasks::Delay(settings_.answerDelay, tasks::DelayClock::Realtime);
-    if (settings_.offline) {
+    if (settings_.offline || !database_) {
         throw CloudError(CloudErrorCode::Unavailable,
                          isRead ? std::string(OfflineReadMessage) : "A network error has occurred.");
     }
@@ -143,9 +154,9 @@ void LocalCloud::CheckAccess(const std::string& path, bool isCollection) const {
 }
 
 AuthUser LocalCloud::SignInAs(const std::string& userId) {
-    const auto account = database_.FindAccount(userId);
+    const auto account = Database().FindAccount(userId);
     if (!account) throw CloudError(CloudErrorCode::NotFound, "There is no user record for this identifier.");
-    database_.SetSession(settings_.deviceId, userId);
+    Database().SetSession(settings_.deviceId, userId);
     Publish(AuthUser{account->userId, account->isAnonymous, account->providerIds});
     return *currentUser_;
 }
@@ -160,7 +171,7 @@ tasks::Task<AuthUser> LocalCloud::SignInAnonymously() {
 tasks::Task<AuthUser> LocalCloud::DoSignInAnonymously() {
     co_await Answer(false);
     const std::string userId = NewUserId();
-    database_.AddAccount(userId, true);
+    Database().AddAccount(userId, true);
     log::Info("Local cloud: new anonymous user {}", userId);
     co_return SignInAs(userId);
 }
@@ -172,11 +183,11 @@ tasks::Task<AuthUser> LocalCloud::DoSignInWithCredential(AuthCredential credenti
     co_await Answer(false);
     if (credential.secret.empty())
         throw CloudError(CloudErrorCode::Unauthenticated, "The supplied auth credential is malformed or has expired.");
-    auto userId = database_.FindIdentity(credential.providerId, credential.secret);
+    auto userId = Database().FindIdentity(credential.providerId, credential.secret);
     if (!userId) {
         userId = NewUserId();
-        database_.AddAccount(*userId, false);
-        database_.AddIdentity(credential.providerId, credential.secret, *userId);
+        Database().AddAccount(*userId, false);
+        Database().AddIdentity(credential.providerId, credential.secret, *userId);
         log::Info("Local cloud: new user {} at {}", *userId, credential.providerId);
     }
     co_return SignInAs(*userId);
@@ -190,11 +201,11 @@ tasks::Task<AuthUser> LocalCloud::DoLinkWithCredential(AuthCredential credential
     if (!currentUser_) throw CloudError(CloudErrorCode::Unauthenticated, "No user is signed in.");
     if (credential.secret.empty())
         throw CloudError(CloudErrorCode::Unauthenticated, "The supplied auth credential is malformed or has expired.");
-    if (database_.FindIdentity(credential.providerId, credential.secret))
+    if (Database().FindIdentity(credential.providerId, credential.secret))
         throw AccountLinkError("This credential is already associated with a different user account.");
     const std::string userId = currentUser_->userId;
-    database_.AddIdentity(credential.providerId, credential.secret, userId);
-    database_.SetAnonymous(userId, false);
+    Database().AddIdentity(credential.providerId, credential.secret, userId);
+    Database().SetAnonymous(userId, false);
     co_return SignInAs(userId);
 }
 
@@ -206,7 +217,7 @@ tasks::Task<> LocalCloud::DoUnlink(std::string providerId) {
     if (!currentUser_) throw CloudError(CloudErrorCode::Unauthenticated, "No user is signed in.");
     if (std::ranges::find(currentUser_->providerIds, providerId) == currentUser_->providerIds.end())
         throw CloudError(CloudErrorCode::NotFound, "User was not linked to an account with the given provider.");
-    database_.RemoveIdentity(currentUser_->userId, providerId);
+    Database().RemoveIdentity(currentUser_->userId, providerId);
     std::erase(currentUser_->providerIds, providerId);
 }
 
@@ -216,13 +227,13 @@ tasks::Task<> LocalCloud::DeleteUser() {
 tasks::Task<> LocalCloud::DoDeleteUser() {
     co_await Answer(false);
     if (!currentUser_) throw CloudError(CloudErrorCode::Unauthenticated, "No user is signed in.");
-    database_.DeleteAccount(currentUser_->userId);
+    Database().DeleteAccount(currentUser_->userId);
     log::Info("Local cloud: deleted user {}", currentUser_->userId);
     Publish(std::nullopt);
 }
 
 void LocalCloud::SignOut() {
-    database_.SetSession(settings_.deviceId, std::nullopt);
+    if (database_) database_->SetSession(settings_.deviceId, std::nullopt);
     Publish(std::nullopt);
 }
 
@@ -232,7 +243,7 @@ tasks::Task<DocumentSnapshot> LocalCloud::Get(std::string path) {
 tasks::Task<DocumentSnapshot> LocalCloud::DoGet(std::string path) {
     co_await Answer(true);
     CheckAccess(path, false);
-    co_return SnapshotOf(path, database_.Document(path));
+    co_return SnapshotOf(path, Database().Document(path));
 }
 
 tasks::Task<QuerySnapshot> LocalCloud::GetCollection(std::string path) {
@@ -242,7 +253,7 @@ tasks::Task<QuerySnapshot> LocalCloud::DoGetCollection(std::string path) {
     co_await Answer(true);
     CheckAccess(path, true);
     QuerySnapshot snapshot;
-    for (const auto& row : database_.Collection(path)) {
+    for (const auto& row : Database().Collection(path)) {
         snapshot.documents.push_back(SnapshotOf(row.path, row));
         snapshot.changes.push_back({DocumentChangeType::Added, snapshot.documents.back()});
     }
@@ -264,7 +275,7 @@ tasks::Task<> LocalCloud::Update(std::string path, nlohmann::json fields) {
 tasks::Task<> LocalCloud::DoUpdate(std::string path, nlohmann::json fields) {
     co_await Answer(false);
     CheckAccess(path, false);
-    if (!database_.Document(path)) throw CloudError(CloudErrorCode::NotFound, "No document to update: " + path);
+    if (!Database().Document(path)) throw CloudError(CloudErrorCode::NotFound, "No document to update: " + path);
     ServerWrite(path, fields, true);
 }
 
@@ -274,12 +285,12 @@ tasks::Task<> LocalCloud::Delete(std::string path) {
 tasks::Task<> LocalCloud::DoDelete(std::string path) {
     co_await Answer(false);
     CheckAccess(path, false);
-    database_.DeleteDocument(path);
+    Database().DeleteDocument(path);
 }
 
 DocumentSnapshot LocalCloud::ServerGet(const std::string& path) {
     CheckPath(path, false);
-    return SnapshotOf(path, database_.Document(path));
+    return SnapshotOf(path, Database().Document(path));
 }
 
 void LocalCloud::ServerWrite(const std::string& path, const nlohmann::json& data, bool merge) {
@@ -287,15 +298,15 @@ void LocalCloud::ServerWrite(const std::string& path, const nlohmann::json& data
     if (!data.is_object()) throw CloudError(CloudErrorCode::Internal, "A document's data must be a map.");
     nlohmann::json document = nlohmann::json::object();
     if (merge) {
-        if (const auto row = database_.Document(path)) document = nlohmann::json::parse(row->data);
+        if (const auto row = Database().Document(path)) document = nlohmann::json::parse(row->data);
     }
     WriteFields(document, data);
-    database_.WriteDocument(path, ParentOf(path), document.dump());
+    Database().WriteDocument(path, ParentOf(path), document.dump());
 }
 
 void LocalCloud::ServerDelete(const std::string& path) {
     CheckPath(path, false);
-    database_.DeleteDocument(path);
+    Database().DeleteDocument(path);
 }
 
 rx::Subscription LocalCloud::ListenDocument(std::string path, DocumentHandler onSnapshot, ErrorHandler onError) {
@@ -330,7 +341,7 @@ rx::Subscription LocalCloud::AddListener(std::shared_ptr<Listener> listener) {
 tasks::Task<> LocalCloud::PollListeners() {
     while (!listeners_->empty()) {
         co_await tasks::NextFrame();
-        if (settings_.offline || settings_.failing) continue;
+        if (settings_.offline || settings_.failing || !database_) continue;
         std::vector<int> ids;
         for (const auto& [id, listener] : *listeners_) ids.push_back(id);
         for (const int id : ids) {
@@ -350,13 +361,13 @@ tasks::Task<> LocalCloud::PollListeners() {
 }
 
 void LocalCloud::Poll(Listener& listener) {
-    const int64_t stamp = database_.ChangeStamp();
+    const int64_t stamp = Database().ChangeStamp();
     if (listener.delivered && stamp == listener.stamp) return;
     listener.stamp = stamp;
     std::vector<LocalCloudDatabase::Row> rows;
     if (listener.isCollection) {
-        rows = database_.Collection(listener.path);
-    } else if (auto row = database_.Document(listener.path)) {
+        rows = Database().Collection(listener.path);
+    } else if (auto row = Database().Document(listener.path)) {
         rows.push_back(std::move(*row));
     }
     std::map<std::string, int64_t> versions;
@@ -412,7 +423,7 @@ tasks::Task<std::string> LocalCloud::GetToken() {
 }
 tasks::Task<std::string> LocalCloud::DoGetToken() {
     co_await Answer(false);
-    co_return "local-" + database_.Hash("messaging token of " + settings_.deviceId).substr(0, 40);
+    co_return "local-" + Database().Hash("messaging token of " + settings_.deviceId).substr(0, 40);
 }
 
 }  // namespace px::cloud

@@ -21,7 +21,9 @@ namespace px::cloud {
 // that name the same file are two devices of one cloud. It sends nothing anywhere. Every answer comes on a later
 // frame (after `answerDelay` of real time when set), and the stand-in can be made offline or failing at any time.
 // A signed-in user reaches only the documents under their own id (the first document id of the path); the server
-// side (callable functions, and tests through ServerWrite) reaches every document.
+// side (callable functions, and tests through ServerWrite) reaches every document. A file that cannot be opened as
+// the stand-in's database (damaged, foreign, locked, a folder, a device) is logged once as a warning, and the cloud
+// then answers every call as an offline one does, for as long as it lives.
 class LocalCloud final : public IAuthentication, public IDocumentStore, public ICloudFunctions, public IMessaging {
 public:
     struct Settings {
@@ -93,9 +95,11 @@ private:
     rx::Subscription AddListener(std::shared_ptr<Listener> listener);
     tasks::Task<> PollListeners();
     void Poll(Listener& listener);
+    // The open database; throws an Unavailable CloudError when the file could not be opened.
+    LocalCloudDatabase& Database();
 
     Settings settings_;
-    LocalCloudDatabase database_;
+    std::optional<LocalCloudDatabase> database_;
     std::optional<AuthUser> currentUser_;
     std::map<std::string, Function, std::less<>> functions_;
     std::shared_ptr<std::map<int, std::shared_ptr<Listener>>> listeners_;

@@ -86,6 +86,8 @@ public:
     // Seconds of scaled time the first run waits before it goes on; the token ends the wait.
     double firstRunWait = 0;
     bool neverTimeout = false;
+    // The failures say that the stored data contradicts itself.
+    bool contradicts = false;
 
 protected:
     bool CanNeverTimeout() const override { return neverTimeout; }
@@ -97,6 +99,7 @@ protected:
         Bind<Connection>(std::make_shared<Connection>(counters_));
         if (static_cast<int>(failures.size()) < failures_) {
             failures.push_back(tasks::CurrentScheduler().Time());
+            if (contradicts) throw StoredDataContradiction("contradicts itself");
             throw std::runtime_error("offline");
         }
         Bind<Game>(std::make_shared<Game>(counters_));
@@ -204,22 +207,22 @@ TEST_F(BootstrapRunnerTest, RetriesAfterGrowingDelaysThenTicksAndTearsDownEveryt
     EXPECT_EQ(counters.ticks, ticksAfterReset) << "the tick provider was disposed";
 }
 
-// A failure blamed on stored data sets it aside after the attempt is disposed and starts again on the next frame,
-// counting no retry; once no copy is left, when one cannot be set aside, or when the network failed, failures are
-// retried as any other.
-TEST_F(BootstrapRunnerTest, AFailureOfTheStoredDataSetsItAsideAndStartsAgainAtOnce) {
+// A failure that says the stored data contradicts itself sets the data aside after the attempt is disposed and
+// starts again on the next frame, counting no retry; once no copy is left, or when one cannot be set aside, failures
+// are retried as any other. Any other failure, while the data is applied, is retried and sets nothing aside.
+TEST_F(BootstrapRunnerTest, OnlyAContradictionOfTheStoredDataSetsItAsideAndStartsAgainAtOnce) {
     struct Case {
         const char* name;
         int copies;
         bool refuse;
-        bool network;
+        bool contradicts;
         int setAside;
         int retries;
     };
-    for (const Case& c : {Case{"a copy for each failure", 2, false, false, 2, 0},
-                          Case{"fewer copies than failures", 1, false, false, 1, 1},
-                          Case{"a copy that cannot be set aside", 2, true, false, 0, 2},
-                          Case{"the network failing", 2, false, true, 0, 2}}) {
+    for (const Case& c : {Case{"a copy for each failure", 2, false, true, 2, 0},
+                          Case{"fewer copies than failures", 1, false, true, 1, 1},
+                          Case{"a copy that cannot be set aside", 2, true, true, 0, 2},
+                          Case{"a failure that is not the data's", 2, false, false, 0, 2}}) {
         SCOPED_TRACE(c.name);
         counters = {};
         retryEvents = 0;
@@ -227,12 +230,12 @@ TEST_F(BootstrapRunnerTest, AFailureOfTheStoredDataSetsItAsideAndStartsAgainAtOn
         log.warnings.clear();
         const auto stored = std::make_shared<StoredCopies>(c.copies, c.refuse, counters);
         startUpFailures.storedData = stored;
-        startUpFailures.isNetworkFailure = [network = c.network](const std::exception_ptr&) { return network; };
+        configure = [contradicts = c.contradicts](Root& root) { root.contradicts = contradicts; };
         Start(2);
         RunFor(20);
 
         ASSERT_EQ(completed.size(), 1u);
-        EXPECT_EQ(stored->setAside, std::vector<std::string>(c.setAside, "offline"));
+        EXPECT_EQ(stored->setAside, std::vector<std::string>(c.setAside, "contradicts itself"));
         EXPECT_EQ(stored->disposedBefore.size(), static_cast<size_t>(c.setAside));
         for (size_t i = 0; i < stored->disposedBefore.size(); ++i)
             EXPECT_EQ(stored->disposedBefore[i], static_cast<int>(i) + 1) << "set aside after its attempt was disposed";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/saving/json_path_serializer.h"
 #include "engine/files/faulty_file_system.h"
 #include "engine/files/memory_file_system.h"
 
@@ -79,6 +80,27 @@ TEST_F(SerializerTest, AFailedSaveAtAnyStepKeepsTheLastGoodOne) {
     EXPECT_FALSE(serializer.SerializeTo(next, "/data.save").Ok());
     faulty->SetFreeSpace(std::nullopt);
     EXPECT_EQ(serializer.DeserializeFrom<Root>("/data.save").value, saved);
+}
+
+// Both serializers through their two contracts, as the game binds one: each reads back what it wrote, each form
+// tells a file that is not its record apart from a missing one, and neither reads the other's form.
+TEST_F(SerializerTest, EitherSerializerWritesAndReadsThroughItsTwoContracts) {
+    JsonPathSerializer json{memory};
+    const std::vector<std::pair<ISerializerToPath*, IDeserializerFromPath*>> serializers = {{&serializer, &serializer},
+                                                                                            {&json, &json}};
+    for (const auto& [to, from] : serializers) {
+        ASSERT_TRUE(to->SerializeTo(saved, "/data.save").Ok());
+        const LoadResult<Root> loaded = from->DeserializeFrom<Root>("/data.save");
+        ASSERT_EQ(loaded.status, LoadStatus::Loaded) << loaded.message;
+        EXPECT_EQ(loaded.value, saved);
+        EXPECT_EQ(from->DeserializeFrom<Root>("/other.save").status, LoadStatus::Missing);
+    }
+    ASSERT_TRUE(serializer.SerializeTo(saved, "/binary.save").Ok());
+    ASSERT_TRUE(json.SerializeTo(saved, "/json.save").Ok());
+    EXPECT_EQ(static_cast<IDeserializerFromPath&>(json).DeserializeFrom<Root>("/binary.save").status,
+              LoadStatus::Undecodable);
+    EXPECT_EQ(static_cast<IDeserializerFromPath&>(serializer).DeserializeFrom<Root>("/json.save").status,
+              LoadStatus::Undecodable);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/inventory/inventory_item_presentation_provider.h"
 #include "common/processing_pipelines/processing_pipeline.h"
+#include "common/saving/binary_path_serializer.h"
 #include "common/saving/record_codec.h"
 #include "common/scene_management/scene_loader.h"
 #include "common/session_management/session_provider.h"
@@ -117,6 +118,15 @@ TEST_F(BootstrapProjectTest, StartUpInstallsThePlayersCultureForTheAmountsShownA
     EXPECT_EQ(BigDouble(1234).ToString(text::Culture::Invariant()), "1.23k");
     // What is read back stays invariant: a sheet's numbers parse with "." whatever the player's culture.
     EXPECT_EQ(BigDouble::Parse("2.5"), BigDouble(2.5));
+}
+
+TEST_F(BootstrapProjectTest, TheSaveFileSerializerIsOneObjectUnderBothOfItsContracts) {
+    StartUp();
+    ASSERT_TRUE(game->IsBootstrapped());
+    const auto serializer = Get<saving::BinaryPathSerializer>();
+    EXPECT_EQ(static_cast<saving::ISerializerToPath*>(serializer.get()), Get<saving::ISerializerToPath>().get());
+    EXPECT_EQ(static_cast<saving::IDeserializerFromPath*>(serializer.get()),
+              Get<saving::IDeserializerFromPath>().get());
 }
 
 TEST_F(BootstrapProjectTest, EveryStatIsBoundOnceUnderEachOfItsKeys) {

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,12 +13,16 @@
 
 #include "common/cloud/sign_in_service.h"
 #include "common/rate_app/rate_app_pop_up_controller.h"
+#include "common/saving/json_codec.h"
+#include "common/saving/record_codec.h"
 #include "common/server_messages/server_message_service.h"
 #include "engine/files/memory_file_system.h"
 #include "engine/scene/lifecycle_recorder.h"
 #include "game/bootstrapping/game_content_cloud.h"
 #include "game/bootstrapping/headless_game.h"
 #include "game/bootstrapping/small_content.h"
+#include "game/domain/game_save/cloud_save_controller.h"
+#include "game/domain/game_save/game_save_data.h"
 #include "platform/device/headless_device.h"
 #include "sdk/cloud/games_platform.h"
 #include "sdk/cloud/local_cloud.h"
@@ -56,6 +63,25 @@ protected:
     template <typename T>
     auto Get(std::string_view key = {}) const {
         return game->Get<T>(BindingKey(std::string(key)));
+    }
+    // A save of `seconds` of play at `level`.
+    game_save::GameSaveData Save(int32_t level, double seconds) const {
+        game_save::GameSaveData record;
+        record.CreateIfNull(DateTimeOffset::FromUtc(DateTime::FromCivil(2026, 3, 1, 12, 0, 0, 0, DateTimeKind::Utc)));
+        record.levelSaveData->level = level;
+        record.metaSaveData->totalPlaytimeSeconds = seconds;
+        return record;
+    }
+    void PutSave(const std::string& path, const game_save::GameSaveData& record) {
+        ASSERT_TRUE(memory.WriteAtomically(path, saving::Encode(record)).Ok());
+    }
+    int32_t Level() const { return game->Root().SaveData()->levelSaveData->level; }
+    int32_t LevelIn(const std::string& path) {
+        return saving::Decode<game_save::GameSaveData>(memory.Read(path).bytes).levelSaveData->level;
+    }
+    size_t Logged(const std::vector<std::string>& lines, std::string_view part) const {
+        return static_cast<size_t>(std::ranges::count_if(
+            lines, [part](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
 
     files::MemoryFileSystem memory;
@@ -148,6 +174,79 @@ TEST_F(CloudStartUpTest, ARatingWhoseReviewFlowFailsOpensTheStorePageOfTheGame) 
     EXPECT_FALSE(rating->CanShowPopUp()) << "the prompt counts as rated";
     EXPECT_EQ(std::exchange(logger->errors, {}),
               std::vector<std::string>{"Error while requesting review flow: NetworkError redirecting to store"});
+}
+
+// A stand-in cloud file that cannot be opened is a cloud out of reach: the game starts at once from its save, says
+// so in one line, and sets nothing aside.
+TEST_F(CloudStartUpTest, ACloudFileThatCannotBeOpenedIsPlayedWithoutAndTheSaveIsKept) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cloudFiles = {
+        {"zeroed", [&] { std::ofstream(cloudFile, std::ios::binary) << std::string(8192, '\0'); }},
+        {"not a database", [&] { std::ofstream(cloudFile, std::ios::binary) << std::string(4096, 'x'); }},
+        {"a folder", [&] { std::filesystem::create_directory(cloudFile); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", cloudFile); }},
+    };
+    for (const auto& [name, make] : cloudFiles) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(cloudFile);
+        make();
+        memory = files::MemoryFileSystem();
+        ASSERT_TRUE(memory.CreateFolders("/data").Ok());
+        PutSave("/data/data.save", Save(7, 100));
+        PutSave("/data/data.backup.save", Save(6, 90));
+        logger->warnings.clear();
+
+        StartUp();
+        RunFor(2);
+        EXPECT_EQ(Level(), 7);
+        EXPECT_EQ(game->Runner().RetryCount().Value(), 0);
+        EXPECT_FALSE(memory.Exists("/data/data.save.damaged"));
+        EXPECT_FALSE(memory.Exists("/data/data.backup.save.damaged"));
+        EXPECT_EQ(LevelIn("/data/data.save"), 7);
+        EXPECT_EQ(Logged(logger->warnings, "playing without the cloud"), 1u);
+        EXPECT_EQ(logger->errors, std::vector<std::string>());
+    }
+    game.reset();
+    std::filesystem::remove_all(cloudFile);
+}
+
+// A cloud copy whose play time is no number never wins, and restarts nothing; one that wins restarts the game once,
+// keeping the local save beside it, and a second winner in the same run waits for the next start.
+TEST_F(CloudStartUpTest, AHostileCloudCopyNeverRestartsTheGameAndAWinningOneOnlyOnce) {
+    PutSave("/data/data.save", Save(7, 100));
+    StartUp();
+    const auto signIn = Get<sign_in::ISignInService>();
+    auto signedIn = signIn->SignInAnonymously();
+    for (int frame = 0; frame < 600 && !signedIn.IsDone(); ++frame) Step();
+    signedIn.Result();
+    RunFor(1);
+    const std::string document = "cloud-saves/" + signIn->UserId().Value();
+    const auto writeCopy = [&](const game_save::GameSaveData& record) {
+        std::dynamic_pointer_cast<px::cloud::LocalCloud>(Get<px::cloud::IDocumentStore>())
+            ->ServerWrite(document, {{"json", saving::ToJson(record).dump()}});
+    };
+
+    writeCopy(Save(3, std::numeric_limits<double>::quiet_NaN()));
+    StartUp();
+    RunFor(10);
+    EXPECT_EQ(game->Restarts(), 0);
+    EXPECT_EQ(Level(), 7);
+    EXPECT_FALSE(memory.Exists("/data/data.before-cloud.save"));
+    EXPECT_EQ(Logged(std::exchange(logger->errors, {}), "cannot be trusted"), 1u);
+
+    writeCopy(Save(3, 1e9));
+    StartUp();
+    RunFor(10);
+    EXPECT_EQ(game->Restarts(), 1);
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(LevelIn("/data/data.before-cloud.save"), 7);
+
+    writeCopy(Save(4, 2e9));
+    logger->warnings.clear();
+    Get<game_save::CloudSaveController>()->LoadAndApplyCloudSave().Forget();
+    RunFor(10);
+    EXPECT_EQ(game->Restarts(), 1);
+    EXPECT_EQ(Level(), 3);
+    EXPECT_EQ(Logged(logger->warnings, "already replaced"), 1u);
 }
 
 }  // namespace

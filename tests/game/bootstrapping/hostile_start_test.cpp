@@ -135,6 +135,8 @@ struct BrokenContents {
     const char* name;
     const char* save;
     void (*breakIt)(game_save::GameSaveData&);
+    // What the loader names.
+    const char* field;
 };
 
 const std::vector<BrokenContents>& Contradictions() {
@@ -146,17 +148,20 @@ const std::vector<BrokenContents>& Contradictions() {
              missions.activeMissionIndex = std::max(missions.activeMissionIndex, 1);  // the chain starts at 1
              for (const int32_t position : {missions.activeMissionIndex, missions.activeMissionIndex + 1})
                  missions.missionsByPositionIndex[position] = {.isCompleted = true};
-         }},
+         },
+         "SpaceExplorationMissionsSaveData.MissionsByPositionIndex["},
         {"a unique item held twice", "crafting.save",
          [](game_save::GameSaveData& root) {
              auto& ids = root.inventorySaveData->simpleInventoryItemIds;
              if (ids.empty()) ids.emplace_back("equipment-plasma-gauntlet");
              ids.push_back(ids.front());
-         }},
+         },
+         "InventorySaveData.SimpleInventoryItemIds"},
         {"a currency among the mission rewards", "exploration.save",
          [](game_save::GameSaveData& root) {
              root.spaceExplorationMissionsSaveData->otherClaimableRewards.intStackableItemAmounts["hard-currency"] = 5;
-         }},
+         },
+         "hard-currency, which no mission gives"},
     };
     return contradictions;
 }
@@ -168,9 +173,10 @@ files::Bytes Broken(const BrokenContents& contents) {
     return saving::Encode(root);
 }
 
-// A save that decodes but breaks start-up is moved aside as it is, and the game starts at once from the backup; a
-// backup that breaks it too is moved aside as well, and a new game starts. One error says what happened to each.
-TEST_F(HostileStartTest, ASaveThatBreaksStartUpIsMovedAsideAndTheGameGoesOnFromTheBackup) {
+// A save that decodes but contradicts itself or the content is refused by the loader, which names what contradicts,
+// and moved aside as it is; the game starts at once from the backup, and from a new game when the backup is broken
+// the same way. Nothing of it reaches start-up.
+TEST_F(HostileStartTest, ASaveThatContradictsItselfIsMovedAsideAndTheGameGoesOnFromTheBackup) {
     const files::Bytes good = StoredSave(std::filesystem::path(PX_SAVE_FIXTURES_DIR) / "mid-game.save");
     const int32_t goodLevel = saving::Decode<game_save::GameSaveData>(good).levelSaveData->level;
     for (const BrokenContents& contents : Contradictions()) {
@@ -189,18 +195,13 @@ TEST_F(HostileStartTest, ASaveThatBreaksStartUpIsMovedAsideAndTheGameGoesOnFromT
             EXPECT_EQ(Get(std::string(SavePath) + ".damaged"), broken);
             if (brokenBackup) EXPECT_EQ(Get(std::string(BackupPath) + ".damaged"), broken);
             const auto errors = OtherErrors({});
-            ASSERT_EQ(errors.size(), brokenBackup ? 2u : 1u) << ::testing::PrintToString(errors);
-            EXPECT_TRUE(errors[0].starts_with(std::string("Save data at ") + SavePath + " breaks start-up ("))
+            ASSERT_EQ(errors.size(), brokenBackup ? 3u : 2u) << ::testing::PrintToString(errors);
+            EXPECT_NE(errors.back().find(brokenBackup ? "Starting a new game" : "Using backup save data"),
+                      std::string::npos)
+                << errors.back();
+            EXPECT_TRUE(errors[0].starts_with(std::string("Save data at ") + SavePath + " does not decode ("))
                 << errors[0];
-            EXPECT_TRUE(
-                errors[0].ends_with("moved it aside to /data/data.save.damaged. Starting again from the backup"))
-                << errors[0];
-            if (brokenBackup) {
-                EXPECT_TRUE(
-                    errors[1].ends_with("moved it aside to /data/data.backup.save.damaged. Starting again from "
-                                        "a new game"))
-                    << errors[1];
-            }
+            EXPECT_NE(errors[0].find(contents.field), std::string::npos) << errors[0];
             // The game saved again from what it started with, and that reads back.
             EXPECT_EQ(saving::Decode<game_save::GameSaveData>(Get(SavePath)).levelSaveData->level >= goodLevel,
                       !brokenBackup);

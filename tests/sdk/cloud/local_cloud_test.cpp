@@ -1,9 +1,18 @@
 #include "sdk/cloud/local_cloud.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "sdk/cloud/local_cloud_fixture.h"
 
@@ -105,6 +114,113 @@ TEST_F(LocalCloudTest, AnswersOnALaterFrameAndCanBeSlowOfflineOrFailing) {
     EXPECT_EQ(slow->CurrentUser()->userId, user);
     slow->SetFailing(false);
     EXPECT_EQ(Run(slow->Get(path)).data, (nlohmann::json{{"gold", 5}}));
+}
+
+// Another process holding a write lock over the whole file, as a second program inside a transaction does, until
+// it is destroyed.
+class LockingProcess {
+public:
+    explicit LockingProcess(const std::filesystem::path& file) {
+        int locked[2];
+        EXPECT_EQ(::pipe(locked), 0);
+        EXPECT_EQ(::pipe(release_), 0);
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(release_[1]);
+            const int fd = ::open(file.c_str(), O_RDWR);
+            struct flock lock{};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            const bool held = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+            (void)!::write(locked[1], held ? "y" : "n", 1);
+            char end;
+            (void)!::read(release_[0], &end, 1);
+            ::_exit(0);
+        }
+        char held = 'n';
+        EXPECT_EQ(::read(locked[0], &held, 1), 1);
+        EXPECT_EQ(held, 'y');
+        ::close(locked[0]);
+        ::close(locked[1]);
+    }
+    ~LockingProcess() {
+        ::close(release_[1]);
+        ::waitpid(child_, nullptr, 0);
+        ::close(release_[0]);
+    }
+
+private:
+    int release_[2] = {-1, -1};
+    pid_t child_ = -1;
+};
+
+// A file the stand-in cannot open as its database is a cloud out of reach: one warning, every call answers as
+// offline, and the file is left as it was.
+TEST_F(LocalCloudTest, AFileThatCannotBeOpenedIsACloudOutOfReachAndIsLeftAsItIs) {
+    const std::filesystem::path file = Folder() / "cloud.db";
+    const auto write = [&file](const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; };
+    const auto ownDatabase = [&] {
+        auto device = Device("first");
+        Run(device->SignInAnonymously());
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"cut short",
+         [&] {
+             ownDatabase();
+             std::filesystem::resize_file(file, 1000);
+         }},
+        {"zeroed", [&] { write(std::string(8192, '\0')); }},
+        {"random",
+         [&] { write("this is not the stand-in's database, only some text of 4 kB" + std::string(4000, 'x')); }},
+        {"a folder", [&] { std::filesystem::create_directory(file); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"a link loop", [&] { std::filesystem::create_symlink(file, file); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Folder());
+        std::filesystem::create_directories(Folder());
+        c.make();
+        const auto bytes = [&file] {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        const bool regular = std::filesystem::symlink_status(file).type() == std::filesystem::file_type::regular;
+        const std::string before = regular ? bytes() : std::string();
+        loop.log.warnings.clear();
+
+        const auto phone = Device("phone");
+        ASSERT_EQ(loop.log.warnings.size(), 1u);
+        EXPECT_NE(loop.log.warnings[0].find("cannot be opened"), std::string::npos) << loop.log.warnings[0];
+        EXPECT_NE(loop.log.warnings[0].find("playing without the cloud"), std::string::npos) << loop.log.warnings[0];
+        EXPECT_FALSE(phone->CurrentUser().has_value());
+        EXPECT_EQ(Failure(phone->SignInAnonymously()).Code(), CloudErrorCode::Unavailable);
+        const CloudError read = Failure(phone->Get("cloud-saves/anyone"));
+        EXPECT_EQ(read.Code(), CloudErrorCode::Unavailable);
+        EXPECT_EQ(read.what(), std::string(OfflineReadMessage));
+        EXPECT_EQ(Failure(phone->Call("anything", {})).Code(), CloudErrorCode::Unavailable);
+        EXPECT_THROW(phone->ServerGet("cloud-saves/anyone"), CloudError);
+        phone->SignOut();
+        EXPECT_TRUE(loop.log.errors.empty());
+        if (regular) EXPECT_EQ(bytes(), before) << "the file is kept as it was";
+    }
+}
+
+TEST_F(LocalCloudTest, AFileLockedByAnotherProgramIsACloudOutOfReach) {
+    {
+        auto first = Device("first");
+        Run(first->SignInAnonymously());
+    }
+    const LockingProcess other(Folder() / "cloud.db");
+    const auto phone = Device("phone");
+    ASSERT_EQ(loop.log.warnings.size(), 1u);
+    EXPECT_NE(loop.log.warnings[0].find("locked"), std::string::npos) << loop.log.warnings[0];
+    EXPECT_EQ(Failure(phone->Get("cloud-saves/anyone")).Code(), CloudErrorCode::Unavailable);
 }
 
 TEST_F(LocalCloudTest, WritesMergeUpdateOnlyExistingDocumentsAndApplyArrayUnionAndRemove) {

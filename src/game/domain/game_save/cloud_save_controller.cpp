@@ -1,17 +1,30 @@
 #include "game/domain/game_save/cloud_save_controller.h"
 
+#include <cmath>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "common/saving/binary_path_serializer.h"
 #include "common/saving/json_codec.h"
 #include "core/log/log.h"
 #include "core/tasks/cancellation.h"
 #include "core/tasks/scheduler.h"
+#include "game/domain/game_save/game_save_loader.h"
+#include "game/domain/game_save/game_save_validator.h"
 #include "sdk/cloud/cloud_error.h"
 
 namespace px::game_save {
 
 namespace {
+
+// A cloud copy that reads but holds a value the save file could not hold.
+class UntrustedCloudSave : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Offline is an ordinary state of a phone; anything else is a fault worth the error log.
 void ReportFailure(std::string_view routine, const std::exception_ptr& error) {
@@ -32,7 +45,9 @@ void ReportFailure(std::string_view routine, const std::exception_ptr& error) {
 
 }  // namespace
 
-CloudSaveController::CloudSaveController(Settings settings) : settings_(std::move(settings)) {}
+CloudSaveController::CloudSaveController(Settings settings) : settings_(std::move(settings)) {
+    if (!settings_.appliedThisRun) settings_.appliedThisRun = std::make_shared<bool>(false);
+}
 
 CloudSaveController::~CloudSaveController() {
     delayScope_.Cancel();
@@ -53,11 +68,12 @@ void CloudSaveController::Dispose() {
     delayScope_.Cancel();
 }
 
-std::string CloudSaveController::CopyPathOf(std::string_view savePath) {
+std::string CloudSaveController::CopyPathOf(std::string_view savePath, int number) {
     constexpr std::string_view Extension = ".save";
+    const std::string suffix = number == 0 ? ".before-cloud" : ".before-cloud." + std::to_string(number);
     if (savePath.ends_with(Extension))
-        return std::string(savePath.substr(0, savePath.size() - Extension.size())) + ".before-cloud.save";
-    return std::string(savePath) + ".before-cloud";
+        return std::string(savePath.substr(0, savePath.size() - Extension.size())) + suffix + ".save";
+    return std::string(savePath) + suffix;
 }
 
 tasks::Task<std::string> CloudSaveController::SignedInUserId() {
@@ -152,6 +168,12 @@ tasks::Task<> CloudSaveController::RunLoadAndApplyCloudSave() {
         co_await SaveToCloud();
         co_return;
     }
+    if (*settings_.appliedThisRun) {
+        log::Warning(
+            "GameSaveDataController.LoadAndApplyCloudSave: a cloud save has already replaced the local one since the "
+            "game started; the local save is kept until the next start");
+        co_return;
+    }
     co_await OverwriteLocalSaveData(cloudSave);
 }
 
@@ -161,8 +183,22 @@ std::shared_ptr<GameSaveData> CloudSaveController::ParseCloudSave(const cloud::D
         if (!text.is_string()) throw saving::JsonDecodeError("the field \"json\" is not a text");
         auto record = std::make_shared<GameSaveData>(
             saving::FromJson<GameSaveData>(saving::ParseJson(text.get_ref<const std::string&>())));
+        // Checked before the rest, which would reset it: a play time that is no number must not win or lose.
+        if (record->metaSaveData) {
+            const double seconds = record->metaSaveData->totalPlaytimeSeconds;
+            if (!std::isfinite(seconds) || seconds < 0) {
+                throw UntrustedCloudSave(fmt::format("MetaSaveData.TotalPlaytimeSeconds is {}", seconds));
+            }
+        }
+        if (auto fault = CheckGameSave(*record, settings_.limits, snapshot.path)) throw UntrustedCloudSave(*fault);
         record->CreateIfNull(settings_.timeProvider->GetNowUtc());
         return record;
+    } catch (const UntrustedCloudSave& error) {
+        log::Error(
+            "GameSaveDataController.LoadAndApplyCloudSave: the cloud save of {} cannot be trusted ({}); both saves "
+            "stay as they are",
+            snapshot.id, error.what());
+        return nullptr;
     } catch (const std::exception& error) {
         log::Error(
             "GameSaveDataController.LoadAndApplyCloudSave: the cloud save of {} does not read ({}); both saves "
@@ -176,13 +212,34 @@ tasks::Task<> CloudSaveController::OverwriteLocalSaveData(std::shared_ptr<GameSa
     return scope_.Start(&CloudSaveController::RunOverwrite, this, std::move(cloudSaveData));
 }
 
+std::string CloudSaveController::CopyPathFor(const files::Bytes& bytes) const {
+    const std::string& save = settings_.saveController->Paths().save;
+    const auto* meta = settings_.saveController->GetGameSaveData()->metaSaveData.get();
+    const double localSeconds = meta ? meta->totalPlaytimeSeconds : 0;
+    saving::BinaryPathSerializer serializer(settings_.files);
+    for (int number = 0;; ++number) {
+        const std::string copy = CopyPathOf(save, number);
+        const files::ReadResult kept = settings_.files->Read(copy);
+        if (kept.status == files::FileStatus::NotFound) return copy;
+        if (kept.status == files::FileStatus::Ok && kept.bytes == bytes) return {};
+        // The first copy gives way to a file with at least its play time; any other, and one that does not read,
+        // may be all that is left of some progress, and stays.
+        if (number > 0 || kept.status != files::FileStatus::Ok) continue;
+        const saving::LoadResult<GameSaveData> read = ReadGameSave(serializer, copy, settings_.limits);
+        if (read.status == saving::LoadStatus::Loaded && read.value->metaSaveData->totalPlaytimeSeconds <= localSeconds)
+            return copy;
+    }
+}
+
 bool CloudSaveController::KeepCopyOfLocalSave() const {
     const std::string& save = settings_.saveController->Paths().save;
     settings_.saveController->FlushWrites();
     files::ReadResult read = settings_.files->Read(save);
     if (read.status == files::FileStatus::NotFound) return true;
     if (read.status == files::FileStatus::Ok) {
-        const files::FileResult written = settings_.files->WriteAtomically(CopyPathOf(save), read.bytes);
+        const std::string copy = CopyPathFor(read.bytes);
+        if (copy.empty()) return true;
+        const files::FileResult written = settings_.files->WriteAtomically(copy, read.bytes);
         if (written.Ok()) return true;
         read.message = written.message;
     }
@@ -201,6 +258,7 @@ tasks::Task<> CloudSaveController::RunOverwrite(std::shared_ptr<GameSaveData> cl
         forced);
     if (!KeepCopyOfLocalSave()) co_return;
     isOverwriting_ = true;
+    *settings_.appliedThisRun = true;
     onOverwrite_.OnNext(forced);
     // The running game must not write its own state over the cloud copy before the restart.
     Dispose();

@@ -18,6 +18,7 @@
 #include "engine/files/file_system.h"
 #include "game/domain/game_save/game_save_data.h"
 #include "game/domain/game_save/game_save_data_controller.h"
+#include "game/domain/game_save/save_limits.h"
 
 namespace px::game_save {
 
@@ -26,8 +27,14 @@ namespace px::game_save {
 // with the local record whenever a user id is published. More play time in the cloud (or a cloud copy that orders it)
 // replaces the local record and restarts the game on it; otherwise the local record is uploaded.
 //
+// A cloud copy is read as the save file is: it must decode as a root record with its meta record and pass
+// ValidateGameSave, and its play time must be a finite number not below zero. A copy that fails is logged once and
+// changes nothing, locally or in the cloud. A copy replaces the local record at most once per run of the game (see
+// Settings::appliedThisRun), so that no copy can restart the game again and again.
+//
 // Before a cloud copy replaces the local one, the local save file is copied beside it (see CopyPathOf), so that a
-// wrong overwrite can still be undone by hand. A cloud copy that does not read as a root record changes nothing.
+// wrong overwrite can still be undone by hand; a copy kept earlier that holds more play time than the local file is
+// never replaced, and the local file then goes under the next free numbered name.
 // Being offline is no failure: the routine ends with a warning and the next upload is tried ten minutes later.
 class CloudSaveController final : public initializables::IInitializable, public dependency_injection::IDisposable {
 public:
@@ -46,6 +53,12 @@ public:
         std::function<void()> restartGame;
         // Each event uploads at once: the game going to the background, after which a phone may end it unseen.
         rx::Observable<rx::Unit> uploadNow;
+        // What the cloud copy is checked against, as the save file is.
+        SaveLimits limits;
+        // Shared by the controllers of one run of the game, across its restarts: set once a cloud copy has replaced
+        // the local record, after which no other does until the game is started again. Null: each controller
+        // keeps its own.
+        std::shared_ptr<bool> appliedThisRun;
     };
 
     explicit CloudSaveController(Settings settings);
@@ -66,8 +79,9 @@ public:
     // The forced flag of each cloud copy that replaces the local record.
     rx::Observable<bool> OnOverwriteLocalSaveData() const { return onOverwrite_.AsObservable(); }
 
-    // Where the local save file is copied before a cloud copy replaces it: "data.save" keeps "data.before-cloud.save".
-    static std::string CopyPathOf(std::string_view savePath);
+    // Where the local save file is copied before a cloud copy replaces it: "data.save" keeps "data.before-cloud.save",
+    // and then, while that holds more play time, "data.before-cloud.1.save", "data.before-cloud.2.save" ...
+    static std::string CopyPathOf(std::string_view savePath, int number = 0);
 
 private:
     tasks::Task<> RunSaveToCloud(std::shared_ptr<GameSaveData> record);
@@ -76,10 +90,13 @@ private:
     tasks::Task<> SaveToCloudAfterDelay();
     tasks::Task<std::string> SignedInUserId();
     void StartDelay();
-    // The cloud copy, or null (logged) when its text does not read as a root record.
+    // The cloud copy, or null (logged) when its text does not read as a root record or holds a value that cannot
+    // be trusted.
     std::shared_ptr<GameSaveData> ParseCloudSave(const cloud::DocumentSnapshot& snapshot) const;
     // False, logged, when the local file exists and could not be copied.
     bool KeepCopyOfLocalSave() const;
+    // Where KeepCopyOfLocalSave puts `bytes`, the local file; empty when a copy already holds exactly those.
+    std::string CopyPathFor(const files::Bytes& bytes) const;
 
     Settings settings_;
     rx::Subject<bool> onOverwrite_;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/saving/binary_path_serializer.h"
 #include "core/log/log.h"
 
 namespace px::game_save {
@@ -28,7 +29,7 @@ void SetAside(files::FileSystem& files, const std::string& path, std::string_vie
 }
 
 // The record when the file decodes; empty when it is missing or was damaged (and is now moved aside).
-std::optional<GameSaveData> ReadOrMoveAside(files::FileSystem& files, saving::BinaryPathSerializer& serializer,
+std::optional<GameSaveData> ReadOrMoveAside(files::FileSystem& files, saving::IDeserializerFromPath& serializer,
                                             const std::string& path, const SaveLimits& limits, bool& damaged) {
     saving::LoadResult<GameSaveData> read = ReadGameSave(serializer, path, limits);
     switch (read.status) {
@@ -56,14 +57,16 @@ std::string MoveAsideAsDamaged(files::FileSystem& files, const std::string& path
     return aside;
 }
 
-saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
+std::optional<std::string> CheckGameSave(GameSaveData& record, const SaveLimits& limits, std::string_view path) {
+    if (!record.metaSaveData) return "the record has no meta record";
+    return ValidateGameSave(record, limits, path);
+}
+
+saving::LoadResult<GameSaveData> ReadGameSave(saving::IDeserializerFromPath& serializer, std::string_view path,
                                               const SaveLimits& limits) {
     saving::LoadResult<GameSaveData> read = serializer.DeserializeFrom<GameSaveData>(path);
     if (read.status != saving::LoadStatus::Loaded) return read;
-    if (!read.value->metaSaveData) {
-        return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": the record has no meta record"};
-    }
-    if (auto fault = ValidateGameSave(*read.value, limits, path)) {
+    if (auto fault = CheckGameSave(*read.value, limits, path)) {
         return {saving::LoadStatus::Undecodable, std::nullopt, std::string(path) + ": " + *fault};
     }
     return read;
@@ -72,13 +75,18 @@ saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& seri
 LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
                                       DateTimeOffset utcNow, const SaveLimits& limits) {
     saving::BinaryPathSerializer serializer(files);
+    return LoadGameSaveWithOrigin(*files, serializer, paths, utcNow, limits);
+}
+
+LoadedGameSave LoadGameSaveWithOrigin(files::FileSystem& files, saving::IDeserializerFromPath& serializer,
+                                      const GameSavePaths& paths, DateTimeOffset utcNow, const SaveLimits& limits) {
     bool saveDamaged = false;
     std::string origin = paths.save;
-    std::optional<GameSaveData> record = ReadOrMoveAside(*files, serializer, paths.save, limits, saveDamaged);
+    std::optional<GameSaveData> record = ReadOrMoveAside(files, serializer, paths.save, limits, saveDamaged);
     if (!record) {
         bool backupDamaged = false;
         origin = paths.backup;
-        record = ReadOrMoveAside(*files, serializer, paths.backup, limits, backupDamaged);
+        record = ReadOrMoveAside(files, serializer, paths.backup, limits, backupDamaged);
         if (record && saveDamaged) {
             log::Error("Failed to load save data from {}. Using backup save data", paths.save);
         } else if (record) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -30,9 +31,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What makes a decoded root record unfit to play, read from `path` (a file, or a cloud document): no meta record, or
+// a value ValidateGameSave refuses. Empty when it can be played; it may have reset values that only sample.
+std::optional<std::string> CheckGameSave(GameSaveData& record, const SaveLimits& limits, std::string_view path);
+
 // Reads one file as a root record. A file without a root or without its meta record, or with a value of the
 // player's progress that cannot be trusted (ValidateGameSave), counts as undecodable.
-saving::LoadResult<GameSaveData> ReadGameSave(saving::BinaryPathSerializer& serializer, std::string_view path,
+saving::LoadResult<GameSaveData> ReadGameSave(saving::IDeserializerFromPath& serializer, std::string_view path,
                                               const SaveLimits& limits = {});
 
 // The root record to play with, and the file it came from.
@@ -53,6 +58,9 @@ struct LoadedGameSave {
 // reason that may pass.
 LoadedGameSave LoadGameSaveWithOrigin(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
                                       DateTimeOffset utcNow, const SaveLimits& limits = {});
+// The same, reading through `serializer`; `files` moves what does not decode aside.
+LoadedGameSave LoadGameSaveWithOrigin(files::FileSystem& files, saving::IDeserializerFromPath& serializer,
+                                      const GameSavePaths& paths, DateTimeOffset utcNow, const SaveLimits& limits);
 std::shared_ptr<GameSaveData> LoadGameSave(const std::shared_ptr<files::FileSystem>& files, const GameSavePaths& paths,
                                            DateTimeOffset utcNow, const SaveLimits& limits = {});
 

@@ -1,12 +1,21 @@
 #include "game/domain/game_save/game_save_validator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "common/crafting_rarities/crafting_item_ids.h"
+#include "common/saving/record_codec.h"
 #include "core/log/log.h"
+#include "engine/text/utf8.h"
 
 namespace px::game_save {
 namespace {
@@ -49,6 +58,13 @@ public:
         for (const auto& [id, amount] : data.bigNumberStackableItemAmounts) {
             Amount(amount, [&] { return fmt::format("{}.BigNumberStackableItemAmounts[{}]", member, id); });
         }
+        // A unique item is held once; the inventory cannot hold it twice.
+        std::set<std::string_view> held;
+        for (const std::string& id : data.simpleInventoryItemIds) {
+            Require(
+                held.insert(id).second, [&] { return fmt::format("{}.SimpleInventoryItemIds", member); },
+                [&] { return fmt::format("{} held twice", id); });
+        }
     }
 
     // A value that only samples or times something is set back to a sound one, and that is logged.
@@ -75,6 +91,60 @@ private:
 
 auto Field(std::string text) {
     return [text = std::move(text)] { return text; };
+}
+
+bool IsUtf8(std::string_view text) {
+    static constexpr std::string_view EncodedReplacement = "\xEF\xBF\xBD";
+    for (size_t position = 0; position < text.size();) {
+        const size_t start = position;
+        if (text::DecodeUtf8(text, position) == text::ReplacementCharacter &&
+            text.substr(start, EncodedReplacement.size()) != EncodedReplacement) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T>
+struct IsNullable : std::false_type {};
+template <class T>
+struct IsNullable<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsNullable<std::shared_ptr<T>> : std::true_type {};
+template <class T>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsDictionary : std::false_type {};
+template <class K, class V, class C, class A>
+struct IsDictionary<std::map<K, V, C, A>> : std::true_type {};
+
+// Every text of a value, the keys of its dictionaries included, must be UTF-8: it is written to the cloud as JSON,
+// which holds nothing else, and shown or compared as such. `field` names the member that holds it.
+template <class T>
+void CheckTexts(const T& value, const std::string& field, Checker& check) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        check.Require(
+            IsUtf8(value), [&field] { return field; }, [] { return std::string("a text that is not UTF-8"); });
+    } else if constexpr (IsNullable<T>::value) {
+        if (value) CheckTexts(*value, field, check);
+    } else if constexpr (IsList<T>::value) {
+        for (const auto& element : value) CheckTexts(element, field, check);
+    } else if constexpr (IsDictionary<T>::value) {
+        for (const auto& [key, element] : value) {
+            CheckTexts(key, field, check);
+            CheckTexts(element, field, check);
+        }
+    } else if constexpr (saving::RecordType<T>) {
+        saving::detail::ForEachIndexed(T::Members(), [&](auto, const auto& info) {
+            using Info = std::remove_cvref_t<decltype(info)>;
+            if constexpr (!saving::detail::IsRetired<Info>::value) {
+                CheckTexts(value.*info.pointer,
+                           field.empty() ? std::string(info.name) : field + "." + std::string(info.name), check);
+            }
+        });
+    }
 }
 
 void CheckMeta(MetaSaveData& meta, Checker& check) {
@@ -128,7 +198,31 @@ void CheckExploration(const space_exploration::SpaceExplorationMissionsCollectio
     }
     check.IndexOrNone(missions.activeMissionIndex, Field("SpaceExplorationMissionsSaveData.ActiveMissionIndex"));
     check.Count(missions.claimableHeroXp, Field("SpaceExplorationMissionsSaveData.ClaimableHeroXp"));
-    check.Inventory(missions.otherClaimableRewards, "SpaceExplorationMissionsSaveData.OtherClaimableRewards");
+    // The claimable rewards are the crafting items the missions give, and nothing else.
+    const inventory::InventorySaveData& rewards = missions.otherClaimableRewards;
+    check.Inventory(rewards, "SpaceExplorationMissionsSaveData.OtherClaimableRewards");
+    for (const auto& [id, amount] : rewards.intStackableItemAmounts) {
+        check.Require(crafting_rarities::IsCraftingItem(id),
+                      Field("SpaceExplorationMissionsSaveData.OtherClaimableRewards.IntStackableItemAmounts"),
+                      [&] { return fmt::format("{}, which no mission gives", id); });
+    }
+    check.Require(rewards.bigNumberStackableItemAmounts.empty() && rewards.simpleInventoryItemIds.empty(),
+                  Field("SpaceExplorationMissionsSaveData.OtherClaimableRewards"),
+                  [] { return std::string("holding big-number stacks or unique items, which no mission gives"); });
+    // Only the active mission is ever started, and a later one only once the chain reaches it (the chain starts at
+    // 1), so no mission after the active one can be under way or done: the chain would start it a second time.
+    if (missions.activeMissionIndex != -1) {
+        const int32_t active = std::max(missions.activeMissionIndex, 1);
+        for (auto later = missions.missionsByPositionIndex.upper_bound(active);
+             later != missions.missionsByPositionIndex.end(); ++later) {
+            check.Require(
+                !later->second.isInProgress && !later->second.isCompleted,
+                [&] {
+                    return fmt::format("SpaceExplorationMissionsSaveData.MissionsByPositionIndex[{}]", later->first);
+                },
+                [&] { return fmt::format("started while the active mission is {}", active); });
+        }
+    }
     CheckNamedCounts(missions.rocketUpgradeLevel, "SpaceExplorationMissionsSaveData.RocketUpgradeLevel", check);
 }
 
@@ -214,6 +308,7 @@ bool IsSoundAmount(double mantissa, int64_t exponent) {
 
 std::optional<std::string> ValidateGameSave(GameSaveData& record, const SaveLimits& limits, std::string_view path) {
     Checker check(limits, path);
+    CheckTexts(record, "", check);
     if (record.metaSaveData) CheckMeta(*record.metaSaveData, check);
     if (record.idleIncomeSaveData) CheckIdleIncome(*record.idleIncomeSaveData, check);
     if (record.timedAdBoostSaveData) {

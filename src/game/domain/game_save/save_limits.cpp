@@ -32,7 +32,10 @@ SaveLimits SaveLimits::FromContent(std::span<const level_upgrades::AwardItemLeve
         totals[talent->spaceUnitId] += hired->second / talent->hireIncrement * talent->bonusSpaceUnits;
     }
     SaveLimits limits;
-    for (const std::string_view unit : {ids::ItemIds::Match::Extractors, ids::ItemIds::Match::AttackerDrones}) {
+    // The extractors and drones are a battle object each; every driller adds a strike, an attack object, to each of
+    // the drill's runs.
+    for (const std::string_view unit : {ids::ItemIds::Match::Extractors, ids::ItemIds::Match::AttackerDrones,
+                                        ids::ItemIds::Match::AsteroidDrillDriller}) {
         const auto total = totals.find(unit);
         if (total == totals.end()) continue;
         limits.intStackCeilings.emplace(

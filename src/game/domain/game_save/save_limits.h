@@ -18,7 +18,8 @@ struct SaveLimits {
     // int range only.
     std::map<std::string, int32_t, std::less<>> intStackCeilings;
 
-    // The extractors and drones, each of which the game builds as an object of the battle, come only from the
+    // The extractors and drones, each of which the game builds as an object of the battle, and the drillers, each of
+    // which adds an attack object to every run of the drill, come only from the
     // award-item level upgrades, bought once per prestige level of a ship unless the upgrade keeps its level
     // through prestige, and from the bonus-unit talents' share of those hires. Their sum is the ceiling of each of
     // the two stacks. A unit that no upgrade hires (a reduced set of content) gets no ceiling, nor do the other

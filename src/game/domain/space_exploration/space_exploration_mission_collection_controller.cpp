@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "common/bootstrap/start_up_failures.h"
 #include "common/crafting_rarities/crafting_item_ids.h"
 #include "core/log/log.h"
 #include "core/math/saturating_int.h"
@@ -116,14 +117,17 @@ void SpaceExplorationMissionCollectionController::ClaimHeroXp() {
 std::vector<inventory::InventoryItem> RestoreClaimableRewards(const inventory::InventorySaveData& saved) {
     for (const auto& [id, amount] : saved.intStackableItemAmounts) {
         if (!crafting_rarities::IsCraftingItem(id)) {
-            throw std::runtime_error("Space Exploration Missions other claimable rewards contains non-crafting items");
+            throw bootstrap::StoredDataContradiction(
+                "Space Exploration Missions other claimable rewards contains non-crafting items");
         }
     }
     if (!saved.bigNumberStackableItemAmounts.empty()) {
-        throw std::runtime_error("Space Exploration Missions other claimable rewards contains big number items");
+        throw bootstrap::StoredDataContradiction(
+            "Space Exploration Missions other claimable rewards contains big number items");
     }
     if (!saved.simpleInventoryItemIds.empty()) {
-        throw std::runtime_error("Space Exploration Missions other claimable rewards contains simple inventory items");
+        throw bootstrap::StoredDataContradiction(
+            "Space Exploration Missions other claimable rewards contains simple inventory items");
     }
     std::vector<inventory::InventoryItem> items;
     items.reserve(crafting_rarities::AllCraftingItemIds.size());

@@ -111,9 +111,9 @@ private:
 };
 
 // The claimable crafting items restored from their record: one int stack per crafting item, in order, at its saved
-// amount or 0. Throws std::runtime_error for a record holding anything else: "Space Exploration Missions other
-// claimable rewards contains non-crafting items", "... big number items" or "... simple inventory items", checked
-// in that order.
+// amount or 0. Throws bootstrap::StoredDataContradiction (a std::runtime_error) for a record holding anything else:
+// "Space Exploration Missions other claimable rewards contains non-crafting items", "... big number items" or "...
+// simple inventory items", checked in that order.
 std::vector<inventory::InventoryItem> RestoreClaimableRewards(const inventory::InventorySaveData& saved);
 
 }  // namespace px::space_exploration

@@ -1,5 +1,8 @@
 #include "game/domain/game_save/cloud_save_controller.h"
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,8 +41,10 @@ protected:
 
     CloudSaveControllerTest() { timeProvider->SetFakeNow(now); }
 
-    // A phone signed in as a new anonymous user, whose save file holds `seconds` of play and `marker`.
-    std::unique_ptr<Phone> MakePhone(const std::string& id, double seconds, const std::string& marker) {
+    // A phone signed in as a new anonymous user, whose save file holds `seconds` of play and `marker`; its cloud save
+    // shares `appliedThisRun` when given, as the containers of one run of the game do.
+    std::unique_ptr<Phone> MakePhone(const std::string& id, double seconds, const std::string& marker,
+                                     std::shared_ptr<bool> appliedThisRun = nullptr) {
         auto phone = std::make_unique<Phone>();
         EXPECT_TRUE(phone->files->CreateFolders("/data").Ok());
         phone->cloud = Device(id);
@@ -48,28 +53,60 @@ protected:
         phone->root->CreateIfNull(now);
         phone->root->metaSaveData->totalPlaytimeSeconds = seconds;
         phone->root->metaSaveData->sdkUserId = marker;
-        phone->saves = std::make_shared<GameSaveDataController>(
-            std::make_shared<saving::SynchronousSaveFileWriter>(phone->files), GameSavePaths::In("/data"), phone->root,
-            timeProvider, triggers.AsObservable(), goingAway.AsObservable());
-        phone->saves->Initialize();
+        Build(*phone, std::move(appliedThisRun));
         phone->saves->SaveNow();
-        Phone* raw = phone.get();
-        phone->cloudSave = std::make_shared<CloudSaveController>(
-            CloudSaveController::Settings{.saveController = phone->saves,
-                                          .signIn = phone->signIn,
-                                          .documents = phone->cloud,
-                                          .files = phone->files,
-                                          .timeProvider = timeProvider,
-                                          .restartGame = [raw] { ++raw->restarts; }});
         return phone;
     }
+    // The controllers of the restarted game on the same phone, its local record read from the file again.
+    void Restart(Phone& phone, std::shared_ptr<bool> appliedThisRun) {
+        phone.root = std::make_shared<GameSaveData>(phone.Local());
+        Build(phone, std::move(appliedThisRun));
+    }
+    // The phone's game save controller over its root record, and its cloud save.
+    void Build(Phone& phone, std::shared_ptr<bool> appliedThisRun) {
+        phone.saves = std::make_shared<GameSaveDataController>(
+            std::make_shared<saving::SynchronousSaveFileWriter>(phone.files), GameSavePaths::In("/data"), phone.root,
+            timeProvider, triggers.AsObservable(), goingAway.AsObservable());
+        phone.saves->Initialize();
+        Phone* raw = &phone;
+        phone.cloudSave = std::make_shared<CloudSaveController>(
+            CloudSaveController::Settings{.saveController = phone.saves,
+                                          .signIn = phone.signIn,
+                                          .documents = phone.cloud,
+                                          .files = phone.files,
+                                          .timeProvider = timeProvider,
+                                          .restartGame = [raw] { ++raw->restarts; },
+                                          .limits = limits,
+                                          .appliedThisRun = std::move(appliedThisRun)});
+    }
+    // Plays the cloud document against the phone's save, which neither it nor the document may change.
+    void ExpectNeitherSaveChanges(Phone& phone, const nlohmann::json& document) {
+        const std::string before = phone.LocalBytes();
+        phone.cloud->ServerWrite(phone.CloudPath(), document);
+        loop.log.errors.clear();
 
-    std::string CloudText(double seconds, bool forced, const std::string& marker) const {
+        phone.cloudSave->Initialize();
+        Settle();
+
+        EXPECT_EQ(phone.restarts, 0);
+        EXPECT_EQ(phone.LocalBytes(), before);
+        EXPECT_EQ(phone.cloud->ServerGet(phone.CloudPath()).data, document) << "the copy is kept";
+        EXPECT_FALSE(phone.files->Exists("/data/data.before-cloud.save"));
+        EXPECT_EQ(loop.log.errors.size(), 1u);
+    }
+    std::string FileText(const Phone& phone, const std::string& path) const {
+        const auto read = phone.files->Read(path);
+        return {read.bytes.begin(), read.bytes.end()};
+    }
+
+    std::string CloudText(double seconds, bool forced, const std::string& marker,
+                          const std::function<void(GameSaveData&)>& change = {}) const {
         GameSaveData record;
         record.CreateIfNull(now);
         record.forceOverwriteLocalSaveGame = forced;
         record.metaSaveData->totalPlaytimeSeconds = seconds;
         record.metaSaveData->sdkUserId = marker;
+        if (change) change(record);
         return saving::ToJson(record).dump();
     }
     // The cloud copy as the cloud holds it.
@@ -86,6 +123,7 @@ protected:
     std::shared_ptr<cloud::LocalGamesPlatform> games = std::make_shared<cloud::LocalGamesPlatform>();
     rx::Subject<> triggers;
     rx::Subject<> goingAway;
+    const SaveLimits limits{.intStackCeilings = {{"attacker-drones", 122}}};
 };
 
 TEST_F(CloudSaveControllerTest, MorePlayTimeOrAForcedCopyReplacesTheLocalSaveKeepingACopyElseTheLocalOneIsUploaded) {
@@ -138,19 +176,127 @@ TEST_F(CloudSaveControllerTest, ACloudCopyThatDoesNotReadChangesNeitherSave) {
          {nlohmann::json{{"json", "{not json"}}, nlohmann::json{{"json", R"({"MetaSaveData": 5})"}},
           nlohmann::json{{"json", 7}}, nlohmann::json{{"other", "x"}}}) {
         SCOPED_TRACE(document.dump());
-        const auto phone = MakePhone("phone" + std::to_string(index++), 100, "local");
-        const std::string before = phone->LocalBytes();
-        phone->cloud->ServerWrite(phone->CloudPath(), document);
-        loop.log.errors.clear();
+        ExpectNeitherSaveChanges(*MakePhone("phone" + std::to_string(index++), 100, "local"), document);
+    }
+}
 
+// A cloud copy is read as the save file is: one that the loader would refuse, or whose play time is no number, wins
+// over nothing, forced or not; it is logged once and both saves stay as they are.
+TEST_F(CloudSaveControllerTest, ACloudCopyTheSaveFileCouldNotHoldChangesNeitherSave) {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* name;
+        double seconds;
+        std::function<void(GameSaveData&)> change;
+    };
+    const std::vector<Row> rows = {
+        {"a play time that is not a number", NaN, {}},
+        {"an infinite play time", std::numeric_limits<double>::infinity(), {}},
+        {"a play time below zero", -5, {}},
+        {"shards that are not a number", 1e9,
+         [](GameSaveData& r) {
+             r.inventorySaveData->bigNumberStackableItemAmounts["shards"] = SaveableBigDouble{NaN, 0};
+         }},
+        {"an exponent of 2^62", 1e9,
+         [](GameSaveData& r) {
+             r.inventorySaveData->bigNumberStackableItemAmounts["shards"] = SaveableBigDouble{1, int64_t{1} << 62};
+         }},
+        {"level -5", 1e9, [](GameSaveData& r) { r.levelSaveData->level = -5; }},
+        {"ten million drones", 1e9,
+         [](GameSaveData& r) { r.inventorySaveData->intStackableItemAmounts["attacker-drones"] = 10'000'000; }},
+        {"gems at -2^31", 1e9,
+         [](GameSaveData& r) {
+             r.inventorySaveData->intStackableItemAmounts["hard-currency"] = std::numeric_limits<int32_t>::min();
+         }},
+        {"a unique item held twice", 1e9,
+         [](GameSaveData& r) { r.inventorySaveData->simpleInventoryItemIds = {"equipment-a", "equipment-a"}; }},
+        {"no meta record", 1e9, [](GameSaveData& r) { r.metaSaveData = nullptr; }},
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        for (const bool forced : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << row.name << (forced ? ", forced" : ""));
+            ExpectNeitherSaveChanges(*MakePhone("phone" + std::to_string(index++), 100, "local"),
+                                     {{"json", CloudText(row.seconds, forced, "cloud", row.change)}});
+            ASSERT_EQ(loop.log.errors.size(), 1u);
+            EXPECT_NE(loop.log.errors[0].find("cannot be trusted"), std::string::npos) << loop.log.errors[0];
+        }
+    }
+}
+
+// A copy that wins replaces the local save once per run of the game: a second winner, after the restart, waits for
+// the next start, so that no copy can start the game again and again.
+TEST_F(CloudSaveControllerTest, ACloudCopyReplacesTheLocalSaveAtMostOncePerRun) {
+    const auto run = std::make_shared<bool>(false);
+    const auto phone = MakePhone("phone", 100, "local", run);
+    phone->cloud->ServerWrite(phone->CloudPath(), {{"json", CloudText(200, false, "first")}});
+    phone->cloudSave->Initialize();
+    Settle();
+    ASSERT_EQ(phone->restarts, 1);
+    ASSERT_EQ(phone->Local().metaSaveData->sdkUserId, "first");
+
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "more play time");
+        phone->cloudSave->Dispose();
+        Restart(*phone, run);
+        phone->cloud->ServerWrite(phone->CloudPath(), {{"json", CloudText(forced ? 10 : 900, forced, "second")}});
+        loop.log.warnings.clear();
+        phone->cloudSave->Initialize();
+        Settle();
+        EXPECT_EQ(phone->restarts, 1);
+        EXPECT_EQ(phone->Local().metaSaveData->sdkUserId, "first");
+        ASSERT_EQ(loop.log.warnings.size(), 1u);
+        EXPECT_NE(loop.log.warnings[0].find("already replaced"), std::string::npos) << loop.log.warnings[0];
+    }
+
+    // The next start of the game plays it.
+    phone->cloudSave->Dispose();
+    Restart(*phone, std::make_shared<bool>(false));
+    phone->cloudSave->Initialize();
+    Settle();
+    EXPECT_EQ(phone->restarts, 2);
+    EXPECT_EQ(phone->Local().metaSaveData->sdkUserId, "second");
+    EXPECT_TRUE(loop.log.errors.empty());
+}
+
+// The copy of the local save kept before a cloud copy replaces it gives way only to one with at least its play
+// time; one with more, or one that does not read, stays, and the local file goes under the next free number. The
+// same bytes are kept once.
+TEST_F(CloudSaveControllerTest, AKeptCopyWithMoreProgressIsNeverReplaced) {
+    struct Row {
+        const char* name;
+        std::string kept;
+        bool stays;
+    };
+    const auto recordOf = [this](double seconds) {
+        GameSaveData record;
+        record.CreateIfNull(now);
+        record.metaSaveData->totalPlaytimeSeconds = seconds;
+        const files::Bytes bytes = saving::Encode(record);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    const std::vector<Row> rows = {
+        {"more play time", recordOf(5000), true},
+        {"a copy that does not read", std::string(64, '\0'), true},
+        {"less play time", recordOf(50), false},
+    };
+    int index = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto phone = MakePhone("phone" + std::to_string(index++), 100, "local");
+        const std::string& kept = row.kept;
+        ASSERT_TRUE(phone->files->WriteAtomically("/data/data.before-cloud.save", kept).Ok());
+        ASSERT_TRUE(phone->files->WriteAtomically("/data/data.before-cloud.1.save", "an older copy").Ok());
+        const std::string before = phone->LocalBytes();
+        phone->cloud->ServerWrite(phone->CloudPath(), {{"json", CloudText(200, false, "cloud")}});
         phone->cloudSave->Initialize();
         Settle();
 
-        EXPECT_EQ(phone->restarts, 0);
-        EXPECT_EQ(phone->LocalBytes(), before);
-        EXPECT_EQ(phone->cloud->ServerGet(phone->CloudPath()).data, document);
-        EXPECT_FALSE(phone->files->Exists("/data/data.before-cloud.save"));
-        EXPECT_EQ(loop.log.errors.size(), 1u);
+        ASSERT_EQ(phone->restarts, 1);
+        EXPECT_EQ(FileText(*phone, "/data/data.before-cloud.save"), row.stays ? kept : before);
+        EXPECT_EQ(FileText(*phone, "/data/data.before-cloud.1.save"), "an older copy");
+        EXPECT_EQ(phone->files->Exists("/data/data.before-cloud.2.save"), row.stays);
+        if (row.stays) EXPECT_EQ(FileText(*phone, "/data/data.before-cloud.2.save"), before);
     }
 }
 

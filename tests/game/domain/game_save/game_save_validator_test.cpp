@@ -23,6 +23,8 @@ GameSaveData PlayedRecord() {
     record.CreateIfNull(Noon);
     record.metaSaveData->sessionCount = 12;
     record.metaSaveData->totalPlaytimeSeconds = 3600;
+    // UTF-8 beyond ASCII, a replacement character among it.
+    record.metaSaveData->sdkUserId = "joueur-\xC3\xA9-\xEF\xBF\xBD";
     record.idleIncomeSaveData->lastStoredDps = BigDouble(4.5e9);
     record.inventorySaveData->bigNumberStackableItemAmounts["shards"] = SaveableBigDouble{5, 13};
     record.inventorySaveData->intStackableItemAmounts["hard-currency"] = 40;
@@ -32,7 +34,8 @@ GameSaveData PlayedRecord() {
     record.levelUpgradesSaveData->levelsPerId["MothershipExtractors"] = 12;
     record.spaceExplorationMissionsSaveData->activeMissionIndex = -1;
     record.spaceExplorationMissionsSaveData->claimableHeroXp = 30;
-    record.spaceExplorationMissionsSaveData->otherClaimableRewards.intStackableItemAmounts["crafting-1"] = 2;
+    record.spaceExplorationMissionsSaveData->otherClaimableRewards
+        .intStackableItemAmounts["equipment-crafting-item-1"] = 2;
     record.buildingModifierHeroCollectionSaveData->heroesById["brann"] = {.isUnlocked = true, .level = 3};
     record.luckyDrawSaveData->claimedSlotsSinceLastEventStartById["board"] = {0, 4};
     return record;
@@ -147,9 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
              "can ever give"},
         Case{"NegativeClaimableCrafting",
              [](GameSaveData& r) {
-                 r.spaceExplorationMissionsSaveData->otherClaimableRewards.intStackableItemAmounts["crafting-1"] = -4;
+                 r.spaceExplorationMissionsSaveData->otherClaimableRewards
+                     .intStackableItemAmounts["equipment-crafting-item-1"] = -4;
              },
-             "SpaceExplorationMissionsSaveData.OtherClaimableRewards.IntStackableItemAmounts[crafting-1] is -4, "
+             "SpaceExplorationMissionsSaveData.OtherClaimableRewards.IntStackableItemAmounts[equipment-crafting-item-1]"
+             " is -4, "
              "below zero"},
         Case{"NegativeHeroXp", [](GameSaveData& r) { r.spaceExplorationMissionsSaveData->claimableHeroXp = -9; },
              "SpaceExplorationMissionsSaveData.ClaimableHeroXp is -9, below zero"},
@@ -169,6 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SlotClaimedTwice",
              [](GameSaveData& r) { r.luckyDrawSaveData->claimedSlotsSinceLastEventStartById["board"].push_back(4); },
              "LuckyDrawSaveData[board] is 4 claimed twice"},
+        Case{"UserIdNotUtf8", [](GameSaveData& r) { r.metaSaveData->sdkUserId = "user-\xFF\xFE"; },
+             "MetaSaveData.SDKUserId is a text that is not UTF-8"},
+        Case{"TalentKeyNotUtf8", [](GameSaveData& r) { r.talentSaveData->unlockedTalents["Interest\xC3"] = true; },
+             "TalentSaveData.UnlockedTalents is a text that is not UTF-8"},
+        Case{"UniqueItemHeldTwice",
+             [](GameSaveData& r) { r.inventorySaveData->simpleInventoryItemIds = {"equipment-a", "equipment-a"}; },
+             "InventorySaveData.SimpleInventoryItemIds is equipment-a held twice"},
+        Case{
+            "CurrencyAmongTheMissionRewards",
+            [](GameSaveData& r) {
+                r.spaceExplorationMissionsSaveData->otherClaimableRewards.intStackableItemAmounts["hard-currency"] = 5;
+            },
+            "SpaceExplorationMissionsSaveData.OtherClaimableRewards.IntStackableItemAmounts is hard-currency, which no "
+            "mission gives"},
+        Case{"MissionAfterTheActiveOneStarted",
+             [](GameSaveData& r) {
+                 auto& missions = *r.spaceExplorationMissionsSaveData;
+                 missions.activeMissionIndex = 2;
+                 missions.missionsByPositionIndex[1] = {.isCompleted = true};
+                 missions.missionsByPositionIndex[2] = {.isInProgress = true};
+                 missions.missionsByPositionIndex[3] = {.isCompleted = true};
+             },
+             "SpaceExplorationMissionsSaveData.MissionsByPositionIndex[3] is started while the active mission is 2"},
         Case{"QuestProgressNaN",
              [](GameSaveData& r) {
                  r.battlePassSaveDataCollection->items["pass"].questSaveData["q"] =
